@@ -1,0 +1,77 @@
+#include "app/common/prompts.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace {
+
+class DialogPrompts : public Prompts {
+public:
+    std::optional<QString> openFile(QWidget* parent, const QString& filter) override {
+        const QString name = QFileDialog::getOpenFileName(parent, QString(), QString(),
+                                                          qtFileFilter(filter));
+        if (name.isEmpty()) return std::nullopt;
+        return name;
+    }
+
+    std::optional<QString> saveFile(QWidget* parent, const QString& filter,
+                                    const QString& preset) override {
+        const QString name = QFileDialog::getSaveFileName(
+            parent, QString(), preset, qtFileFilter(filter), nullptr,
+            QFileDialog::DontConfirmOverwrite);
+        if (name.isEmpty()) return std::nullopt;
+        return name;
+    }
+
+    bool askOkCancel(QWidget* parent, const QString& caption, const QString& text) override {
+        QMessageBox box(QMessageBox::NoIcon, caption, text,
+                        QMessageBox::Ok | QMessageBox::Cancel, parent);
+        return box.exec() == QMessageBox::Ok;
+    }
+
+    void showError(QWidget* parent, const QString& text) override {
+        QMessageBox::critical(parent, QStringLiteral("Quillmark"), text);
+    }
+
+    std::optional<QColor> pickColour(QWidget* parent, const QColor& initial) override {
+        const QColor colour = QColorDialog::getColor(initial, parent);
+        if (!colour.isValid()) return std::nullopt;
+        return colour;
+    }
+};
+
+DialogPrompts dialogPrompts;
+Prompts* current = &dialogPrompts;
+
+}  // namespace
+
+Prompts& prompts() { return *current; }
+
+void setPrompts(Prompts* replacement) { current = replacement ? replacement : &dialogPrompts; }
+
+// Qt matches its filter patterns without regard to case, so "*.scr;*.SCR" needs only "*.scr";
+// a description that already ends in its patterns is shown as it stands.
+QString qtFileFilter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString pattern = p == QLatin1String("*.*") ? QStringLiteral("*") : p;
+            if (!patterns.contains(pattern, Qt::CaseInsensitive)) patterns << pattern;
+        }
+        const QString joined = patterns.join(QLatin1Char(' '));
+        const QString& desc = parts[i];
+        if (desc.endsWith(QLatin1Char('(') + joined + QLatin1Char(')')))
+            entries << desc;
+        else
+            entries << desc + QStringLiteral(" (") + joined + QLatin1Char(')');
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+void showErrors(QWidget* parent, const std::vector<std::string>& messages) {
+    for (const std::string& m : messages) prompts().showError(parent, QString::fromStdString(m));
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <QColor>
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+// Every question and file dialog the editor puts to the user goes through here, so that tests
+// can answer them without a person.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    // filter in the editor's own form "description|patterns|description|patterns".
+    virtual std::optional<QString> openFile(QWidget* parent, const QString& filter) = 0;
+    virtual std::optional<QString> saveFile(QWidget* parent, const QString& filter,
+                                            const QString& preset) = 0;
+    // A message box with OK and Cancel; true for OK.
+    virtual bool askOkCancel(QWidget* parent, const QString& caption, const QString& text) = 0;
+    virtual void showError(QWidget* parent, const QString& text) = 0;
+    virtual std::optional<QColor> pickColour(QWidget* parent, const QColor& initial) = 0;
+};
+
+// The prompts in force: the real dialogs unless a test has put its own in place.
+Prompts& prompts();
+void setPrompts(Prompts* replacement);  // nullptr restores the real dialogs
+
+// "desc|*.a;*.B|All files|*.*" in the form Qt's file dialogs take.
+QString qtFileFilter(const QString& filter);
+
+// Shows each message in an error box.
+void showErrors(QWidget* parent, const std::vector<std::string>& messages);

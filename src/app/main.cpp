@@ -1,0 +1,16 @@
+#include <QApplication>
+#include <memory>
+
+#include "app/app_forms.h"
+#include "app/main_window/tform1.h"
+#include "core/editor.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillmark"));
+    auto editor = std::make_unique<qm::Editor>(".");
+    AppForms forms = CreateForms(*editor);
+    std::unique_ptr<TForm1> mainWindow(forms.Form1);
+    mainWindow->start();
+    return QApplication::exec();
+}

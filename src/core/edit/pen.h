@@ -1,0 +1,51 @@
+#pragma once
+
+namespace qm {
+
+// Which pen: Normal mode has one, GigaScreen and IFLI one per screen.
+enum class PenId { Normal, Giga1, Giga2, Ifli1, Ifli2 };
+
+// What a plot does to the pixel.
+enum class PenOp { Set, Del, Merge, Transp };
+
+// The pen of one screen. The stored pen mode keeps the program's two encodings: Normal mode
+// counts SET 0, DEL 1, Merge 2, Transp 3; the two-screen modes Merge 0, SET 1, DEL 2, Transp 3.
+struct Pen {
+    int Ink = 7;
+    int Paper = 0;
+    int Bright = 0;
+    int InkTransp = 0;
+    int PaperTransp = 0;
+    int BrightTransp = 0;
+    int PenMode = 0;
+    int Hide = 0;  // two-screen modes only: hidden in the edit view
+    bool TwoScreen = false;
+
+    static Pen NormalDefault() { return Pen{}; }
+    static Pen TwoScreenDefault() {
+        Pen p;
+        p.PenMode = 1;
+        p.TwoScreen = true;
+        return p;
+    }
+
+    PenOp Op() const {
+        static constexpr PenOp normal[4] = {PenOp::Set, PenOp::Del, PenOp::Merge, PenOp::Transp};
+        static constexpr PenOp twoScreen[4] = {PenOp::Merge, PenOp::Set, PenOp::Del,
+                                               PenOp::Transp};
+        return (TwoScreen ? twoScreen : normal)[PenMode & 3];
+    }
+
+    // The cell attribute after a plot with this pen: each part unless its "T" flag is set.
+    int ApplyToAttribute(int a) const {
+        if (!InkTransp) a = (a & 0xF8) | (Ink & 7);
+        if (!PaperTransp) a = (a & 0xC7) | ((Paper * 8) & 0x38);
+        if (!BrightTransp) a = (a & 0xBF) | ((Bright * 64) & 0x40);
+        return a;
+    }
+
+    // The attribute byte of a cleared cell in this pen's colours.
+    int ClearAttribute() const { return (Bright * 64 + Paper * 8 + Ink) & 0xFF; }
+};
+
+}  // namespace qm

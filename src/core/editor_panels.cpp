@@ -1,0 +1,47 @@
+#include <algorithm>
+#include <utility>
+
+#include "core/editor.h"
+
+namespace qm {
+
+void Editor::SetInk(PenId id, int colour) { PenOf(id).Ink = colour & 7; }
+
+void Editor::SetPaper(PenId id, int colour) { PenOf(id).Paper = colour & 7; }
+
+// The strips are eight cells of 23 pixels; a press on the strip's last pixel column still
+// belongs to the last cell.
+namespace {
+int StripCell(int X) { return std::clamp(X / 23, 0, 7); }
+}  // namespace
+
+void Editor::SetInkFromStrip(PenId id, int X) { SetInk(id, StripCell(X)); }
+
+void Editor::SetPaperFromStrip(PenId id, int X) { SetPaper(id, StripCell(X)); }
+
+void Editor::ToggleBright(PenId id) { PenOf(id).Bright ^= 1; }
+
+void Editor::ToggleInkTransp(PenId id) { PenOf(id).InkTransp ^= 1; }
+
+void Editor::TogglePaperTransp(PenId id) { PenOf(id).PaperTransp ^= 1; }
+
+void Editor::ToggleBrightTransp(PenId id) { PenOf(id).BrightTransp ^= 1; }
+
+void Editor::ToggleHide(PenId id) {
+    PenOf(id).Hide ^= 1;
+    RefreshViews();
+}
+
+void Editor::SwapInkPaper(PenId id) {
+    Pen& pen = PenOf(id);
+    std::swap(pen.Ink, pen.Paper);
+}
+
+// Both encodings step through their values in order: Normal SET, DEL, Merge, Transp; the
+// two-screen modes Merge, SET, DEL, Transp.
+void Editor::StepPenMode(PenId id) {
+    Pen& pen = PenOf(id);
+    pen.PenMode = (pen.PenMode + 1) & 3;
+}
+
+}  // namespace qm

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace qm {
+
+// The outcome of a file operation. A failure carries the file's path and the reason in words
+// ("File not found", "Read beyond end of file", "File access denied", "Disk full", ...).
+struct IoStatus {
+    bool ok = true;
+    std::string path;
+    std::string reason;
+
+    static IoStatus Ok() { return {}; }
+    static IoStatus Fail(std::string path, std::string reason) {
+        return {false, std::move(path), std::move(reason)};
+    }
+    explicit operator bool() const { return ok; }
+    // "<path>: <reason>", the text shown to the user.
+    std::string Message() const;
+};
+
+// Reads exactly count bytes from the start of the file into dest, all or nothing: on any failure
+// (missing, unreadable, shorter than count) dest is left as it was. Bytes beyond count are ignored.
+// The file is opened for reading only.
+IoStatus ReadFileExact(const std::string& path, void* dest, std::size_t count);
+
+// Replaces the file with exactly these bytes, or leaves the old file as it was: the bytes go to a
+// temporary file in the same folder, which is flushed and then renamed over the target.
+IoStatus WriteFileAtomic(const std::string& path, const void* data, std::size_t count);
+
+// The words for an errno value, as the user sees them.
+std::string IoReason(int errnum);
+
+}  // namespace qm

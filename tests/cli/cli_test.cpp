@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/cli.h"
+
+namespace {
+
+TEST(CliTest, NoArgumentsIsAUsageError) {
+    std::ostringstream out, err;
+    EXPECT_EQ(qm::cli::Run({}, out, err), 2);
+    EXPECT_NE(err.str().find("usage"), std::string::npos);
+}
+
+}  // namespace
