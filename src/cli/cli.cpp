@@ -1,18 +1,46 @@
 #include "cli/cli.h"
 
+#include "cli/cli_commands.h"
+
 namespace qm::cli {
 
 namespace {
+
 const char* const Usage =
     "usage: quillmark-cli render INPUT -o OUTPUT [--format scr|gsc|lce|icr]\n"
-    "                        [--view edit|preview] [--hide 1|2|both] [--grid] [--palette FILE]\n"
-    "       quillmark-cli info INPUT [--format scr|gsc|lce|icr]\n";
-}
+    "           [--view edit|preview] [--hide 1|2|both] [--grid] [--palette FILE]\n"
+    "           [--depth 8|16|24|32] [--enlarge [--filter]]\n"
+    "       quillmark-cli info INPUT [--format scr|gsc|lce|icr]\n"
+    "       quillmark-cli import IMAGE -o OUTPUT.scr [--method bw|diffusion|diffusion2|chunks2x2|chunks4x4]\n"
+    "           [--weights R,G,B] [--channels rgb|rg|rb|gb|r|g|b|none] [--ink N] [--paper N]\n"
+    "           [--bright 0|1]\n"
+    "       quillmark-cli chunk INPUT.scr -o OUTPUT.scr --size 2|4\n";
+
+struct Command {
+    const char* name;
+    int (*run)(const std::vector<std::string>&, std::ostream&, std::ostream&);
+};
+
+const Command Commands[] = {
+    {"render", RunRender}, {"info", RunInfo}, {"import", RunImport}, {"chunk", RunChunk}};
+
+}  // namespace
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-        (args.empty() ? err : out) << Usage;
-        return args.empty() ? 2 : 0;
+    if (args.empty()) {
+        err << Usage;
+        return 2;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        out << Usage;
+        return 0;
+    }
+    for (const Command& c : Commands) {
+        if (args[0] == c.name) {
+            const int status = c.run({args.begin() + 1, args.end()}, out, err);
+            if (status == 2) err << Usage;
+            return status;
+        }
     }
     err << "quillmark-cli: unknown command '" << args[0] << "'\n" << Usage;
     return 2;

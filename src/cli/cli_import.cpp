@@ -1,0 +1,11 @@
+#include "cli/cli_commands.h"
+
+namespace qm::cli {
+
+// Not built yet.
+int RunImport(const std::vector<std::string>&, std::ostream&, std::ostream& err) {
+    err << "quillmark-cli: import is not built yet\n";
+    return 2;
+}
+
+}  // namespace qm::cli
