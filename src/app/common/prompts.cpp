@@ -64,7 +64,7 @@ QString qtFileFilter(const QString& filter) {
         }
         const QString joined = patterns.join(QLatin1Char(' '));
         const QString& desc = parts[i];
-        if (desc.endsWith(QLatin1Char('(') + joined + QLatin1Char(')')))
+        if (desc.endsWith(QLatin1Char('(') + joined + QLatin1Char(')'), Qt::CaseInsensitive))
             entries << desc;
         else
             entries << desc + QStringLiteral(" (") + joined + QLatin1Char(')');

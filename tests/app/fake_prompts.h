@@ -1,0 +1,57 @@
+#pragma once
+#include <deque>
+#include <optional>
+
+#include "app/common/prompts.h"
+
+// Answers the editor's questions and file dialogs from queues the test fills, and records what
+// was asked. Install with ScopedPrompts.
+class FakePrompts : public Prompts {
+public:
+    std::deque<std::optional<QString>> openAnswers;  // empty queue: cancelled
+    std::deque<std::optional<QString>> saveAnswers;
+    std::deque<bool> okCancelAnswers;                // empty queue: OK
+    std::deque<std::optional<QColor>> colourAnswers;
+
+    QStringList filtersSeen;
+    QStringList presetsSeen;
+    QStringList captionsSeen;
+    QStringList errorsSeen;
+
+    std::optional<QString> openFile(QWidget*, const QString& filter) override {
+        filtersSeen << filter;
+        return take(openAnswers);
+    }
+    std::optional<QString> saveFile(QWidget*, const QString& filter,
+                                    const QString& preset) override {
+        filtersSeen << filter;
+        presetsSeen << preset;
+        return take(saveAnswers);
+    }
+    bool askOkCancel(QWidget*, const QString& caption, const QString&) override {
+        captionsSeen << caption;
+        if (okCancelAnswers.empty()) return true;
+        const bool answer = okCancelAnswers.front();
+        okCancelAnswers.pop_front();
+        return answer;
+    }
+    void showError(QWidget*, const QString& text) override { errorsSeen << text; }
+    std::optional<QColor> pickColour(QWidget*, const QColor&) override {
+        return take(colourAnswers);
+    }
+
+private:
+    template <typename T>
+    static std::optional<T> take(std::deque<std::optional<T>>& queue) {
+        if (queue.empty()) return std::nullopt;
+        auto answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
+};
+
+class ScopedPrompts {
+public:
+    explicit ScopedPrompts(Prompts& p) { setPrompts(&p); }
+    ~ScopedPrompts() { setPrompts(nullptr); }
+};
