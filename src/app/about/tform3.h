@@ -1,9 +1,13 @@
 #pragma once
 #include <QDialog>
 
-// "About...".
+// "About...": title, version, author line and the project's addresses. Modeless; opening it again
+// only brings it forward.
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent);
+
+    static QString homepage();
+    static QString email();
 };

@@ -1,24 +1,151 @@
 #include "app/main_window/tform1.h"
 
+#include <QAction>
+#include <QFile>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+
 #include "app/common/prompts.h"
+#include "app/panels/flash_panel.h"
+#include "app/panels/normal_panel.h"
+#include "app/panels/panel_fonts.h"
+#include "app/panels/two_screen_panel.h"
+#include "app/views/edit_image.h"
+#include "app/views/preview_image.h"
 #include "core/editor.h"
 
 TForm1::TForm1(qm::Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(editor) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quillmark"));
+    resize(765, 566);
+    buildClientArea();
+    buildMenus();
+    buildPopups();
+    buildToolBar();
+    buildToolButtons();
+
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setFixedHeight(19);
+    bar->setFont(PanelFont());
+    statusDocument_ = new QLabel(QStringLiteral("ZX Spectrum screen file"));
+    statusDocument_->setObjectName(QStringLiteral("StatusPanel0"));
+    statusDocument_->setFixedWidth(512);
+    statusCoordinates_ = new QLabel(QStringLiteral("Coordinates:"));
+    statusCoordinates_->setObjectName(QStringLiteral("StatusPanel1"));
+    statusCoordinates_->setFixedWidth(100);
+    bar->addWidget(statusDocument_);
+    bar->addWidget(statusCoordinates_);
+    FormResize();
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::buildClientArea() {
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->installEventFilter(this);
+    setCentralWidget(client_);
+
+    ScrollBox1 = new QScrollArea(client_);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setBackgroundRole(QPalette::Dark);
+    QPalette black = ScrollBox1->palette();
+    black.setColor(QPalette::Dark, Qt::black);
+    black.setColor(QPalette::Window, Qt::black);
+    ScrollBox1->setPalette(black);
+    ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image2 = new EditImage(editor_, *this, nullptr);
+    ScrollBox1->setWidget(Image2);
+
+    ScrollBox2 = new NormalPanel(editor_, *this, client_);
+    ScrollBox3 = new TwoScreenPanel(editor_, *this, qm::ModeGiga, client_);
+    ScrollBox4 = new FlashPanel(client_);
+    ScrollBox5 = new TwoScreenPanel(editor_, *this, qm::ModeIfli, client_);
+    const int widths[4] = {287, 287, 297, 287};
+    QScrollArea* panels[4] = {ScrollBox2, ScrollBox3, ScrollBox4, ScrollBox5};
+    for (int i = 0; i < 4; ++i) {
+        panels[i]->setGeometry(2, 230, widths[i], 205);
+        panels[i]->setVisible(i == qm::ModeNormal);
+    }
+
+    Panel1 = new QFrame(client_);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    Panel1->setMidLineWidth(1);
+    Panel1->installEventFilter(this);
+    Image1 = new PreviewImage(editor_, Panel1);
+    connect(Image1, &PreviewImage::navigate, this, &TForm1::Image1Navigate);
+    connect(Image1, &PreviewImage::fullscreenRequested, this, &TForm1::Preview1Click);
+    placePanel1(2, 32, 197);
+}
 
 void TForm1::attachForms(const AppForms& forms) { forms_ = forms; }
 
 void TForm1::start() {
     editor_.FormCreate();
+    SelectMode();
     showChanges();
+    // Without a window manager nothing maximizes a window, so it is given the screen's space too.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
     showMaximized();
 }
 
+// Shows what the last editor operation changed: a full render brings the edit view back to its
+// top-left corner and renews the swatches and the document name; a stroke repaints only the
+// cells it touched.
 void TForm1::showChanges() {
-    editor_.TakeChanges();
+    const qm::ChangedArea changes = editor_.TakeChanges();
+    const bool whole = changes.Left == 0 && changes.Top == 0 &&
+                       changes.Right == qm::ScreenWidth && changes.Bottom == qm::ScreenHeight;
+    if ((changes.FullRender && !changes.Empty()) || whole) {
+        ScrollBox1->horizontalScrollBar()->setValue(0);
+        ScrollBox1->verticalScrollBar()->setValue(0);
+        setZoom(editor_.Zoom);
+        Image2->update();
+        Image1->update();
+    } else if (!changes.Empty()) {
+        Image2->updatePicture(changes.Left, changes.Top, changes.Right, changes.Bottom);
+        Image1->update(changes.Left, changes.Top, changes.Right - changes.Left,
+                       changes.Bottom - changes.Top);
+    }
+    if (changes.FullRender) {
+        PaintSwatches();
+        statusDocument_->setText(QFile::decodeName(editor_.DocumentName().c_str()));
+    }
+    const QString coordinates = QString::fromStdString(editor_.StatusCoordinates);
+    if (statusCoordinates_->text() != coordinates) statusCoordinates_->setText(coordinates);
     showErrors(this, editor_.TakeMessages());
+}
+
+void TForm1::SelectMode() {
+    const int mode = editor_.EditMode;
+    QScrollArea* panels[4] = {ScrollBox2, ScrollBox3, ScrollBox4, ScrollBox5};
+    if (!editor_.FullscreenEdit)
+        for (int i = 0; i < 4; ++i) panels[i]->setVisible(i == mode);
+    Normalscreen1->setChecked(mode == qm::ModeNormal);
+    GigaScreen1->setChecked(mode == qm::ModeGiga);
+    FlashColor1->setChecked(mode == qm::ModeFlash);
+    IFLI1->setChecked(mode == qm::ModeIfli);
+    if (mode == qm::ModeNormal) ScrollBox2->setCaptions();
+    if (mode == qm::ModeGiga) ScrollBox3->setCaptions();
+    if (mode == qm::ModeIfli) ScrollBox5->setCaptions();
+    Grid1->setChecked(editor_.GridOn);
+    Previewfiltering1->setChecked(editor_.PreviewFiltering);
+    Previewfullscreen1->setChecked(editor_.PreviewFullscreen);
+}
+
+void TForm1::PaintSwatches() {
+    switch (editor_.EditMode) {
+        case qm::ModeNormal: ScrollBox2->paintSwatches(); break;
+        case qm::ModeGiga: ScrollBox3->paintSwatches(); break;
+        case qm::ModeIfli: ScrollBox5->paintSwatches(); break;
+        default: break;
+    }
 }

@@ -1,15 +1,29 @@
 #pragma once
 #include <QMainWindow>
+#include <array>
 
 #include "app/app_forms.h"
-#include "app/common/view_host.h"
+#include "app/panels/panel_host.h"
 
+class EditImage;
+class NormalPanel;
+class PreviewImage;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QToolBar;
+class QToolButton;
+class TwoScreenPanel;
 namespace qm {
 class Editor;
 }
 
-// The main window.
-class TForm1 : public QMainWindow, public ViewHost {
+// The main window: menus, toolbar, tool buttons, the current mode's colour panel, the preview
+// panel, the zoomed edit view and the status bar. Every handler calls one editor operation and
+// then shows what the editor changed.
+class TForm1 : public QMainWindow, public PanelHost {
     Q_OBJECT
 public:
     explicit TForm1(qm::Editor& editor, QWidget* parent = nullptr);
@@ -21,8 +35,109 @@ public:
 
     void showChanges() override;
     QWidget* hostWindow() override { return this; }
+    void SelectMode() override;
+    void PaintSwatches() override;
+
+    // Puts the preview panel, the edit view and the mode panels where the window's size says.
+    void FormResize();
+
+public slots:
+    // File
+    void New1Click();
+    void Loadscreen1Click();
+    void Savescreen1Click();
+    void Convert1Click();
+    void Export1Click();
+    void Exit1Click();
+    // Mode
+    void Normalscreen1Click();
+    void GigaScreen1Click();
+    void FlashColor1Click();
+    void IFLI1Click();
+    // Options
+    void Fullscreenedit1Click();
+    void Grid1Click();
+    void Clearscreen1Click();
+    void Colorsettings1Click();
+    void Preview1Click();
+    void Previewfiltering1Click();
+    void Previewfullscreen1Click();
+    void Autosave1Click();
+    // Effects
+    void UC1Click();
+    void Chunking4x41Click();
+    // Top-level items and the rest of the menu bar
+    void Magnify2Click();
+    void BitBtn2Click();
+    void StatusBar2Click();
+    void PreviewScreen1Click();
+    void Undo1Click();
+    void Redo1Click();
+    void Help2Click();
+    void About1Click();
+    // Tool buttons
+    void BitBtn1Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    // The preview as navigator: brings a picture point to the middle of the edit view.
+    void Image1Navigate(QPoint picturePoint);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;  // FormCloseQuery
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildClientArea();
+    void buildMenus();
+    void buildToolBar();
+    void buildToolButtons();
+    void buildPopups();
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
+                     void (TForm1::*handler)());
+    void setMode(int mode);
+    void setZoom(int zoom);
+    void popupAt(QMenu* popup, int dx, int dy);
+    void placePanel1(int left, int top, int height);
+    void EnterFullscreenEdit();
+    void LeaveFullscreenEdit();
+    void Panel1Mouse(QEvent* event);
+
     qm::Editor& editor_;
     AppForms forms_;
+
+    QWidget* client_ = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    PreviewImage* Image1 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    EditImage* Image2 = nullptr;
+    NormalPanel* ScrollBox2 = nullptr;
+    TwoScreenPanel* ScrollBox3 = nullptr;
+    QScrollArea* ScrollBox4 = nullptr;
+    TwoScreenPanel* ScrollBox5 = nullptr;
+    std::array<QWidget*, 4> toolButtons_{};  // BitBtn4, BitBtn5, BitBtn1, BitBtn2
+    QLabel* statusDocument_ = nullptr;
+    QLabel* statusCoordinates_ = nullptr;
+
+    QAction* Normalscreen1 = nullptr;
+    QAction* GigaScreen1 = nullptr;
+    QAction* FlashColor1 = nullptr;
+    QAction* IFLI1 = nullptr;
+    QAction* Fullscreenedit1 = nullptr;
+    QAction* Grid1 = nullptr;
+    QAction* Previewfiltering1 = nullptr;
+    QAction* Previewfullscreen1 = nullptr;
+    QAction* Autosave1 = nullptr;
+    QMenu* View1 = nullptr;
+    QAction* StatusBar2 = nullptr;
+    QAction* PreviewScreen1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QMenu* PopupMenu3 = nullptr;
+
+    bool panelDragging_ = false;
+    QPoint panelGrab_;
 };

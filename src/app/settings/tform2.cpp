@@ -1,9 +1,75 @@
 #include "app/settings/tform2.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/common/prompts.h"
 #include "app/common/view_host.h"
+#include "app/panels/panel_fonts.h"
+#include "app/panels/swatch.h"
+#include "core/editor.h"
 
 TForm2::TForm2(qm::Editor& editor, ViewHost& host)
-    : QDialog(host.hostWindow()), editor_(editor), host_(host) {
+    : QDialog(host.hostWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      editor_(editor),
+      host_(host) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Settings"));
+    setModal(false);
+    setFixedSize(322, 150);
+    setFont(PanelFont());
+    auto* group = Place<QGroupBox>(this, "GroupBox1", 8, 8, 305, 105, "Palette");
+    Place<QLabel>(group, "Label4", 8, 29, 88, 20, "Bright OFF:")->setFont(PanelFont(16));
+    Place<QLabel>(group, "Label1", 8, 61, 88, 20, "Bright ON:")->setFont(PanelFont(16));
+    const qm::PaletteTable& palette = editor_.Palette;
+    for (int k = 0; k < 16; ++k) {
+        const QByteArray name = "Image" + QByteArray::number(k + 1);
+        const int x = 96 + 24 * (k % 8);
+        const int y = k < 8 ? 24 : 56;
+        swatches_[k] = Place<Swatch>(group, name.constData(), x, y, 25, 25,
+                                     [&palette, k] { return palette.PaletteColour(k); });
+        connect(swatches_[k], &Swatch::clicked, this, [this, k] { ImageClick(k); });
+    }
+    auto* defaults = Place<QPushButton>(this, "Button2", 160, 120, 75, 25, "Default");
+    auto* ok = Place<QPushButton>(this, "Button1", 240, 120, 75, 25, "OK");
+    connect(defaults, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(ok, &QPushButton::clicked, this, &TForm2::Button1Click);
+}
+
+void TForm2::paintSwatches() {
+    for (Swatch* s : swatches_) s->update();
+}
+
+void TForm2::showSettings() {
+    paintSwatches();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm2::ImageClick(int index) {
+    const std::optional<QColor> picked = prompts().pickColour(this, lastPicked_);
+    if (!picked) return;
+    lastPicked_ = *picked;
+    editor_.SetPaletteEntry(index, qm::TColor(picked->red()) | qm::TColor(picked->green()) << 8 |
+                                       qm::TColor(picked->blue()) << 16);
+    paintSwatches();
+    host_.showChanges();
+}
+
+void TForm2::Button2Click() {
+    editor_.SetDefaultPalette();
+    editor_.ApplyPalette();
+    paintSwatches();
+    host_.showChanges();
+}
+
+// A palette that could not be written keeps the dialog open, so the user can try again.
+void TForm2::Button1Click() {
+    if (editor_.SavePalette()) {
+        hide();
+        editor_.RefreshViews();
+    }
+    host_.showChanges();
 }

@@ -1,18 +1,34 @@
 #pragma once
+#include <QColor>
 #include <QDialog>
+#include <array>
 
+class QPushButton;
+class Swatch;
 class ViewHost;
 namespace qm {
 class Editor;
 }
 
-// "Settings": the palette.
+// "Settings": the sixteen palette colours. Modeless, and without a close box: "OK" saves the
+// palette and is the way out.
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
     TForm2(qm::Editor& editor, ViewHost& host);
 
+    // Colorsettings1Click: the swatches show the current palette, then the dialog opens.
+    void showSettings();
+
+public slots:
+    void Button1Click();  // "OK"
+    void Button2Click();  // "Default"
+    void ImageClick(int index);  // Image1 .. Image16: entry index 0 .. 15
+
 private:
+    void paintSwatches();
     qm::Editor& editor_;
     ViewHost& host_;
+    std::array<Swatch*, 16> swatches_{};
+    QColor lastPicked_ = Qt::black;  // the colour dialog opens with the colour it gave last
 };

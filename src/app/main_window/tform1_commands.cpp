@@ -1,0 +1,166 @@
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+
+#include "app/about/tform3.h"
+#include "app/common/prompts.h"
+#include "app/export/tform5.h"
+#include "app/import/tform6.h"
+#include "app/main_window/tform1.h"
+#include "app/preview/tform4.h"
+#include "app/settings/tform2.h"
+#include "app/text/tform7.h"
+#include "core/editor.h"
+
+namespace {
+
+QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
+
+std::optional<std::string> LocalPath(const std::optional<QString>& name) {
+    if (!name) return std::nullopt;
+    return QFile::encodeName(*name).toStdString();
+}
+
+bool Confirm(QWidget* parent, const char* caption) {
+    return prompts().askOkCancel(parent, Text(caption), QStringLiteral("Are You sure?"));
+}
+
+}  // namespace
+
+// ---- File ----
+
+void TForm1::New1Click() {
+    editor_.New1Click(Confirm(this, "New file"));
+    showChanges();
+}
+
+void TForm1::Loadscreen1Click() {
+    const auto name = prompts().openFile(this, Text(editor_.LoadFilter()));
+    editor_.Loadscreen1Click(LocalPath(name));
+    showChanges();
+}
+
+void TForm1::Savescreen1Click() {
+    const auto name = prompts().saveFile(this, Text(editor_.SaveFilter()),
+                                         QFile::decodeName(editor_.DocumentName().c_str()));
+    editor_.Savescreen1Click(LocalPath(name));
+    showChanges();
+}
+
+void TForm1::Convert1Click() { forms_.Form6->Convert1Click(); }
+
+void TForm1::Export1Click() {
+    editor_.RefreshViews();
+    showChanges();
+    forms_.Form5->showExport();
+}
+
+void TForm1::Exit1Click() { close(); }
+
+// FormCloseQuery: nothing is asked about unsaved work, only whether to leave.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (Confirm(this, "Exit..."))
+        event->accept();
+    else
+        event->ignore();
+}
+
+// ---- Mode ----
+
+void TForm1::setMode(int mode) {
+    editor_.SetEditMode(mode);
+    SelectMode();
+    showChanges();
+}
+
+void TForm1::Normalscreen1Click() { setMode(qm::ModeNormal); }
+void TForm1::GigaScreen1Click() { setMode(qm::ModeGiga); }
+void TForm1::FlashColor1Click() { setMode(qm::ModeFlash); }
+void TForm1::IFLI1Click() { setMode(qm::ModeIfli); }
+
+// ---- Options ----
+
+void TForm1::Grid1Click() {
+    editor_.Grid1Click();
+    SelectMode();
+    showChanges();
+}
+
+void TForm1::SpeedButton6Click() { Grid1Click(); }
+
+void TForm1::Clearscreen1Click() {
+    editor_.Clearscreen1Click(Confirm(this, "Clear screen"));
+    showChanges();
+}
+
+void TForm1::Colorsettings1Click() { forms_.Form2->showSettings(); }
+
+void TForm1::Preview1Click() { forms_.Form4->showPreview(); }
+
+void TForm1::Previewfiltering1Click() {
+    editor_.PreviewFiltering ^= 1;
+    SelectMode();
+}
+
+void TForm1::Previewfullscreen1Click() {
+    editor_.PreviewFullscreen ^= 1;
+    SelectMode();
+}
+
+void TForm1::Autosave1Click() {
+    editor_.Autosave1Click();
+    Autosave1->setChecked(editor_.Autosave);
+}
+
+// ---- Effects, undo ----
+
+void TForm1::UC1Click() {
+    editor_.UC1Click();
+    showChanges();
+}
+
+void TForm1::Chunking4x41Click() {
+    editor_.Chunking4x41Click();
+    showChanges();
+}
+
+void TForm1::Undo1Click() {
+    editor_.Undo1Click();
+    showChanges();
+}
+
+void TForm1::Redo1Click() {
+    editor_.Redo1Click();
+    showChanges();
+}
+
+// The selection tool is a placeholder: its button and menu item stay disabled.
+void TForm1::BitBtn2Click() {}
+
+// ---- Tools ----
+
+void TForm1::BitBtn1Click() {
+    forms_.Form7->exec();
+    showChanges();
+}
+
+void TForm1::BitBtn4Click() { popupAt(PopupMenu2, 290, 95); }
+void TForm1::BitBtn5Click() { popupAt(PopupMenu3, 290, 115); }
+void TForm1::SpeedButton7Click() { popupAt(PopupMenu1, 190, 60); }
+void TForm1::Magnify2Click() { popupAt(PopupMenu1, 160, 40); }
+
+// ---- Help ----
+
+// Whatever the desktop does with a missing file or a missing browser is all the user sees.
+void TForm1::Help2Click() {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(
+        QStringLiteral("help.htm"))));
+}
+
+void TForm1::About1Click() {
+    forms_.Form3->show();
+    forms_.Form3->raise();
+    forms_.Form3->activateWindow();
+}

@@ -1,0 +1,141 @@
+#include <QFrame>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/main_window/tform1.h"
+#include "app/panels/normal_panel.h"
+#include "app/panels/two_screen_panel.h"
+#include "app/views/edit_image.h"
+#include "app/views/preview_image.h"
+#include "core/editor.h"
+
+namespace {
+constexpr int PanelBorder = 3;
+}
+
+// The offsets are measured from the window's size without the desktop's frame, which differs
+// between desktops and is missing altogether without a window manager.
+void TForm1::FormResize() {
+    const QSize window = size();
+    if (!editor_.FullscreenEdit) placePanel1(2, 32, 197);
+    if (editor_.FullscreenEdit)
+        ScrollBox1->setGeometry(client_->rect());
+    else
+        ScrollBox1->setGeometry(290, 2, window.width() - 295, window.height() - 72);
+    for (QWidget* panel : {static_cast<QWidget*>(ScrollBox2), static_cast<QWidget*>(ScrollBox3),
+                           static_cast<QWidget*>(ScrollBox4), static_cast<QWidget*>(ScrollBox5)})
+        panel->setGeometry(panel->x(), 230, panel->width(), window.height() - 300);
+    ToolBar1->setGeometry(0, 0, client_->width(), 30);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+// Image1 sits at the bottom of the panel, as wide as its inner area.
+void TForm1::placePanel1(int left, int top, int height) {
+    Panel1->setGeometry(left, top, 260, height);
+    Image1->setGeometry(PanelBorder, height - PanelBorder - qm::ScreenHeight,
+                        260 - 2 * PanelBorder, qm::ScreenHeight);
+    Panel1->raise();
+}
+
+void TForm1::setZoom(int zoom) {
+    editor_.Zoom = zoom;
+    Image2->resize(qm::ScreenWidth * zoom, qm::ScreenHeight * zoom);
+}
+
+void TForm1::popupAt(QMenu* popup, int dx, int dy) {
+    popup->popup(frameGeometry().topLeft() + QPoint(dx, dy));
+}
+
+void TForm1::Image1Navigate(QPoint p) {
+    const int zoom = editor_.Zoom;
+    const int w = ScrollBox1->width() / zoom;
+    const int h = ScrollBox1->height() / zoom;
+    ScrollBox1->horizontalScrollBar()->setValue((p.x() - w / 2) * zoom);
+    ScrollBox1->verticalScrollBar()->setValue((p.y() - h / 2) * zoom);
+}
+
+// ---- Fullscreen edit ----
+
+void TForm1::Fullscreenedit1Click() {
+    if (editor_.FullscreenEdit)
+        LeaveFullscreenEdit();
+    else
+        EnterFullscreenEdit();
+}
+
+void TForm1::EnterFullscreenEdit() {
+    View1->menuAction()->setVisible(true);
+    editor_.FullscreenEdit = 1;
+    ToolBar1->hide();
+    for (QWidget* panel : {static_cast<QWidget*>(ScrollBox2), static_cast<QWidget*>(ScrollBox3),
+                           static_cast<QWidget*>(ScrollBox4), static_cast<QWidget*>(ScrollBox5)})
+        panel->hide();
+    for (QWidget* button : toolButtons_) button->hide();
+    Panel1->setVisible(PreviewScreen1->isChecked());
+    statusBar()->setVisible(StatusBar2->isChecked());
+    ScrollBox1->setGeometry(client_->rect());
+    Fullscreenedit1->setChecked(true);
+    placePanel1(0, 0, 210);
+}
+
+// The status bar keeps the visibility chosen in fullscreen edit; the preview panel comes back
+// whatever its item says.
+void TForm1::LeaveFullscreenEdit() {
+    Fullscreenedit1->setChecked(false);
+    editor_.FullscreenEdit = 0;
+    View1->menuAction()->setVisible(false);
+    ToolBar1->show();
+    for (QWidget* button : toolButtons_) button->show();
+    Panel1->show();
+    FormResize();
+    SelectMode();
+    editor_.RefreshViews();
+    showChanges();
+}
+
+void TForm1::StatusBar2Click() {
+    statusBar()->setVisible(statusBar()->isHidden());
+    StatusBar2->setChecked(!statusBar()->isHidden());
+}
+
+void TForm1::PreviewScreen1Click() {
+    Panel1->setVisible(Panel1->isHidden());
+    PreviewScreen1->setChecked(!Panel1->isHidden());
+}
+
+// ---- Dragging the preview panel by its border ----
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Panel1) {
+        Panel1Mouse(event);
+    } else if (watched == client_ && event->type() == QEvent::Resize) {
+        // In fullscreen edit the edit view fills the client area, whatever its size.
+        if (editor_.FullscreenEdit) ScrollBox1->setGeometry(client_->rect());
+        ToolBar1->setGeometry(0, 0, client_->width(), 30);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::Panel1Mouse(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            panelDragging_ = true;
+            panelGrab_ = static_cast<QMouseEvent*>(event)->position().toPoint();
+            break;
+        case QEvent::MouseMove:
+            if (panelDragging_)
+                Panel1->move(Panel1->pos() +
+                             static_cast<QMouseEvent*>(event)->position().toPoint() - panelGrab_);
+            break;
+        case QEvent::MouseButtonRelease: panelDragging_ = false; break;
+        default: break;
+    }
+}

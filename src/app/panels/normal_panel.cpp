@@ -1,0 +1,131 @@
+#include "app/panels/normal_panel.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/panels/click_label.h"
+#include "app/panels/panel_fonts.h"
+#include "app/panels/panel_host.h"
+#include "app/panels/swatch.h"
+#include "core/edit/panel_captions.h"
+#include "core/editor.h"
+
+using qm::PenId;
+
+NormalPanel::NormalPanel(qm::Editor& editor, PanelHost& host, QWidget* parent)
+    : QScrollArea(parent), editor_(editor), host_(host) {
+    setObjectName(QStringLiteral("ScrollBox2"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget;
+    content->setFont(PanelFont());
+    content->setFixedSize(283, 205);
+
+    auto* group = Place<QGroupBox>(content, "GroupBox5", 4, 0, 273, 49, "NormalScreen mode");
+    Place<QLabel>(group, "Label5", 4, 17, 28, 20, "Ink:")->setFont(PanelFont(16));
+    const qm::Pen& pen = editor_.NormalPen;
+    const qm::PaletteTable& pal = editor_.Palette;
+    ink_ = Place<Swatch>(group, "Image20", 32, 16, 25, 25,
+                         [&pen, &pal] { return pal.PaletteColour(pen.Bright * 8 + pen.Ink); });
+    auto* papLabel = Place<ClickLabel>(group, "Label6", 60, 17, 34, 20, "Pap:");
+    papLabel->setFont(PanelFont(16));
+    paper_ = Place<Swatch>(group, "Image21", 96, 16, 25, 25,
+                           [&pen, &pal] { return pal.PaletteColour(pen.Bright * 8 + pen.Paper); });
+    penMode_ = Place<QPushButton>(group, "Button10", 220, 12, 47, 33, "SET");
+    for (Swatch* s : {ink_, paper_}) {
+        connect(s, &Swatch::clicked, this, &NormalPanel::Image20Click);
+        connect(s, &Swatch::doubleClicked, this, &NormalPanel::Image20Click);
+    }
+    connect(papLabel, &ClickLabel::clicked, this, &NormalPanel::Image20Click);
+    connect(penMode_, &QPushButton::clicked, this, &NormalPanel::Button10Click);
+
+    auto* notebook = Place<QTabWidget>(content, "TabbedNotebook1", 4, 52, 273, 137);
+    auto* colour = new QWidget;
+    buildColourPage(colour);
+    notebook->addTab(colour, QStringLiteral("Color"));
+    auto* other = new QWidget;
+    Place<QLabel>(other, "Label7", 56, 36, 160, 16, "UNDER CONSTRUCTION");
+    notebook->addTab(other, QStringLiteral("Other"));
+    setWidget(content);
+    setCaptions();
+}
+
+void NormalPanel::buildColourPage(QWidget* page) {
+    Place<QLabel>(page, "Label2", 8, 18, 28, 20, "Ink:")->setFont(PanelFont(16));
+    Place<QLabel>(page, "Label3", 0, 50, 34, 20, "Pap:")->setFont(PanelFont(16));
+    const qm::Pen& pen = editor_.NormalPen;
+    const qm::PaletteTable& pal = editor_.Palette;
+    for (int k = 0; k < 8; ++k) {
+        const auto colour = [&pen, &pal, k] { return pal.PaletteColour(pen.Bright * 8 + k); };
+        const QByteArray inkName = "Image" + QByteArray::number(3 + k);
+        const QByteArray paperName = "Image" + QByteArray::number(11 + k);
+        swatches_[k] = Place<Swatch>(page, inkName.constData(), 36 + 24 * k, 16, 25, 25, colour);
+        swatches_[8 + k] =
+            Place<Swatch>(page, paperName.constData(), 36 + 24 * k, 44, 25, 25, colour);
+        connect(swatches_[k], &Swatch::clicked, this, [this, k] {
+            editor_.SetInk(PenId::Normal, k);
+            host_.PaintSwatches();
+        });
+        connect(swatches_[8 + k], &Swatch::clicked, this, [this, k] {
+            editor_.SetPaper(PenId::Normal, k);
+            host_.PaintSwatches();
+        });
+    }
+    Place<QLabel>(page, "Label4", 116, 74, 48, 20, "Bright:")->setFont(PanelFont(16));
+    bright_ = Place<QPushButton>(page, "Button5", 164, 72, 65, 25, "Bright OFF");
+    inkT_ = Place<QPushButton>(page, "Button6", 232, 16, 25, 25, " ");
+    paperT_ = Place<QPushButton>(page, "Button7", 232, 44, 25, 25, " ");
+    brightT_ = Place<QPushButton>(page, "Button8", 232, 72, 25, 25, " ");
+    connect(bright_, &QPushButton::clicked, this, &NormalPanel::Button5Click);
+    connect(inkT_, &QPushButton::clicked, this, &NormalPanel::Button6Click);
+    connect(paperT_, &QPushButton::clicked, this, &NormalPanel::Button7Click);
+    connect(brightT_, &QPushButton::clicked, this, &NormalPanel::Button8Click);
+}
+
+void NormalPanel::paintSwatches() {
+    for (Swatch* s : swatches_) s->update();
+    ink_->update();
+    paper_->update();
+}
+
+void NormalPanel::setCaptions() {
+    const qm::Pen& pen = editor_.NormalPen;
+    inkT_->setText(QString::fromLatin1(qm::TranspCaption(pen.InkTransp)));
+    paperT_->setText(QString::fromLatin1(qm::TranspCaption(pen.PaperTransp)));
+    brightT_->setText(QString::fromLatin1(qm::TranspCaption(pen.BrightTransp)));
+    bright_->setText(QString::fromLatin1(qm::BrightCaption(pen.Bright)));
+    penMode_->setText(QString::fromLatin1(qm::PenModeCaption(pen)));
+}
+
+void NormalPanel::Button5Click() {
+    editor_.ToggleBright(PenId::Normal);
+    bright_->setText(QString::fromLatin1(qm::BrightCaption(editor_.NormalPen.Bright)));
+    host_.PaintSwatches();
+}
+
+void NormalPanel::Button6Click() {
+    editor_.ToggleInkTransp(PenId::Normal);
+    host_.SelectMode();
+}
+
+void NormalPanel::Button7Click() {
+    editor_.TogglePaperTransp(PenId::Normal);
+    host_.SelectMode();
+}
+
+void NormalPanel::Button8Click() {
+    editor_.ToggleBrightTransp(PenId::Normal);
+    host_.SelectMode();
+}
+
+void NormalPanel::Button10Click() {
+    editor_.StepPenMode(PenId::Normal);
+    penMode_->setText(QString::fromLatin1(qm::PenModeCaption(editor_.NormalPen)));
+}
+
+void NormalPanel::Image20Click() {
+    editor_.SwapInkPaper(PenId::Normal);
+    host_.PaintSwatches();
+}

@@ -1,0 +1,202 @@
+#include "app/panels/two_screen_panel.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/common/prompts.h"
+#include "app/panels/panel_fonts.h"
+#include "app/panels/panel_host.h"
+#include "app/panels/swatch.h"
+#include "core/edit/panel_captions.h"
+#include "core/editor.h"
+
+namespace {
+
+constexpr ScreenControlNames GigaNames[2] = {
+    {"GroupBox6", "Image19", "Image22", "Button13", "Button18", "Button15", "Button16",
+     "Button17", "Button25", "Button43", "Button44", "Button45"},
+    {"GroupBox7", "Image23", "Image24", "Button14", "Button21", "Button24", "Button23",
+     "Button22", "Button26", "Button46", "Button47", "Button48"},
+};
+constexpr ScreenControlNames IfliNames[2] = {
+    {"GroupBox8", "Image25", "Image26", "Button27", "Button31", "Button28", "Button29",
+     "Button30", "Button32", "Button1", "Button2", "Button3"},
+    {"GroupBox9", "Image27", "Image28", "Button36", "Button37", "Button40", "Button39",
+     "Button38", "Button41", "Button4", "Button11", "Button12"},
+};
+
+QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
+
+std::optional<std::string> LocalPath(const std::optional<QString>& name) {
+    if (!name) return std::nullopt;
+    return QFile::encodeName(*name).toStdString();
+}
+
+}  // namespace
+
+TwoScreenPanel::TwoScreenPanel(qm::Editor& editor, PanelHost& host, int mode, QWidget* parent)
+    : QScrollArea(parent), editor_(editor), host_(host), mode_(mode) {
+    const bool ifli = mode == qm::ModeIfli;
+    setObjectName(ifli ? QStringLiteral("ScrollBox5") : QStringLiteral("ScrollBox3"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    screens_[0].pen = ifli ? qm::PenId::Ifli1 : qm::PenId::Giga1;
+    screens_[1].pen = ifli ? qm::PenId::Ifli2 : qm::PenId::Giga2;
+    const ScreenControlNames* names = ifli ? IfliNames : GigaNames;
+
+    auto* content = new QWidget;
+    content->setFont(PanelFont());
+    content->setFixedSize(283, ifli ? 273 : 277);
+    if (ifli)
+        Place<QLabel>(content, "Label8", 228, 0, 56, 13, "IFLI mode");
+    else
+        Place<QLabel>(content, "Label8", 192, 0, 90, 13, "Gigascreen mode");
+    auto* notebook = Place<QTabWidget>(content, ifli ? "TabbedNotebook3" : "TabbedNotebook2", 4,
+                                       12, 273, ifli ? 250 : 253);
+    auto* colour = new QWidget;
+    buildScreen(colour, 0, names[0], 0);
+    buildScreen(colour, 1, names[1], 108);
+    notebook->addTab(colour, QStringLiteral("Color"));
+    if (ifli) buildMaskPage(notebook);
+    auto* other = new QWidget;
+    buildHalfFiles(other, 0, names[0], 0);
+    buildHalfFiles(other, 1, names[1], 108);
+    notebook->addTab(other, QStringLiteral("Other"));
+    setWidget(content);
+    setCaptions();
+}
+
+void TwoScreenPanel::buildScreen(QWidget* page, int index, const ScreenControlNames& n, int top) {
+    Screen& s = screens_[index];
+    auto* group = Place<QGroupBox>(page, n.group, 4, top, 257, 105,
+                                   index == 0 ? "Screen1" : "Screen2");
+    Place<QLabel>(group, "InkLabel", 8, 20, 32, 20, "INK")->setFont(PanelFont(16));
+    const int papX = (index == 0 && mode_ == qm::ModeGiga) ? 4 : 8;
+    Place<QLabel>(group, "PapLabel", papX, 48, 36, 20, "PAP")->setFont(PanelFont(16));
+    s.ink = Place<ColourStrip>(group, n.inkStrip, 40, 16, 184, 25, editor_, s.pen,
+                               ColourStrip::Part::Ink);
+    s.paper = Place<ColourStrip>(group, n.paperStrip, 40, 44, 184, 25, editor_, s.pen,
+                                 ColourStrip::Part::Paper);
+    s.hide = Place<QPushButton>(group, n.hide, 8, 72, 69, 25, "Hide OFF");
+    s.penMode = Place<QPushButton>(group, n.penMode, 80, 72, 77, 25, "SET");
+    s.bright = Place<QPushButton>(group, n.bright, 160, 72, 63, 25, "BrightOFF");
+    s.inkT = Place<QPushButton>(group, n.inkT, 228, 16, 21, 25, "T");
+    s.paperT = Place<QPushButton>(group, n.paperT, 228, 44, 21, 25, "T");
+    s.brightT = Place<QPushButton>(group, n.brightT, 228, 72, 21, 25, "T");
+
+    const qm::PenId pen = s.pen;
+    connect(s.ink, &ColourStrip::pressedAt, this, [this, pen](int x) {
+        editor_.SetInkFromStrip(pen, x);
+        host_.PaintSwatches();
+    });
+    connect(s.paper, &ColourStrip::pressedAt, this, [this, pen](int x) {
+        editor_.SetPaperFromStrip(pen, x);
+        host_.PaintSwatches();
+    });
+    connect(s.hide, &QPushButton::clicked, this, [this, pen] {
+        editor_.ToggleHide(pen);
+        host_.SelectMode();
+        host_.showChanges();
+    });
+    connect(s.bright, &QPushButton::clicked, this, [this, pen] {
+        editor_.ToggleBright(pen);
+        host_.PaintSwatches();
+        host_.SelectMode();
+    });
+    const auto toggler = [this, pen](void (qm::Editor::*toggle)(qm::PenId)) {
+        return [this, pen, toggle] {
+            (editor_.*toggle)(pen);
+            host_.SelectMode();
+        };
+    };
+    connect(s.inkT, &QPushButton::clicked, this, toggler(&qm::Editor::ToggleInkTransp));
+    connect(s.paperT, &QPushButton::clicked, this, toggler(&qm::Editor::TogglePaperTransp));
+    connect(s.brightT, &QPushButton::clicked, this, toggler(&qm::Editor::ToggleBrightTransp));
+    connect(s.penMode, &QPushButton::clicked, this, toggler(&qm::Editor::StepPenMode));
+}
+
+void TwoScreenPanel::buildHalfFiles(QWidget* page, int index, const ScreenControlNames& n,
+                                    int top) {
+    auto* group = new QGroupBox(index == 0 ? QStringLiteral("Screen1") : QStringLiteral("Screen2"),
+                                page);
+    group->setGeometry(4, top, 257, 105);
+    auto* load = Place<QPushButton>(group, n.load, 8, 24, 75, 25, "Load...");
+    auto* save = Place<QPushButton>(group, n.save, 90, 24, 75, 25, "Save...");
+    auto* cls = Place<QPushButton>(group, n.cls, 172, 24, 75, 25, "CLS");
+    const int screen = index + 1;
+    connect(load, &QPushButton::clicked, this, [this, screen] { loadHalf(screen); });
+    connect(save, &QPushButton::clicked, this, [this, screen] { saveHalf(screen); });
+    connect(cls, &QPushButton::clicked, this, [this, screen] { clsHalf(screen); });
+}
+
+void TwoScreenPanel::buildMaskPage(QTabWidget* notebook) {
+    auto* page = new QWidget;
+    auto* presets = Place<QGroupBox>(page, "GroupBox10", 4, 0, 257, 105, "Presets");
+    auto* all = Place<QPushButton>(presets, "Button42", 8, 17, 77, 25, "All interlaced");
+    all->setToolTip(QStringLiteral("All screen interlace"));
+    auto* mask1 = Place<QPushButton>(presets, "Button49", 8, 44, 77, 25, "mask1");
+    auto* mask2 = Place<QPushButton>(presets, "Button50", 8, 72, 77, 25, "mask2");
+    Place<QLabel>(presets, "Memo3", 88, 20, 161, 25,
+                  QString::fromUtf8("полное наложение :)"));
+    Place<QLabel>(presets, "Memo1", 88, 44, 161, 29,
+                  QString::fromUtf8("нечетные строки - 1 экран\nчетные строки - 2 экран"));
+    Place<QLabel>(presets, "Memo2", 88, 72, 161, 29,
+                  QString::fromUtf8("4 строки - 1 экран\n4 строки - 2 экран"));
+    for (QLabel* memo : presets->findChildren<QLabel*>())
+        memo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Place<QLabel>(page, "Label9", 4, 176, 250, 13, "SHIFT+LeftMouseButton = Interlace");
+    Place<QLabel>(page, "Label10", 4, 189, 250, 13, "Ctrl+LeftMouseButton = Screen1");
+    Place<QLabel>(page, "Label11", 6, 201, 250, 13, "Alt+LeftMouseButton = Screen2");
+    connect(all, &QPushButton::clicked, this, [this] { runPreset(&qm::Editor::Button42Click); });
+    connect(mask1, &QPushButton::clicked, this, [this] { runPreset(&qm::Editor::Button49Click); });
+    connect(mask2, &QPushButton::clicked, this, [this] { runPreset(&qm::Editor::Button50Click); });
+    notebook->addTab(page, QStringLiteral("Mask"));
+}
+
+void TwoScreenPanel::paintSwatches() {
+    for (const Screen& s : screens_) {
+        s.ink->update();
+        s.paper->update();
+    }
+}
+
+void TwoScreenPanel::setCaptions() {
+    for (const Screen& s : screens_) {
+        const qm::Pen& pen = editor_.PenOf(s.pen);
+        s.hide->setText(Text(qm::HideCaption(pen.Hide)));
+        s.bright->setText(Text(qm::BrightCaption(pen.Bright)));
+        s.inkT->setText(Text(qm::TranspCaption(pen.InkTransp)));
+        s.paperT->setText(Text(qm::TranspCaption(pen.PaperTransp)));
+        s.brightT->setText(Text(qm::TranspCaption(pen.BrightTransp)));
+        s.penMode->setText(Text(qm::PenModeCaption(pen)));
+    }
+}
+
+void TwoScreenPanel::loadHalf(int screen) {
+    const auto name = prompts().openFile(host_.hostWindow(), Text(qm::Editor::HalfLoadFilter()));
+    if (!name) return;
+    editor_.LoadHalf(mode_, screen, LocalPath(name));
+    host_.showChanges();
+}
+
+// Every half is offered the Normal screen's document name, as the program always has.
+void TwoScreenPanel::saveHalf(int screen) {
+    const auto name = prompts().saveFile(host_.hostWindow(), Text(qm::Editor::HalfSaveFilter()),
+                                         QFile::decodeName(editor_.NormalFileName.c_str()));
+    if (!name) return;
+    editor_.SaveHalf(mode_, screen, LocalPath(name));
+    host_.showChanges();
+}
+
+void TwoScreenPanel::clsHalf(int screen) {
+    editor_.ClsHalf(mode_, screen);
+    host_.showChanges();
+}
+
+void TwoScreenPanel::runPreset(void (qm::Editor::*preset)()) {
+    (editor_.*preset)();
+    host_.showChanges();
+}

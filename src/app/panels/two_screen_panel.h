@@ -1,0 +1,66 @@
+#pragma once
+#include <QScrollArea>
+#include <array>
+
+#include "core/edit/pen.h"
+
+class ColourStrip;
+class PanelHost;
+class QPushButton;
+class QTabWidget;
+namespace qm {
+class Editor;
+}
+
+// Designer names of one screen's controls on a two-screen panel.
+struct ScreenControlNames {
+    const char* group;
+    const char* inkStrip;
+    const char* paperStrip;
+    const char* hide;
+    const char* bright;
+    const char* inkT;
+    const char* paperT;
+    const char* brightT;
+    const char* penMode;
+    const char* load;  // on the "Other" page
+    const char* save;
+    const char* cls;
+};
+
+// The GigaScreen panel (ScrollBox3) and the IFLI panel (ScrollBox5): one pen per screen, with its
+// strips, Hide, bright, "T" switches and pen mode, and each half's Load, Save and CLS. The IFLI
+// panel also carries the line mask's presets.
+class TwoScreenPanel : public QScrollArea {
+    Q_OBJECT
+public:
+    TwoScreenPanel(qm::Editor& editor, PanelHost& host, int mode, QWidget* parent);
+
+    void paintSwatches();
+    void setCaptions();
+
+private:
+    struct Screen {
+        qm::PenId pen;
+        ColourStrip* ink = nullptr;
+        ColourStrip* paper = nullptr;
+        QPushButton* hide = nullptr;
+        QPushButton* bright = nullptr;
+        QPushButton* inkT = nullptr;
+        QPushButton* paperT = nullptr;
+        QPushButton* brightT = nullptr;
+        QPushButton* penMode = nullptr;
+    };
+    void buildScreen(QWidget* page, int index, const ScreenControlNames& names, int top);
+    void buildHalfFiles(QWidget* page, int index, const ScreenControlNames& names, int top);
+    void buildMaskPage(QTabWidget* notebook);
+    void loadHalf(int screen);
+    void saveHalf(int screen);
+    void clsHalf(int screen);
+    void runPreset(void (qm::Editor::*preset)());
+
+    qm::Editor& editor_;
+    PanelHost& host_;
+    int mode_;
+    std::array<Screen, 2> screens_;
+};

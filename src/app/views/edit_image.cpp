@@ -1,0 +1,62 @@
+#include "app/views/edit_image.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "app/common/view_host.h"
+#include "app/views/mouse_state.h"
+#include "app/views/picture_image.h"
+#include "core/editor.h"
+
+EditImage::EditImage(qm::Editor& editor, ViewHost& host, QWidget* parent)
+    : QWidget(parent), editor_(editor), host_(host), picture_(PictureImage(editor.EditPicture)) {
+    setObjectName(QStringLiteral("Image2"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The read-out follows the pointer with or without a button held.
+    setMouseTracking(true);
+    resize(qm::ScreenWidth * editor.Zoom, qm::ScreenHeight * editor.Zoom);
+}
+
+void EditImage::updatePicture(int left, int top, int right, int bottom) {
+    const int z = editor_.Zoom;
+    update(left * z, top * z, (right - left) * z, (bottom - top) * z);
+}
+
+// Only the exposed picture pixels are drawn, each as a Zoom x Zoom square: Qt's raster engine
+// repeats pixels when no smoothing is asked for.
+void EditImage::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const int z = std::max(1, editor_.Zoom);
+    const QRect exposed = event->rect();
+    const QRect source = QRect(QPoint(exposed.left() / z, exposed.top() / z),
+                               QPoint(exposed.right() / z, exposed.bottom() / z))
+                             .intersected(picture_.rect());
+    if (!source.isEmpty()) {
+        const QRect target(source.left() * z, source.top() * z, source.width() * z,
+                           source.height() * z);
+        painter.drawImage(target, picture_, source);
+    }
+    const QRect shown(0, 0, picture_.width() * z, picture_.height() * z);
+    for (const QRect& rest : QRegion(exposed).subtracted(shown)) painter.fillRect(rest, Qt::black);
+}
+
+void EditImage::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = ViewPixelAt(*event);
+    editor_.Image2MouseDown(CoreButton(event->button()), CoreShift(*event), p.x(), p.y());
+    host_.showChanges();
+}
+
+// A quick second click is a second press to the editor, not a different kind of event.
+void EditImage::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void EditImage::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = ViewPixelAt(*event);
+    editor_.Image2MouseMove(CoreShift(*event), p.x(), p.y());
+    host_.showChanges();
+}
+
+void EditImage::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = ViewPixelAt(*event);
+    editor_.Image2MouseUp(CoreButton(event->button()), CoreShift(*event), p.x(), p.y());
+    host_.showChanges();
+}

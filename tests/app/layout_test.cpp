@@ -1,0 +1,169 @@
+#include <QFrame>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+#include "main_window_fixture.h"
+
+namespace {
+
+class LayoutTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        main->setWindowState(Qt::WindowNoState);
+        main->resize(1000, 700);
+        QApplication::processEvents();
+    }
+    QScrollArea* editView() { return control<QScrollArea>("ScrollBox1"); }
+};
+
+TEST_F(LayoutTest, OrdinaryLayoutFollowsTheWindowSize) {
+    ASSERT_EQ(main->size(), QSize(1000, 700));
+    EXPECT_EQ(editView()->geometry(), QRect(290, 2, 705, 628));
+    for (const char* panel : {"ScrollBox2", "ScrollBox3", "ScrollBox4", "ScrollBox5"}) {
+        EXPECT_EQ(control(panel)->y(), 230) << panel;
+        EXPECT_EQ(control(panel)->height(), 400) << panel;
+        EXPECT_EQ(control(panel)->x(), 2) << panel;
+    }
+    EXPECT_EQ(control("ScrollBox4")->width(), 297);
+    EXPECT_EQ(control("Panel1")->geometry(), QRect(2, 32, 260, 197));
+    EXPECT_EQ(control("Image1")->size(), QSize(254, 192));
+    EXPECT_EQ(control("Image1")->geometry().bottom(), 197 - 3 - 1);
+    const std::pair<const char*, int> buttons[] = {
+        {"BitBtn4", 32}, {"BitBtn5", 56}, {"BitBtn1", 80}, {"BitBtn2", 112}};
+    for (const auto& [name, y] : buttons)
+        EXPECT_EQ(control(name)->geometry(), QRect(264, y, 25, 25)) << name;
+    EXPECT_EQ(control("ToolBar1")->height(), 30);
+    EXPECT_EQ(main->statusBar()->height(), 19);
+
+    main->resize(900, 650);
+    QApplication::processEvents();
+    EXPECT_EQ(editView()->geometry(), QRect(290, 2, 605, 578));
+    EXPECT_EQ(control("ScrollBox2")->height(), 350);
+}
+
+TEST_F(LayoutTest, MagnifySizesTheEditViewWithoutRendering) {
+    const struct {
+        const char* item;
+        int zoom;
+    } items[] = {{"X41", 4}, {"X161", 16}, {"X11", 1}, {"none1", 1}};
+    for (const auto& item : items) {
+        action(item.item)->trigger();
+        EXPECT_EQ(editor->Zoom, item.zoom) << item.item;
+        EXPECT_EQ(control("Image2")->size(), QSize(256 * item.zoom, 192 * item.zoom)) << item.item;
+        EXPECT_FALSE(editor->TakeChanges().FullRender) << item.item;
+    }
+    // The popup opens at its fixed offset from the window's corner.
+    auto* popup = main->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    action("Magnify2")->trigger();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->pos(), main->frameGeometry().topLeft() + QPoint(160, 40));
+    popup->hide();
+}
+
+TEST_F(LayoutTest, MagnifiedPicturePixelsAreRepeatedSquares) {
+    editor->NormalPen.Ink = 2;
+    editor->NormalScreen.Attributes.fill(0x02);
+    editor->NormalScreen.Bitmap.fill(0);
+    editor->NormalScreen.Bitmap[0] = 0x80;  // pixel (0, 0) ink
+    editor->UnpackNormal();
+    editor->RefreshViews();
+    main->showChanges();
+    const QRgb ink = rgbOf(editor->Palette.PaletteColour(2));
+    const QRgb paper = rgbOf(editor->Palette.PaletteColour(0));
+    for (int zoom : {1, 3, 8}) {
+        action(("X" + std::to_string(zoom) + "1").c_str())->trigger();
+        const QImage edit = shown(control("Image2"));
+        EXPECT_EQ(edit.pixel(zoom - 1, zoom - 1), ink) << zoom;
+        EXPECT_EQ(edit.pixel(zoom, 0), paper) << zoom;
+        EXPECT_EQ(edit.pixel(0, zoom), paper) << zoom;
+    }
+}
+
+TEST_F(LayoutTest, FullscreenEditFillsTheWindowAndLeavingRestoresTheLayout) {
+    action("PreviewScreen1")->trigger();  // unticks; takes effect on entering
+    action("Fullscreenedit1")->trigger();
+    EXPECT_EQ(editor->FullscreenEdit, 1);
+    EXPECT_TRUE(action("Fullscreenedit1")->isChecked());
+    EXPECT_TRUE(action("View1")->isVisible());
+    for (const char* hidden : {"ToolBar1", "ScrollBox2", "BitBtn1", "BitBtn2", "BitBtn4", "BitBtn5"})
+        EXPECT_TRUE(control(hidden)->isHidden()) << hidden;
+    EXPECT_EQ(editView()->geometry(), main->centralWidget()->rect());
+    // With "Preview Screen" unticked the preview panel stays away; ticking it brings it back at
+    // the top-left corner, 210 high.
+    EXPECT_TRUE(control("Panel1")->isHidden());
+    action("PreviewScreen1")->trigger();
+    EXPECT_FALSE(control("Panel1")->isHidden());
+    EXPECT_EQ(control("Panel1")->geometry(), QRect(0, 0, 260, 210));
+    action("PreviewScreen1")->trigger();
+    EXPECT_TRUE(control("Panel1")->isHidden());
+    action("StatusBar2")->trigger();
+    EXPECT_TRUE(main->statusBar()->isHidden());
+    EXPECT_FALSE(action("StatusBar2")->isChecked());
+
+    // A scrolled view comes back to its top-left corner when fullscreen edit ends.
+    editView()->horizontalScrollBar()->setValue(300);
+    action("Fullscreenedit1")->trigger();
+    EXPECT_EQ(editor->FullscreenEdit, 0);
+    EXPECT_FALSE(action("View1")->isVisible());
+    EXPECT_FALSE(control("Panel1")->isHidden());
+    EXPECT_FALSE(action("PreviewScreen1")->isChecked());
+    EXPECT_EQ(control("Panel1")->geometry(), QRect(2, 32, 260, 197));
+    for (const char* shownAgain : {"ToolBar1", "ScrollBox2", "BitBtn1", "BitBtn4"})
+        EXPECT_FALSE(control(shownAgain)->isHidden()) << shownAgain;
+    EXPECT_EQ(editView()->geometry(), QRect(290, 2, 705, 628));
+    EXPECT_EQ(editView()->horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(main->statusBar()->isHidden());  // keeps what fullscreen edit chose
+}
+
+TEST_F(LayoutTest, PreviewNavigatesTheEditViewAndAFullRenderScrollsBack) {
+    QScrollBar* h = editView()->horizontalScrollBar();
+    QScrollBar* v = editView()->verticalScrollBar();
+    ASSERT_GT(h->maximum(), 0);
+    QWidget* preview = control("Image1");
+    QTest::mousePress(preview, Qt::LeftButton, {}, QPoint(253, 191));
+    EXPECT_EQ(h->value(), h->maximum());
+    EXPECT_EQ(v->value(), v->maximum());
+    // A drag follows the pointer: the clicked point comes to the middle of the view.
+    const int w = editView()->width() / 8;
+    QTest::mouseMove(preview, QPoint(100, 50));
+    EXPECT_EQ(h->value(), std::clamp((100 - w / 2) * 8, 0, h->maximum()));
+    QTest::mouseRelease(preview, Qt::LeftButton, {}, QPoint(100, 50));
+    QTest::mouseMove(preview, QPoint(1, 1));  // no button: no navigation
+    EXPECT_EQ(h->value(), std::clamp((100 - w / 2) * 8, 0, h->maximum()));
+    // (QTest takes a null point for the widget's centre, so the corner is pressed at (1, 1).)
+    QTest::mousePress(preview, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseRelease(preview, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_EQ(h->value(), 0);
+    EXPECT_EQ(v->value(), 0);
+
+    h->setValue(h->maximum());
+    action("Grid1")->trigger();
+    EXPECT_EQ(h->value(), 0);
+    EXPECT_TRUE(action("Grid1")->isChecked());
+    // The grid dot of cell (1, 0) is a white Zoom x Zoom square; the preview has none.
+    const QImage edit = shown(control("Image2"));
+    EXPECT_EQ(edit.pixel(64 + 7, 7), qRgb(255, 255, 255));
+    EXPECT_EQ(edit.pixel(64 + 8, 7), rgbOf(editor->Palette.PaletteColour(0)));
+    EXPECT_EQ(shown(preview).pixel(8, 0), rgbOf(editor->Palette.PaletteColour(0)));
+    QTest::mouseClick(control("SpeedButton6"), Qt::LeftButton);
+    EXPECT_FALSE(action("Grid1")->isChecked());
+    EXPECT_EQ(editor->GridOn, 0);
+}
+
+TEST_F(LayoutTest, PreviewPanelDragsByItsBorderAndAResizePutsItBack) {
+    QWidget* panel = control("Panel1");
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseMove(panel, QPoint(11, 21));
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(11, 21));
+    EXPECT_EQ(panel->pos(), QPoint(12, 52));
+    main->resize(1000, 720);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->geometry(), QRect(2, 32, 260, 197));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include <QPushButton>
+#include <QTest>
+
+#include "app/settings/tform2.h"
+#include "main_window_fixture.h"
+
+namespace {
+
+class SettingsTest : public MainWindowTest {
+protected:
+    QWidget* dialogControl(const char* name) {
+        QWidget* w = forms.Form2->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+};
+
+TEST_F(SettingsTest, PickedColourChangesThePaletteSwatchesAndBothViews) {
+    action("Colorsettings1")->trigger();
+    EXPECT_TRUE(forms.Form2->isVisible());
+    EXPECT_FALSE(forms.Form2->isModal());
+    EXPECT_FALSE(forms.Form2->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(forms.Form2->size(), QSize(322, 150));
+
+    // The whole start picture is paper 0, so palette entry 0 is every pixel's colour.
+    fake.colourAnswers.push_back(QColor(10, 20, 30));
+    QTest::mouseClick(dialogControl("Image1"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(editor->Palette.Entries[0], 0x1E140Au);
+    const QRgb picked = qRgb(10, 20, 30);
+    EXPECT_EQ(shown(dialogControl("Image1")).pixel(5, 5), picked);
+    EXPECT_EQ(shown(control("Image2")).pixel(100, 100), picked);
+    EXPECT_EQ(shown(control("Image1")).pixel(100, 100), picked);
+    EXPECT_EQ(shown(control("Image3")).pixel(5, 5), picked);
+
+    // Cancelling the colour dialog changes nothing.
+    QTest::mouseClick(dialogControl("Image9"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(editor->Palette.Entries[8], qm::DefaultPalette().Entries[8]);
+
+    QTest::mouseClick(dialogControl("Button2"), Qt::LeftButton);  // "Default"
+    EXPECT_EQ(editor->Palette.Entries, qm::DefaultPalette().Entries);
+    EXPECT_EQ(shown(control("Image2")).pixel(100, 100), qRgb(0, 0, 0));
+    EXPECT_TRUE(forms.Form2->isVisible());
+}
+
+TEST_F(SettingsTest, OkWritesPaletteFileAndCloses) {
+    action("Colorsettings1")->trigger();
+    fake.colourAnswers.push_back(QColor(0x12, 0x34, 0x56));
+    QTest::mouseClick(dialogControl("Image4"), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(dialogControl("Button1"), Qt::LeftButton);
+    EXPECT_FALSE(forms.Form2->isVisible());
+    const QByteArray file = readFile(path("palette.dat"));
+    ASSERT_EQ(file.size(), 64);
+    EXPECT_EQ(file.mid(12, 4), QByteArray("\x12\x34\x56\x00", 4));
+    EXPECT_EQ(file.mid(40, 4), QByteArray("\xBB\x00\x00\x00", 4));
+    EXPECT_TRUE(fake.errorsSeen.isEmpty());
+}
+
+TEST_F(SettingsTest, PaletteThatCannotBeWrittenIsReportedAndTheDialogStays) {
+    editor->WorkDir = path("no-such-folder").toStdString();
+    action("Colorsettings1")->trigger();
+    QTest::mouseClick(dialogControl("Button1"), Qt::LeftButton);
+    ASSERT_EQ(fake.errorsSeen.size(), 1);
+    EXPECT_TRUE(fake.errorsSeen[0].contains(QStringLiteral("palette.dat")));
+    EXPECT_TRUE(forms.Form2->isVisible());
+}
+
+TEST(SettingsStartTest, PaletteFileOfTheWorkFolderColoursThePanels) {
+    QTemporaryDir dir;
+    QByteArray bytes(64, '\0');
+    for (int i = 0; i < 16; ++i) bytes[4 * i] = static_cast<char>(16 * i + 1);  // red ramp
+    {
+        QFile f(dir.filePath(QStringLiteral("palette.dat")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    FakePrompts fake;
+    ScopedPrompts scoped(fake);
+    qm::Editor editor(dir.path().toStdString());
+    AppForms forms = CreateForms(editor);
+    std::unique_ptr<TForm1> main(forms.Form1);
+    main->start();
+    QWidget* ink5 = main->centralWidget()->findChild<QWidget*>(QStringLiteral("Image8"));
+    ASSERT_NE(ink5, nullptr);
+    EXPECT_EQ(ink5->grab().toImage().pixel(3, 3), qRgb(16 * 5 + 1, 0, 0));
+    EXPECT_TRUE(fake.errorsSeen.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "url_catcher.h"
+
+void UrlCatcher::open(const QUrl& url) { seen << url; }
