@@ -1,0 +1,129 @@
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/app_forms.h"
+#include "app/main_window/tform1.h"
+#include "core/editor.h"
+
+namespace {
+
+// Counts the paints a widget receives, so a benchmark can wait for the one it caused.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// The main window at 1920 x 1080 over an editor with a varied Normal picture, a stroke held
+// down on the edit view.
+struct Window {
+    QTemporaryDir dir;
+    std::unique_ptr<qm::Editor> editor;
+    std::unique_ptr<TForm1> main;
+    QWidget* image2 = nullptr;
+    PaintCounter counter;
+
+    explicit Window(int zoom) {
+        editor = std::make_unique<qm::Editor>(dir.path().toStdString());
+        AppForms forms = CreateForms(*editor);
+        main.reset(forms.Form1);
+        main->start();
+        editor->Autosave = 0;
+        for (int i = 0; i < 6912; ++i)
+            reinterpret_cast<unsigned char*>(&editor->NormalScreen)[i] =
+                static_cast<unsigned char>(i * 37 + 11);
+        editor->UnpackNormal();
+        editor->RefreshViews();
+        main->showChanges();
+        main->setWindowState(Qt::WindowNoState);
+        main->resize(1920, 1080);
+        main->show();
+        const QString item = QStringLiteral("X") + QString::number(zoom) + QStringLiteral("1");
+        main->findChild<QAction*>(item)->trigger();
+        image2 = main->findChild<QWidget*>(QStringLiteral("Image2"));
+        image2->installEventFilter(&counter);
+        QApplication::processEvents();
+        send(QEvent::MouseButtonPress, QPoint(8, 8), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    void send(QEvent::Type type, QPoint at, Qt::MouseButton button) {
+        QMouseEvent event(type, at, image2->mapToGlobal(at), button, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(image2, &event);
+    }
+};
+
+// From a mouse move over the edit view to the end of the repaint it causes. Positions walk
+// along a row of the visible part so every move lands on a new pixel.
+void BM_MoveToRepaint(benchmark::State& state) {
+    Window w(static_cast<int>(state.range(0)));
+    const int zoom = static_cast<int>(state.range(0));
+    int step = 0;
+    const int paintsBefore = w.counter.paints;
+    for (auto _ : state) {
+        const QPoint at(zoom * (step % 100) + zoom / 2, zoom * ((step / 100) % 60) + zoom / 2);
+        ++step;
+        w.send(QEvent::MouseMove, at, Qt::NoButton);
+        QApplication::processEvents();
+    }
+    state.counters["paints_per_move"] =
+        static_cast<double>(w.counter.paints - paintsBefore) / static_cast<double>(step);
+}
+BENCHMARK(BM_MoveToRepaint)->Arg(1)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// The repaint a stroke asks for when it recolours one 8 x 8 cell, whatever the core did.
+void BM_CellRepaint(benchmark::State& state) {
+    Window w(static_cast<int>(state.range(0)));
+    int step = 0;
+    const int paintsBefore = w.counter.paints;
+    const int zoom = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const int col = step % 8, row = (step / 8) % 6;
+        ++step;
+        w.image2->update(col * 8 * zoom, row * 8 * zoom, 8 * zoom, 8 * zoom);
+        QApplication::processEvents();
+    }
+    state.counters["paints_per_update"] =
+        static_cast<double>(w.counter.paints - paintsBefore) / static_cast<double>(step);
+}
+BENCHMARK(BM_CellRepaint)->Arg(1)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// From creating the windows to the first painted main window.
+void BM_StartToFirstPaint(benchmark::State& state) {
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        qm::Editor editor(dir.path().toStdString());
+        AppForms forms = CreateForms(editor);
+        std::unique_ptr<TForm1> main(forms.Form1);
+        PaintCounter counter;
+        main->findChild<QWidget*>(QStringLiteral("Image2"))->installEventFilter(&counter);
+        main->start();
+        while (counter.paints == 0) QApplication::processEvents();
+        state.PauseTiming();
+        main.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
