@@ -53,12 +53,12 @@ TForm3::TForm3(QWidget* parent)
                                                        ? QStringLiteral("1.0.0")
                                                        : QCoreApplication::applicationVersion()));
     Place<QLabel>(this, "Label7", 72, 54, 260, 16, "The Quillmark developers");
-    Place<QLabel>(this, "Label3", 16, 80, 60, 16, "Homepage:");
-    ClickLabel* web = Link(this, "Label4", 80, 80, homepage());
-    Place<QLabel>(this, "Label1", 16, 98, 60, 16, "E-mail:");
-    ClickLabel* mail = Link(this, "Label2", 80, 98, email());
-    Place<QLabel>(this, "Label8", 16, 116, 60, 16, "FIDO: ");
-    Place<QLabel>(this, "Label9", 80, 116, 220, 16, "2:0/0");
+    Place<QLabel>(this, "Label3", 16, 80, 66, 16, "Homepage:");
+    ClickLabel* web = Link(this, "Label4", 84, 80, homepage());
+    Place<QLabel>(this, "Label1", 16, 98, 66, 16, "E-mail:");
+    ClickLabel* mail = Link(this, "Label2", 84, 98, email());
+    Place<QLabel>(this, "Label8", 16, 116, 66, 16, "FIDO: ");
+    Place<QLabel>(this, "Label9", 84, 116, 220, 16, "2:0/0");
     auto* ok = Place<QPushButton>(this, "Button1", 16, 144, 75, 25, "OK");
     connect(web, &ClickLabel::clicked, this, [] { QDesktopServices::openUrl(QUrl(homepage())); });
     connect(mail, &ClickLabel::clicked, this,

@@ -53,7 +53,7 @@ TwoScreenPanel::TwoScreenPanel(qm::Editor& editor, PanelHost& host, int mode, QW
     if (ifli)
         Place<QLabel>(content, "Label8", 228, 0, 56, 13, "IFLI mode");
     else
-        Place<QLabel>(content, "Label8", 192, 0, 90, 13, "Gigascreen mode");
+        Place<QLabel>(content, "Label8", 192, 0, 95, 13, "Gigascreen mode");
     auto* notebook = Place<QTabWidget>(content, ifli ? "TabbedNotebook3" : "TabbedNotebook2", 4,
                                        12, 273, ifli ? 250 : 253);
     auto* colour = new QWidget;
