@@ -166,6 +166,18 @@ TEST_F(MainWindowTest, FailedLoadNamesFileAndReasonAndKeepsThePicture) {
     }
 }
 
+TEST_F(MainWindowTest, CancelledLoadAndSaveChangeNothing) {
+    editor->NormalScreen.Attributes.fill(0x2D);
+    const qm::ScreenImage before = editor->NormalScreen;
+    action("Loadscreen1")->trigger();
+    action("Savescreen1")->trigger();
+    EXPECT_EQ(fake.filtersSeen.size(), 2);
+    EXPECT_TRUE(fake.errorsSeen.isEmpty());
+    EXPECT_EQ(std::memcmp(&editor->NormalScreen, &before, sizeof before), 0);
+    EXPECT_EQ(status(0), QStringLiteral("ZX Spectrum screen file"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
 TEST_F(MainWindowTest, SaveOffersTheDocumentNameAndWritesTheScreen) {
     editor->NormalPen.Ink = 2;
     fake.okCancelAnswers.push_back(true);

@@ -85,4 +85,22 @@ TEST(SettingsStartTest, PaletteFileOfTheWorkFolderColoursThePanels) {
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
 }
 
+TEST(SettingsStartTest, ShortPaletteFileIsReportedAndTheWindowStillOpens) {
+    QTemporaryDir dir;
+    {
+        QFile f(dir.filePath(QStringLiteral("palette.dat")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(40, '\x7F'));
+    }
+    FakePrompts fake;
+    ScopedPrompts scoped(fake);
+    qm::Editor editor(dir.path().toStdString());
+    AppForms forms = CreateForms(editor);
+    std::unique_ptr<TForm1> main(forms.Form1);
+    main->start();
+    EXPECT_TRUE(main->isVisible());
+    ASSERT_EQ(fake.errorsSeen.size(), 1);
+    EXPECT_TRUE(fake.errorsSeen[0].contains(QStringLiteral("palette.dat")));
+}
+
 }  // namespace

@@ -91,10 +91,11 @@ void TForm1::attachForms(const AppForms& forms) { forms_ = forms; }
 void TForm1::start() {
     editor_.FormCreate();
     SelectMode();
-    showChanges();
     // Without a window manager nothing maximizes a window, so it is given the screen's space too.
     if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
     showMaximized();
+    // A palette.dat that cannot be read is reported over the open window.
+    showChanges();
 }
 
 // Shows what the last editor operation changed: a full render brings the edit view back to its
