@@ -120,26 +120,18 @@ void Editor::Autosave1Click() {
 
 // ---- Palette ----
 
+// Without palette.dat the default palette stays; a short or unreadable one is reported and the
+// default stays too, so start-up always goes on to the end.
 bool Editor::LoadPalette() {
     const std::string path = WorkDir + "/palette.dat";
-    std::array<unsigned char, 64> bytes{};
-    const IoStatus status = ReadFileExact(path, bytes.data(), bytes.size());
-    if (!status) {
-        if (status.reason == "File not found") return true;  // the default palette stays
-        Report(status.Message());
-        return false;
-    }
-    for (int i = 0; i < 16; ++i) {
-        Palette.Entries[i] = TColor(bytes[4 * i]) | TColor(bytes[4 * i + 1]) << 8 |
-                             TColor(bytes[4 * i + 2]) << 16 | TColor(bytes[4 * i + 3]) << 24;
-    }
-    return true;
+    if (!FileExists(path)) return true;
+    const IoStatus status = ReadPaletteFile(path, Palette);
+    if (!status) Report(status.Message());
+    return status.ok;
 }
 
 bool Editor::SavePalette() {
-    std::array<unsigned char, 64> bytes{};
-    for (int i = 0; i < 16; ++i)
-        for (int b = 0; b < 4; ++b) bytes[4 * i + b] = (Palette.Entries[i] >> (8 * b)) & 0xFF;
+    const PaletteBytes bytes = PaletteToBytes(Palette);
     const IoStatus status = WriteFileAtomic(WorkDir + "/palette.dat", bytes.data(), bytes.size());
     if (!status) Report(status.Message());
     return status.ok;

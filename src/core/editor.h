@@ -129,6 +129,8 @@ public:
     // Per-half commands of the GigaScreen and IFLI panels: mode ModeGiga or ModeIfli, screen 1 or 2.
     static const char* HalfLoadFilter();
     static const char* HalfSaveFilter();
+    // Every per-half Save offers the Normal mode's document name.
+    const std::string& HalfSavePreset() const { return NormalFileName; }
     bool LoadHalf(int mode, int screen, const std::optional<std::string>& path);
     bool SaveHalf(int mode, int screen, const std::optional<std::string>& path);
     void ClsHalf(int mode, int screen);
@@ -204,6 +206,8 @@ private:
     void Report(const std::string& message);
     void ReportAutosave(bool ok, const std::string& message);
     void WriteAutosave(const char* name, const void* data, std::size_t size);
+    void RenderViews();  // RenderPreview and RenderEditView in one pass
+    void DrawGrid();
     void MarkAll();
     void Mark(int left, int top, int right, int bottom);
     template <typename Image>

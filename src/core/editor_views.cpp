@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "core/editor.h"
 #include "core/render/colour_rules.h"
 
@@ -48,8 +50,7 @@ TColor Editor::EditViewColour(int x, int y) const {
 
 void Editor::RefreshViews() {
     if (EditMode != ModeFlash) {
-        RenderPreview();
-        RenderEditView();
+        RenderViews();
         lastRenderedMode_ = EditMode;
     }
     changes_.FullRender = true;
@@ -67,12 +68,36 @@ void Editor::RenderEditView() {
     const int mode = EditMode;
     Compose(s, [&](int y) { return EditRowRule(mode, LineMask[y], s.hide1, s.hide2); },
             EditPicture);
-    if (GridOn) {
-        for (int row = 0; row < CellRows; ++row)
-            for (int col = 0; col < CellColumns; ++col)
-                EditPicture.At(col * 8, row * 8) = ToViewPixel(0xFFFFFF);
-    }
+    DrawGrid();
     MarkAll();
+}
+
+// Both views row by row. Without a Hide flag the two rules agree on every row, so the edit view's
+// row is a copy of the preview's row, still in the cache, instead of a second composition.
+void Editor::RenderViews() {
+    const ModeScreens s = ScreensOf(*this, EditMode);
+    for (int y = 0; y < ScreenHeight; ++y) {
+        const int i = y * ScreenWidth;
+        const TColor* c1 = &s.first->ColourPlane[i];
+        const TColor* c2 = &s.second->ColourPlane[i];
+        const RowRule preview = PreviewRowRule(EditMode, LineMask[y]);
+        const RowRule edit = EditRowRule(EditMode, LineMask[y], s.hide1, s.hide2);
+        ComposeRow(preview, c1, c2, PreviewPicture.Row(y));
+        if (edit == preview) {
+            std::memcpy(EditPicture.Row(y), PreviewPicture.Row(y), ScreenWidth * sizeof(ViewPixel));
+        } else {
+            ComposeRow(edit, c1, c2, EditPicture.Row(y));
+        }
+    }
+    DrawGrid();
+    MarkAll();
+}
+
+void Editor::DrawGrid() {
+    if (!GridOn) return;
+    for (int row = 0; row < CellRows; ++row)
+        for (int col = 0; col < CellColumns; ++col)
+            EditPicture.At(col * 8, row * 8) = ToViewPixel(0xFFFFFF);
 }
 
 void Editor::Grid1Click() {

@@ -25,6 +25,7 @@ std::string IoReason(int errnum) {
         case ENOSPC:
         case EDQUOT: return "Disk full";
         case ENAMETOOLONG: return "File name too long";
+        case EFBIG: return "File too large";
         default: return std::strerror(errnum);
     }
 }
@@ -92,6 +93,11 @@ mode_t TargetMode(const std::string& path) {
 
 }  // namespace
 
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
 IoStatus ReadFileExact(const std::string& path, void* dest, std::size_t count) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) return IoStatus::Fail(path, IoReason(errno));
@@ -114,7 +120,7 @@ IoStatus WriteFileAtomic(const std::string& path, const void* data, std::size_t 
         return IoStatus::Fail(path, IoReason(EISDIR));
     std::string temp = FolderOf(path) + "/.quillmark-XXXXXX";
     Fd fd(::mkstemp(temp.data()));
-    if (fd.get() < 0) return IoStatus::Fail(path, IoReason(errno));
+    if (fd.get() < 0) return IoStatus::Fail(path, IoReason(errno == ENOENT ? ENOTDIR : errno));
     auto fail = [&](int err) {
         ::unlink(temp.c_str());
         return IoStatus::Fail(path, IoReason(err));
