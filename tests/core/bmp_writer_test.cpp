@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/convert/bmp_writer.h"
+#include "temp_dir.h"
+
+namespace qm {
+namespace {
+
+using test::Bytes;
+
+// A small BMP reader of its own, for uncompressed files with a 40-byte info header.
+struct ReadBmp {
+    std::uint32_t fileSize = 0, offset = 0, imageSize = 0, coloursUsed = 0;
+    int width = 0, height = 0, bits = 0, planes = 0, compression = -1;
+    std::vector<std::uint32_t> rgb;  // 0xRRGGBB, rows from the top
+
+    explicit ReadBmp(const Bytes& f) {
+        auto u16 = [&](std::size_t i) { return unsigned(f.at(i) | f.at(i + 1) << 8); };
+        auto u32 = [&](std::size_t i) { return std::uint32_t(u16(i) | u16(i + 2) << 16); };
+        EXPECT_EQ(f.at(0), 'B');
+        EXPECT_EQ(f.at(1), 'M');
+        fileSize = u32(2);
+        EXPECT_EQ(u32(6), 0u);  // reserved
+        offset = u32(10);
+        EXPECT_EQ(u32(14), 40u);
+        width = int(u32(18));
+        height = int(u32(22));
+        planes = int(u16(26));
+        bits = int(u16(28));
+        compression = int(u32(30));
+        imageSize = u32(34);
+        coloursUsed = u32(46);
+        const std::size_t stride = (std::size_t(width) * bits + 31) / 32 * 4;
+        for (int y = 0; y < height; ++y) {
+            const std::size_t row = offset + std::size_t(height - 1 - y) * stride;
+            for (int x = 0; x < width; ++x) {
+                switch (bits) {
+                    case 8: {
+                        const std::size_t entry = 54 + 4 * std::size_t(f.at(row + x));
+                        EXPECT_LT(f.at(row + x), coloursUsed);
+                        rgb.push_back(f.at(entry) | f.at(entry + 1) << 8 | f.at(entry + 2) << 16);
+                        break;
+                    }
+                    case 16: {
+                        const unsigned v = u16(row + 2 * x);
+                        EXPECT_EQ(v & 0x8000, 0u);
+                        const unsigned r = (v >> 10) & 31, g = (v >> 5) & 31, b = v & 31;
+                        rgb.push_back(r << 19 | g << 11 | b << 3);
+                        break;
+                    }
+                    default: {
+                        const std::size_t at = row + std::size_t(x) * (bits / 8);
+                        rgb.push_back(f.at(at + 2) << 16 | f.at(at + 1) << 8 | f.at(at));
+                        if (bits == 32) EXPECT_EQ(f.at(at + 3), 0);
+                    }
+                }
+            }
+        }
+    }
+};
+
+// A picture of many colours (fewer than 257): rows of mixed palette-like levels.
+ViewPicture TestPicture() {
+    ViewPicture p;
+    const std::uint8_t levels[] = {0x00, 0x4C, 0x7F, 0x99, 0xBB, 0xEE, 0xFF};
+    for (int y = 0; y < ScreenHeight; ++y)
+        for (int x = 0; x < ScreenWidth; ++x) {
+            const TColor c = levels[(x * 7 + y) % 7] | levels[(x / 3 + y / 5) % 7] << 8 |
+                             levels[(y / 2) % 5] << 16;
+            p.At(x, y) = ToViewPixel(c);
+        }
+    return p;
+}
+
+TEST(BmpWriterTest, EveryDepthReadsBackAsThePicture) {
+    test::TempDir dir;
+    const auto picture = std::make_unique<ViewPicture>(TestPicture());
+    std::set<std::uint32_t> colours;
+    for (ViewPixel p : picture->Pixels) colours.insert(p & 0xFFFFFF);
+    ASSERT_LE(colours.size(), 256u);
+    ASSERT_GT(colours.size(), 100u);
+    for (int bits : {8, 16, 24, 32}) {
+        SCOPED_TRACE(bits);
+        const std::string path = dir / ("p" + std::to_string(bits) + ".bmp");
+        ASSERT_TRUE(WriteBmp(path, *picture, bits).ok);
+        const Bytes file = test::ReadBytes(path);
+        const ReadBmp bmp(file);
+        EXPECT_EQ(bmp.width, 256);
+        EXPECT_EQ(bmp.height, 192);
+        EXPECT_EQ(bmp.planes, 1);
+        EXPECT_EQ(bmp.bits, bits);
+        EXPECT_EQ(bmp.compression, 0);
+        EXPECT_EQ(bmp.fileSize, file.size());
+        const std::uint32_t table = bits == 8 ? 4 * std::uint32_t(colours.size()) : 0;
+        EXPECT_EQ(bmp.offset, 54 + table);
+        EXPECT_EQ(bmp.imageSize, 256u * bits / 8 * 192);
+        EXPECT_EQ(file.size(), bmp.offset + bmp.imageSize);
+        if (bits == 8) EXPECT_EQ(bmp.coloursUsed, colours.size());
+        ASSERT_EQ(bmp.rgb.size(), std::size_t(ScreenPixels));
+        for (int i = 0; i < ScreenPixels; ++i) {
+            const std::uint32_t want = picture->Pixels[i] & 0xFFFFFF;
+            // 16 bits keep the top five bits of each channel.
+            ASSERT_EQ(bmp.rgb[i], bits == 16 ? want & 0xF8F8F8 : want) << i;
+        }
+    }
+}
+
+TEST(BmpWriterTest, RowsArePaddedToFourBytes) {
+    test::TempDir dir;
+    const ViewPixel pixels[3 * 2] = {0xFF010203, 0xFF040506, 0xFF070809,
+                                     0xFF0A0B0C, 0xFF0D0E0F, 0xFF101112};
+    ASSERT_TRUE(WriteBmp(dir / "odd.bmp", BmpSource{pixels, 3, 2}, 24).ok);
+    const Bytes file = test::ReadBytes(dir / "odd.bmp");
+    ASSERT_EQ(file.size(), 54u + 2 * 12);
+    // Bottom row first: blue, green, red per pixel, then three bytes of padding.
+    EXPECT_EQ(Bytes(file.begin() + 54, file.begin() + 66),
+              (Bytes{0x0C, 0x0B, 0x0A, 0x0F, 0x0E, 0x0D, 0x12, 0x11, 0x10, 0, 0, 0}));
+    const ReadBmp bmp(file);
+    EXPECT_EQ(bmp.rgb[0], 0x010203u);
+    EXPECT_EQ(bmp.rgb[5], 0x101112u);
+}
+
+TEST(BmpWriterTest, RefusalsWriteNothing) {
+    test::TempDir dir;
+    auto many = std::make_unique<ViewPicture>();
+    for (int i = 0; i < ScreenPixels; ++i) many->Pixels[i] = ToViewPixel(TColor(i % 300) * 0x0101);  // 300 colours
+    const IoStatus tooMany = WriteBmp(dir / "many.bmp", *many, 8);
+    EXPECT_FALSE(tooMany.ok);
+    EXPECT_NE(tooMany.reason.find("256 colours"), std::string::npos);
+    EXPECT_TRUE(WriteBmp(dir / "many.bmp", *many, 24).ok);
+    EXPECT_FALSE(WriteBmp(dir / "x.bmp", *many, 4).ok);
+    EXPECT_FALSE(WriteBmp(dir / "no/x.bmp", *many, 24).ok);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"many.bmp"});
+}
+
+TEST(BmpWriterTest, ExportNameGetsTheExtensionOnce) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"pic", "pic.bmp"},         {"pic.bmp", "pic.bmp"},     {"pic.BMP", "pic.BMP"},
+        {"pic.Bmp", "pic.Bmp"},     {"pic.scr", "pic.scr.bmp"}, {"bmp", "bmp.bmp"},
+        {"/a.bmp/b", "/a.bmp/b.bmp"}, {"", ".bmp"}};
+    for (const auto& [chosen, name] : cases) EXPECT_EQ(ExportFileName(chosen), name) << chosen;
+}
+
+}  // namespace
+}  // namespace qm
