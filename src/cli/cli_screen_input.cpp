@@ -31,11 +31,18 @@ bool ReadScreenFile(Editor& editor, const ScreenFormat& format, const std::strin
     editor.EditMode = format.Mode;
     bool read = false;
     switch (format.Mode) {
-        case ModeNormal: read = editor.ReadNormal(path); break;
-        case ModeGiga: read = editor.ReadGiga(path); break;
-        case ModeIfli: read = editor.ReadIfli(path); break;
+        case ModeNormal:
+            read = editor.ReadNormal(path);
+            break;
+        case ModeGiga:
+            read = editor.ReadGiga(path);
+            break;
+        case ModeIfli:
+            read = editor.ReadIfli(path);
+            break;
     }
-    for (const std::string& message : editor.TakeMessages()) err << "quillmark-cli: " << message << '\n';
+    for (const std::string& message : editor.TakeMessages())
+        err << "quillmark-cli: " << message << '\n';
     return read;
 }
 

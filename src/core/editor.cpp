@@ -26,22 +26,35 @@ Pen& Editor::PenOf(PenId id) {
 
 const Pen& Editor::PenOf(PenId id) const {
     switch (id) {
-        case PenId::Normal: return NormalPen;
-        case PenId::Giga1: return GigaPen1;
-        case PenId::Giga2: return GigaPen2;
-        case PenId::Ifli1: return IfliPen1;
-        case PenId::Ifli2: return IfliPen2;
+        case PenId::Normal:
+            return NormalPen;
+        case PenId::Giga1:
+            return GigaPen1;
+        case PenId::Giga2:
+            return GigaPen2;
+        case PenId::Ifli1:
+            return IfliPen1;
+        case PenId::Ifli2:
+            return IfliPen2;
     }
     return NormalPen;
 }
 
-ChangedArea Editor::TakeChanges() { return std::exchange(changes_, ChangedArea{}); }
+ChangedArea Editor::TakeChanges() {
+    return std::exchange(changes_, ChangedArea{});
+}
 
-std::vector<std::string> Editor::TakeMessages() { return std::exchange(messages_, {}); }
+std::vector<std::string> Editor::TakeMessages() {
+    return std::exchange(messages_, {});
+}
 
-void Editor::Report(const std::string& message) { messages_.push_back(message); }
+void Editor::Report(const std::string& message) {
+    messages_.push_back(message);
+}
 
-void Editor::MarkAll() { changes_.Add(0, 0, ScreenWidth, ScreenHeight); }
+void Editor::MarkAll() {
+    changes_.Add(0, 0, ScreenWidth, ScreenHeight);
+}
 
 void Editor::Mark(int left, int top, int right, int bottom) {
     changes_.Add(left, top, right, bottom);
@@ -49,7 +62,9 @@ void Editor::Mark(int left, int top, int right, int bottom) {
 
 // ---- Unpack and commit ----
 
-void Editor::UnpackNormal() { UnpackScreen(NormalScreen, NormalPlanes, Palette); }
+void Editor::UnpackNormal() {
+    UnpackScreen(NormalScreen, NormalPlanes, Palette);
+}
 
 void Editor::UnpackGiga() {
     UnpackScreen(GigaScreens.Screen1, GigaPlanes1, Palette);
@@ -64,10 +79,17 @@ void Editor::UnpackIfli() {
 
 void Editor::UnpackMode(int mode) {
     switch (mode) {
-        case ModeNormal: UnpackNormal(); break;
-        case ModeGiga: UnpackGiga(); break;
-        case ModeIfli: UnpackIfli(); break;
-        default: break;  // FlashColor is raw bytes only
+        case ModeNormal:
+            UnpackNormal();
+            break;
+        case ModeGiga:
+            UnpackGiga();
+            break;
+        case ModeIfli:
+            UnpackIfli();
+            break;
+        default:
+            break;  // FlashColor is raw bytes only
     }
 }
 
@@ -93,10 +115,17 @@ void Editor::CommitIfli() {
 
 void Editor::CommitMode(int mode) {
     switch (mode) {
-        case ModeNormal: CommitNormal(); break;
-        case ModeGiga: CommitGiga(); break;
-        case ModeIfli: CommitIfli(); break;
-        default: break;
+        case ModeNormal:
+            CommitNormal();
+            break;
+        case ModeGiga:
+            CommitGiga();
+            break;
+        case ModeIfli:
+            CommitIfli();
+            break;
+        default:
+            break;
     }
 }
 
@@ -137,7 +166,9 @@ bool Editor::SavePalette() {
     return status.ok;
 }
 
-void Editor::SetDefaultPalette() { Palette = DefaultPalette(); }
+void Editor::SetDefaultPalette() {
+    Palette = DefaultPalette();
+}
 
 void Editor::SetPaletteEntry(int index, TColor colour) {
     Palette.Entries[index & 15] = colour;

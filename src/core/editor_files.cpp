@@ -79,29 +79,40 @@ bool Editor::WriteIfli(const std::string& path) {
 const char* Editor::LoadFilter() const {
     switch (EditMode) {
         case ModeGiga:
-            return "ZX Specrum GigaScreen files (*.gsc,*.lce)|*.gsc;*.GSC;*.lce;*.LCE|All files|*.*";
+            return "ZX Specrum GigaScreen files (*.gsc,*.lce)|*.gsc;*.GSC;*.lce;*.LCE|All "
+                   "files|*.*";
         case ModeFlash:
             return "ZX Specrum FlashColor screen files (*.fcr)|*.fcr;*.FCR|All files|*.*";
-        case ModeIfli: return "ZX Specrum IFLI screen files (*.icr)|*.icr;*.ICR|All files|*.*";
-        default: return "ZX Specrum screen files (*.scr)|*.scr;*.SCR|All files|*.*";
+        case ModeIfli:
+            return "ZX Specrum IFLI screen files (*.icr)|*.icr;*.ICR|All files|*.*";
+        default:
+            return "ZX Specrum screen files (*.scr)|*.scr;*.SCR|All files|*.*";
     }
 }
 
 const char* Editor::SaveFilter() const {
     switch (EditMode) {
-        case ModeGiga: return "ZX Spectrum GigaScreen file (*.gsc)|*.gsc";
-        case ModeFlash: return "ZX Spectrum FlashColor screen file (*.fcr)|*.fcr";
-        case ModeIfli: return "ZX Spectrum IFLI screen file (*.icr)|*.icr";
-        default: return "ZX Spectrum screen file (*.scr)|*.scr";
+        case ModeGiga:
+            return "ZX Spectrum GigaScreen file (*.gsc)|*.gsc";
+        case ModeFlash:
+            return "ZX Spectrum FlashColor screen file (*.fcr)|*.fcr";
+        case ModeIfli:
+            return "ZX Spectrum IFLI screen file (*.icr)|*.icr";
+        default:
+            return "ZX Spectrum screen file (*.scr)|*.scr";
     }
 }
 
 const std::string& Editor::DocumentName() const {
     switch (EditMode) {
-        case ModeGiga: return GigaFileName;
-        case ModeFlash: return FlashFileName;
-        case ModeIfli: return IfliFileName;
-        default: return NormalFileName;
+        case ModeGiga:
+            return GigaFileName;
+        case ModeFlash:
+            return FlashFileName;
+        case ModeIfli:
+            return IfliFileName;
+        default:
+            return NormalFileName;
     }
 }
 
@@ -111,10 +122,18 @@ bool Editor::Loadscreen1Click(const std::optional<std::string>& path) {
     if (path) {
         bool read = false;
         switch (EditMode) {
-            case ModeNormal: read = ReadNormal(*path); break;
-            case ModeGiga: read = ReadGiga(*path); break;
-            case ModeFlash: read = ReadFlash(*path); break;
-            case ModeIfli: read = ReadIfli(*path); break;
+            case ModeNormal:
+                read = ReadNormal(*path);
+                break;
+            case ModeGiga:
+                read = ReadGiga(*path);
+                break;
+            case ModeFlash:
+                read = ReadFlash(*path);
+                break;
+            case ModeIfli:
+                read = ReadIfli(*path);
+                break;
         }
         if (!read) return false;
         UnpackMode(EditMode);
@@ -127,10 +146,18 @@ bool Editor::Savescreen1Click(const std::optional<std::string>& path) {
     if (path) {
         bool written = false;
         switch (EditMode) {
-            case ModeNormal: written = WriteNormal(*path); break;
-            case ModeGiga: written = WriteGiga(*path); break;
-            case ModeFlash: written = WriteFlash(*path); break;
-            case ModeIfli: written = WriteIfli(*path); break;
+            case ModeNormal:
+                written = WriteNormal(*path);
+                break;
+            case ModeGiga:
+                written = WriteGiga(*path);
+                break;
+            case ModeFlash:
+                written = WriteFlash(*path);
+                break;
+            case ModeIfli:
+                written = WriteIfli(*path);
+                break;
         }
         if (!written) return false;
     }
@@ -142,7 +169,9 @@ const char* Editor::HalfLoadFilter() {
     return "ZX Specrum screen files (*.scr)|*.scr;*.SCR|All files|*.*";
 }
 
-const char* Editor::HalfSaveFilter() { return "ZX Spectrum screen file (*.scr)|*.scr"; }
+const char* Editor::HalfSaveFilter() {
+    return "ZX Spectrum screen file (*.scr)|*.scr";
+}
 
 namespace {
 ScreenImage& HalfOf(Editor& e, int mode, int screen) {
@@ -202,7 +231,9 @@ void Editor::Clearscreen1Click(bool confirmed) {
             GigaScreens = GigaImage{};
             UnpackGiga();
             break;
-        case ModeFlash: FlashScreen = ScreenImage{}; break;
+        case ModeFlash:
+            FlashScreen = ScreenImage{};
+            break;
         case ModeIfli:
             // The whole picture, mask included: every line interlaced again.
             IfliScreens = IfliImage{};

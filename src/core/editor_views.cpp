@@ -16,9 +16,12 @@ struct ModeScreens {
 
 ModeScreens ScreensOf(const Editor& e, int mode) {
     switch (mode) {
-        case ModeGiga: return {&e.GigaPlanes1, &e.GigaPlanes2, e.GigaPen1.Hide, e.GigaPen2.Hide};
-        case ModeIfli: return {&e.IfliPlanes1, &e.IfliPlanes2, e.IfliPen1.Hide, e.IfliPen2.Hide};
-        default: return {&e.NormalPlanes, &e.NormalPlanes, 0, 0};
+        case ModeGiga:
+            return {&e.GigaPlanes1, &e.GigaPlanes2, e.GigaPen1.Hide, e.GigaPen2.Hide};
+        case ModeIfli:
+            return {&e.IfliPlanes1, &e.IfliPlanes2, e.IfliPen1.Hide, e.IfliPen2.Hide};
+        default:
+            return {&e.NormalPlanes, &e.NormalPlanes, 0, 0};
     }
 }
 
@@ -44,8 +47,8 @@ TColor Editor::EditViewColour(int x, int y) const {
     if (EditMode == ModeFlash) return 0;
     const ModeScreens s = ScreensOf(*this, EditMode);
     const int i = y * ScreenWidth + x;
-    return ApplyRule(EditRowRule(EditMode, LineMask[y], s.hide1, s.hide2),
-                     s.first->ColourPlane[i], s.second->ColourPlane[i]);
+    return ApplyRule(EditRowRule(EditMode, LineMask[y], s.hide1, s.hide2), s.first->ColourPlane[i],
+                     s.second->ColourPlane[i]);
 }
 
 void Editor::RefreshViews() {
@@ -59,15 +62,16 @@ void Editor::RefreshViews() {
 void Editor::RenderPreview() {
     const ModeScreens s = ScreensOf(*this, EditMode);
     const int mode = EditMode;
-    Compose(s, [&](int y) { return PreviewRowRule(mode, LineMask[y]); }, PreviewPicture);
+    Compose(
+        s, [&](int y) { return PreviewRowRule(mode, LineMask[y]); }, PreviewPicture);
     MarkAll();
 }
 
 void Editor::RenderEditView() {
     const ModeScreens s = ScreensOf(*this, EditMode);
     const int mode = EditMode;
-    Compose(s, [&](int y) { return EditRowRule(mode, LineMask[y], s.hide1, s.hide2); },
-            EditPicture);
+    Compose(
+        s, [&](int y) { return EditRowRule(mode, LineMask[y], s.hide1, s.hide2); }, EditPicture);
     DrawGrid();
     MarkAll();
 }
@@ -109,7 +113,8 @@ ViewPicture Editor::ExportPicture() const {
     ViewPicture out;
     const int mode = lastRenderedMode_;
     const ModeScreens s = ScreensOf(*this, mode);
-    Compose(s, [&](int y) { return EditRowRule(mode, LineMask[y], s.hide1, s.hide2); }, out);
+    Compose(
+        s, [&](int y) { return EditRowRule(mode, LineMask[y], s.hide1, s.hide2); }, out);
     return out;
 }
 
@@ -121,7 +126,8 @@ ViewPicture Editor::FullscreenSource() const {
     }
     const ModeScreens s = ScreensOf(*this, EditMode);
     const int mode = EditMode;
-    Compose(s, [&](int y) { return PreviewRowRule(mode, LineMask[y]); }, out);
+    Compose(
+        s, [&](int y) { return PreviewRowRule(mode, LineMask[y]); }, out);
     return out;
 }
 

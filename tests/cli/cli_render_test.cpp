@@ -72,7 +72,8 @@ protected:
         for (int y = 0; y < 192; ++y)
             for (int x = 0; x < 256; ++x) {
                 const bool dot = grid && !preview && x % 8 == 0 && y % 8 == 0;
-                ASSERT_EQ(rgb[y * 256 + x], dot ? 0xFFFFFF : m.At(kind, x, y, preview, hide1, hide2))
+                ASSERT_EQ(rgb[y * 256 + x],
+                          dot ? 0xFFFFFF : m.At(kind, x, y, preview, hide1, hide2))
                     << x << "," << y;
             }
     }
@@ -125,15 +126,16 @@ TEST_F(RenderTest, PaletteFileColoursThePicture) {
     const Result r = Cli({"render", dir / "a.gsc", "-o", dir / "out.bmp", "--palette",
                           dir / "palette.dat", "--hide", "2"});
     ASSERT_EQ(r.status, 0) << r.err;
-    ExpectPicture(ReadBmp(qm::test::ReadBytes(dir / "out.bmp")).rgb, model, 'g', false, false,
-                  true, false);
+    ExpectPicture(ReadBmp(qm::test::ReadBytes(dir / "out.bmp")).rgb, model, 'g', false, false, true,
+                  false);
 }
 
 TEST_F(RenderTest, DepthsAndPng) {
     Model model{{}, qm::test::ReadBytes(Screen("a.icr", 14080, 7))};
     std::copy(std::begin(DefaultRgb), std::end(DefaultRgb), model.rgb);
     for (const char* depth : {"8", "16", "24", "32"}) {
-        ASSERT_EQ(Cli({"render", dir / "a.icr", "-o", dir / "out.bmp", "--depth", depth}).status, 0);
+        ASSERT_EQ(Cli({"render", dir / "a.icr", "-o", dir / "out.bmp", "--depth", depth}).status,
+                  0);
         const ReadBmp bmp(qm::test::ReadBytes(dir / "out.bmp"));
         EXPECT_EQ(bmp.bits, std::stoi(depth));
         if (bmp.bits != 16) ExpectPicture(bmp.rgb, model, 'i', false, false, false, false);
@@ -176,9 +178,11 @@ TEST_F(RenderTest, FileErrorsWriteNothing) {
         {{dir / "folder.scr", "-o", dir / "o.bmp"}, dir / "folder.scr", "File not found"},
         {{good, "-o", dir / "no/o.bmp"}, dir / "no/o.bmp", "Path not found"},
         {{good, "-o", dir / "folder"}, dir / "folder", "Is a folder, not a file"},
-        {{good, "-o", dir / "o.bmp", "--palette", dir / "short.dat"}, dir / "short.dat",
+        {{good, "-o", dir / "o.bmp", "--palette", dir / "short.dat"},
+         dir / "short.dat",
          "Read beyond end of file"},
-        {{good, "-o", dir / "o.bmp", "--palette", dir / "none.dat"}, dir / "none.dat",
+        {{good, "-o", dir / "o.bmp", "--palette", dir / "none.dat"},
+         dir / "none.dat",
          "File not found"},
     };
     const auto before = dir.Names();

@@ -51,7 +51,9 @@ struct ReadBmp {
                     default: {
                         const std::size_t at = row + std::size_t(x) * (bits / 8);
                         rgb.push_back(f.at(at + 2) << 16 | f.at(at + 1) << 8 | f.at(at));
-                        if (bits == 32) EXPECT_EQ(f.at(at + 3), 0);
+                        if (bits == 32) {
+                            EXPECT_EQ(f.at(at + 3), 0);
+                        }
                     }
                 }
             }

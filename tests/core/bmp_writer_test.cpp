@@ -1,9 +1,10 @@
+#include "core/convert/bmp_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "bmp_reader.h"
-#include "core/convert/bmp_writer.h"
 #include "temp_dir.h"
 
 namespace qm {
@@ -34,7 +35,7 @@ TEST(BmpWriterTest, EveryDepthReadsBackAsThePicture) {
     ASSERT_GT(colours.size(), 100u);
     for (int bits : {8, 16, 24, 32}) {
         SCOPED_TRACE(bits);
-        const std::string path = dir / ("p" + std::to_string(bits) + ".bmp");
+        const std::string path = dir / (std::to_string(bits) + "bits.bmp");
         ASSERT_TRUE(WriteBmp(path, *picture, bits).ok);
         const Bytes file = test::ReadBytes(path);
         const ReadBmp bmp(file);
@@ -48,7 +49,9 @@ TEST(BmpWriterTest, EveryDepthReadsBackAsThePicture) {
         EXPECT_EQ(bmp.offset, 54 + table);
         EXPECT_EQ(bmp.imageSize, 256u * bits / 8 * 192);
         EXPECT_EQ(file.size(), bmp.offset + bmp.imageSize);
-        if (bits == 8) EXPECT_EQ(bmp.coloursUsed, colours.size());
+        if (bits == 8) {
+            EXPECT_EQ(bmp.coloursUsed, colours.size());
+        }
         ASSERT_EQ(bmp.rgb.size(), std::size_t(ScreenPixels));
         for (int i = 0; i < ScreenPixels; ++i) {
             const std::uint32_t want = picture->Pixels[i] & 0xFFFFFF;
@@ -76,7 +79,8 @@ TEST(BmpWriterTest, RowsArePaddedToFourBytes) {
 TEST(BmpWriterTest, RefusalsWriteNothing) {
     test::TempDir dir;
     auto many = std::make_unique<ViewPicture>();
-    for (int i = 0; i < ScreenPixels; ++i) many->Pixels[i] = ToViewPixel(TColor(i % 300) * 0x0101);  // 300 colours
+    for (int i = 0; i < ScreenPixels; ++i)
+        many->Pixels[i] = ToViewPixel(TColor(i % 300) * 0x0101);  // 300 colours
     const IoStatus tooMany = WriteBmp(dir / "many.bmp", *many, 8);
     EXPECT_FALSE(tooMany.ok);
     EXPECT_NE(tooMany.reason.find("256 colours"), std::string::npos);
@@ -88,8 +92,9 @@ TEST(BmpWriterTest, RefusalsWriteNothing) {
 
 TEST(BmpWriterTest, ExportNameGetsTheExtensionOnce) {
     const std::pair<std::string, std::string> cases[] = {
-        {"pic", "pic.bmp"},         {"pic.bmp", "pic.bmp"},     {"pic.BMP", "pic.BMP"},
-        {"pic.Bmp", "pic.Bmp"},     {"pic.scr", "pic.scr.bmp"}, {"bmp", "bmp.bmp"},
+        {"pic", "pic.bmp"},           {"pic.bmp", "pic.bmp"},
+        {"pic.BMP", "pic.BMP"},       {"pic.Bmp", "pic.Bmp"},
+        {"pic.scr", "pic.scr.bmp"},   {"bmp", "bmp.bmp"},
         {"/a.bmp/b", "/a.bmp/b.bmp"}, {"", ".bmp"}};
     for (const auto& [chosen, name] : cases) EXPECT_EQ(ExportFileName(chosen), name) << chosen;
 }

@@ -18,10 +18,18 @@ struct Half {
     const char* autosave;
 };
 
-ScreenImage& GigaHalf(Editor& e, int s) { return s == 1 ? e.GigaScreens.Screen1 : e.GigaScreens.Screen2; }
-ScreenImage& IfliHalf(Editor& e, int s) { return s == 1 ? e.IfliScreens.Screen1 : e.IfliScreens.Screen2; }
-ScreenPlanes& GigaPlanes(Editor& e, int s) { return s == 1 ? e.GigaPlanes1 : e.GigaPlanes2; }
-ScreenPlanes& IfliPlanes(Editor& e, int s) { return s == 1 ? e.IfliPlanes1 : e.IfliPlanes2; }
+ScreenImage& GigaHalf(Editor& e, int s) {
+    return s == 1 ? e.GigaScreens.Screen1 : e.GigaScreens.Screen2;
+}
+ScreenImage& IfliHalf(Editor& e, int s) {
+    return s == 1 ? e.IfliScreens.Screen1 : e.IfliScreens.Screen2;
+}
+ScreenPlanes& GigaPlanes(Editor& e, int s) {
+    return s == 1 ? e.GigaPlanes1 : e.GigaPlanes2;
+}
+ScreenPlanes& IfliPlanes(Editor& e, int s) {
+    return s == 1 ? e.IfliPlanes1 : e.IfliPlanes2;
+}
 
 const Half Halves[] = {
     {ModeGiga, 1, PenId::Giga1, GigaHalf, GigaPlanes, "autosave.gsc"},
@@ -54,9 +62,15 @@ TEST_F(HalfCommandTest, LoadReplacesOneScreenOnly) {
         ASSERT_TRUE(e().LoadHalf(h.mode, h.screen, dir / "half.scr"));
         EXPECT_EQ(BytesOf(h.image(e(), h.screen)), Bytes(file.begin(), file.begin() + 6912));
         const ScreenPlanes& other = h.planes(e(), Other(h));
-        if (Other(h) == 1) EXPECT_EQ(other.PixelPlane[20 * 256 + 10], 1);
-        if (Other(h) == 2) EXPECT_EQ(other.PixelPlane[40 * 256 + 30], 1);
-        if (h.mode == ModeIfli) EXPECT_EQ(e().LineMask[100], MaskScreen2);
+        if (Other(h) == 1) {
+            EXPECT_EQ(other.PixelPlane[20 * 256 + 10], 1);
+        }
+        if (Other(h) == 2) {
+            EXPECT_EQ(other.PixelPlane[40 * 256 + 30], 1);
+        }
+        if (h.mode == ModeIfli) {
+            EXPECT_EQ(e().LineMask[100], MaskScreen2);
+        }
         EXPECT_EQ(e().DocumentName(), name);
         EXPECT_EQ(e().UndoCount(), count);
         EXPECT_TRUE(e().TakeChanges().FullRender);
@@ -118,7 +132,9 @@ TEST_F(HalfCommandTest, ClsFillsOneScreenWithItsPenColours) {
         const ScreenImage& other = h.image(e(), Other(h));
         EXPECT_EQ(other.Attributes[Other(h) == 1 ? 2 * 32 + 1 : 5 * 32 + 3],
                   Other(h) == 1 ? 0x11 : 0x22);
-        if (h.mode == ModeIfli) EXPECT_EQ(e().LineMask[0], MaskScreen2);
+        if (h.mode == ModeIfli) {
+            EXPECT_EQ(e().LineMask[0], MaskScreen2);
+        }
         EXPECT_TRUE(e().TakeChanges().FullRender);
         pen = e().PenOf(h.pen).TwoScreen ? Pen::TwoScreenDefault() : Pen::NormalDefault();
     }

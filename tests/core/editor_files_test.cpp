@@ -71,8 +71,8 @@ TEST_F(LoadScreenTest, LongFilesLoadTheirFirstBytes) {
         const Bytes image = m.image(e());
         EXPECT_TRUE(std::equal(image.begin(), image.begin() + m.readCount, file.begin()));
         // The IFLI trailer is never read: it keeps what was there.
-        EXPECT_TRUE(std::equal(image.begin() + m.readCount, image.end(),
-                               before.begin() + m.readCount));
+        EXPECT_TRUE(
+            std::equal(image.begin() + m.readCount, image.end(), before.begin() + m.readCount));
         EXPECT_EQ(m.name(e()), path);
         EXPECT_TRUE(e().TakeChanges().FullRender);
     }

@@ -55,12 +55,12 @@ TEST(PaletteFileTest, StartUpReadsOrReportsThePalette) {
         bool loads;
         const char* reason;
     };
-    const Case cases[] = {{"64 bytes", good, true, nullptr},
-                          {"100 bytes", longer, true, nullptr},
-                          {"63 bytes", Bytes(good.begin(), good.end() - 1), false,
-                           "Read beyond end of file"},
-                          {"empty", Bytes{}, false, "Read beyond end of file"},
-                          {"a folder", std::nullopt, false, "Is a folder, not a file"}};
+    const Case cases[] = {
+        {"64 bytes", good, true, nullptr},
+        {"100 bytes", longer, true, nullptr},
+        {"63 bytes", Bytes(good.begin(), good.end() - 1), false, "Read beyond end of file"},
+        {"empty", Bytes{}, false, "Read beyond end of file"},
+        {"a folder", std::nullopt, false, "Is a folder, not a file"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::TempDir dir;
@@ -74,8 +74,8 @@ TEST(PaletteFileTest, StartUpReadsOrReportsThePalette) {
         if (c.loads) {
             EXPECT_TRUE(messages.empty());
             EXPECT_EQ(e->Palette.Entries[0], 0xAB123456u);
-            EXPECT_EQ(e->Palette.Entries[15], TColor(good[60] | good[61] << 8 | good[62] << 16 |
-                                                     TColor(good[63]) << 24));
+            EXPECT_EQ(e->Palette.Entries[15],
+                      TColor(good[60] | good[61] << 8 | good[62] << 16 | TColor(good[63]) << 24));
             // Unpacked at start-up: the empty screens show paper colour 0 of this palette.
             EXPECT_EQ(e->PreviewPicture.ColourAt(100, 100), 0x123456u);
             EXPECT_EQ(e->GigaPlanes2.ColourPlane[0], 0xAB123456u);
@@ -176,8 +176,8 @@ TEST_F(AutosaveTest, FailureIsReportedOnceAndStopsNothing) {
     const std::string blocked = dir / "autosave.scr";
     std::filesystem::create_directory(blocked);
     e().TakeSnapshot();
-    EXPECT_EQ(e().TakeMessages(),
-              std::vector<std::string>{"Autosave failed: " + blocked + ": Is a folder, not a file"});
+    EXPECT_EQ(e().TakeMessages(), std::vector<std::string>{"Autosave failed: " + blocked +
+                                                           ": Is a folder, not a file"});
     EXPECT_EQ(e().UndoCount(), 1);
     e().TakeSnapshot();
     EXPECT_TRUE(e().Savescreen1Click(dir / "out.scr"));

@@ -1,10 +1,11 @@
+#include "core/screen/file_io.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
 
-#include "core/screen/file_io.h"
 #include "temp_dir.h"
 
 namespace qm {

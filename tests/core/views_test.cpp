@@ -52,8 +52,8 @@ TEST_F(ViewsTest, ColourTablesOfEveryMode) {
         {ModeFlash, 3, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " mask " << c.mask << " hide "
-                                        << c.hide1 << c.hide2);
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << c.mode << " mask " << c.mask << " hide " << c.hide1 << c.hide2);
         e().EditMode = c.mode;
         e().LineMask.fill(c.mask);
         SetHide(c.mode, c.hide1, c.hide2);

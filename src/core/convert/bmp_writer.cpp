@@ -21,7 +21,9 @@ void Put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
     Put16(out, at + 2, v >> 16);
 }
 
-int RowBytes(int width, int bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
+int RowBytes(int width, int bitsPerPixel) {
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
 
 // The picture's colours (0xRRGGBB), sorted, or an empty table when there are more than fit into
 // 8 bits.
@@ -118,9 +120,8 @@ std::string ExportFileName(const std::string& chosen) {
     const std::string ext = ".bmp";
     const bool hasExt =
         chosen.size() >= ext.size() &&
-        std::equal(ext.begin(), ext.end(), chosen.end() - ext.size(), [](char a, char b) {
-            return a == std::tolower(static_cast<unsigned char>(b));
-        });
+        std::equal(ext.begin(), ext.end(), chosen.end() - ext.size(),
+                   [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
     return hasExt ? chosen : chosen + ext;
 }
 

@@ -11,22 +11,32 @@
 
 namespace qm {
 
-std::string IoStatus::Message() const { return ok ? std::string() : path + ": " + reason; }
+std::string IoStatus::Message() const {
+    return ok ? std::string() : path + ": " + reason;
+}
 
 std::string IoReason(int errnum) {
     switch (errnum) {
-        case ENOENT: return "File not found";
-        case ENOTDIR: return "Path not found";
+        case ENOENT:
+            return "File not found";
+        case ENOTDIR:
+            return "Path not found";
         case EACCES:
         case EPERM:
         case EROFS:
-        case ETXTBSY: return "File access denied";
-        case EISDIR: return "Is a folder, not a file";
+        case ETXTBSY:
+            return "File access denied";
+        case EISDIR:
+            return "Is a folder, not a file";
         case ENOSPC:
-        case EDQUOT: return "Disk full";
-        case ENAMETOOLONG: return "File name too long";
-        case EFBIG: return "File too large";
-        default: return std::strerror(errnum);
+        case EDQUOT:
+            return "Disk full";
+        case ENAMETOOLONG:
+            return "File name too long";
+        case EFBIG:
+            return "File too large";
+        default:
+            return std::strerror(errnum);
     }
 }
 
@@ -107,8 +117,7 @@ IoStatus ReadFileExact(const std::string& path, void* dest, std::size_t count) {
     std::vector<unsigned char> scratch(count);
     const long n = ReadFully(fd.get(), scratch.data(), count);
     if (n < 0) return IoStatus::Fail(path, IoReason(errno));
-    if (static_cast<std::size_t>(n) < count)
-        return IoStatus::Fail(path, "Read beyond end of file");
+    if (static_cast<std::size_t>(n) < count) return IoStatus::Fail(path, "Read beyond end of file");
     std::memcpy(dest, scratch.data(), count);
     return IoStatus::Ok();
 }
