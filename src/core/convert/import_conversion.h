@@ -39,6 +39,10 @@ public:
     int NextRandom(int n);
     // Converts the source by the current settings.
     BwPicture Convert();
+
+private:
+    void ConvertPixels(BwPicture& out);
+    void ConvertChunks(int size, BwPicture& out) const;
 };
 
 }  // namespace qm

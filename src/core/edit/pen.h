@@ -44,6 +44,20 @@ struct Pen {
         return a;
     }
 
+    // The pixel after a plot with this pen. A stroke with the right button clears it: always in
+    // Normal mode, and in the two-screen modes unless the pen leaves pixels alone (Transp).
+    int ApplyToPixel(int p, bool rightButton) const {
+        const PenOp op = Op();
+        switch (op) {
+            case PenOp::Set: p = 1; break;
+            case PenOp::Del: p = 0; break;
+            case PenOp::Merge: p = p ? 0 : 1; break;
+            case PenOp::Transp: break;
+        }
+        if (rightButton && (!TwoScreen || op != PenOp::Transp)) p = 0;
+        return p;
+    }
+
     // The attribute byte of a cleared cell in this pen's colours.
     int ClearAttribute() const { return (Bright * 64 + Paper * 8 + Ink) & 0xFF; }
 };
