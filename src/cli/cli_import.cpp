@@ -2,7 +2,9 @@
 #include <QImageReader>
 #include <QPainter>
 #include <charconv>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -106,6 +108,33 @@ std::string ParseImport(const std::vector<std::string>& args, ImportOptions& o) 
     return "";
 }
 
+std::uint32_t Le(const unsigned char* p, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
+    return v;
+}
+
+// Qt's BMP reader fills a picture whose pixel data is cut short with whatever it has and calls
+// it a success; a file shorter than its own header promises is refused here instead.
+bool BmpCutShort(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char h[54] = {};
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h) || h[0] != 'B' || h[1] != 'M')
+        return false;  // not a BMP with a full header: Qt's reader judges it
+    const std::uint32_t offset = Le(h + 10, 4), headerSize = Le(h + 14, 4);
+    if (headerSize < 40) return false;  // old OS/2 headers: Qt's reader judges them
+    const std::int64_t width = static_cast<std::int32_t>(Le(h + 18, 4));
+    const std::int64_t height = static_cast<std::int32_t>(Le(h + 22, 4));
+    const std::uint32_t bits = Le(h + 28, 2), compression = Le(h + 30, 4);
+    std::error_code ec;
+    const auto size = static_cast<std::int64_t>(std::filesystem::file_size(path, ec));
+    if (ec) return false;
+    if (offset > size) return true;
+    if (compression != 0 && compression != 3) return false;  // run-length data has no fixed size
+    const std::int64_t stride = (width * bits + 31) / 32 * 4;
+    return offset + stride * (height < 0 ? -height : height) > size;
+}
+
 // Reads the picture with Qt's image readers; on failure says why.
 std::optional<QImage> ReadPicture(const std::string& path, std::string& reason) {
     std::error_code ec;
@@ -115,6 +144,10 @@ std::optional<QImage> ReadPicture(const std::string& path, std::string& reason) 
     }
     if (std::filesystem::is_directory(path, ec)) {
         reason = "Is a directory";
+        return std::nullopt;
+    }
+    if (BmpCutShort(path)) {
+        reason = "Read beyond end of file";
         return std::nullopt;
     }
     QImageReader reader(QString::fromStdString(path));
