@@ -44,16 +44,15 @@ int Tile4For(int v) {
     return 10;
 }
 
-// channel * weight / 128, rounded to the nearest integer with a half going to the even one.
-int Scale(int channel, int weight) {
+}  // namespace
+
+int ScaledChannel(int channel, int weight) {
     const int product = channel * weight;
     int q = product >> 7;
     const int rest = product & 127;
     if (rest > 64 || (rest == 64 && (q & 1))) ++q;
     return q;
 }
-
-}  // namespace
 
 ImportConversion::ImportConversion() { Source.fill(0xFFFFFF); }
 
@@ -78,8 +77,8 @@ BwPicture ImportConversion::Convert() {
 void ImportConversion::ConvertPixels(BwPicture& out) {
     for (int i = 0; i < ScreenPixels; ++i) {
         const TColor c = Source[i];
-        const int s[3] = {Scale(Red(c), WeightR), Scale(Green(c), WeightG),
-                          Scale(Blue(c), WeightB)};
+        const int s[3] = {ScaledChannel(Red(c), WeightR), ScaledChannel(Green(c), WeightG),
+                          ScaledChannel(Blue(c), WeightB)};
         const bool use[3] = {UseR, UseG, UseB};
         int count = 0;
         for (int ch = 0; ch < 3; ++ch) {
