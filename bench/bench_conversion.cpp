@@ -10,8 +10,8 @@ namespace {
 void ConvertWith(benchmark::State& state, qm::ImportMethod method) {
     auto c = std::make_unique<qm::ImportConversion>();
     c->DrawSource(256, 192, [](int x, int y) {
-        return qm::TColor(x) | qm::TColor((y * 4 / 3) & 0xFF) << 8 | qm::TColor((x ^ y) & 0xFF)
-                                                                         << 16;
+        return qm::TColor(x) | qm::TColor((y * 4 / 3) & 0xFF) << 8 |
+               qm::TColor((x ^ y) & 0xFF) << 16;
     });
     c->Method = method;
     for (auto _ : state) {
@@ -20,11 +20,21 @@ void ConvertWith(benchmark::State& state, qm::ImportMethod method) {
     }
 }
 
-void BM_ConvertBw50(benchmark::State& s) { ConvertWith(s, qm::ImportMethod::Bw50); }
-void BM_ConvertDiffusion(benchmark::State& s) { ConvertWith(s, qm::ImportMethod::Diffusion); }
-void BM_ConvertDiffusion2(benchmark::State& s) { ConvertWith(s, qm::ImportMethod::Diffusion2); }
-void BM_ConvertChunks2x2(benchmark::State& s) { ConvertWith(s, qm::ImportMethod::Chunks2x2); }
-void BM_ConvertChunks4x4(benchmark::State& s) { ConvertWith(s, qm::ImportMethod::Chunks4x4); }
+void BM_ConvertBw50(benchmark::State& s) {
+    ConvertWith(s, qm::ImportMethod::Bw50);
+}
+void BM_ConvertDiffusion(benchmark::State& s) {
+    ConvertWith(s, qm::ImportMethod::Diffusion);
+}
+void BM_ConvertDiffusion2(benchmark::State& s) {
+    ConvertWith(s, qm::ImportMethod::Diffusion2);
+}
+void BM_ConvertChunks2x2(benchmark::State& s) {
+    ConvertWith(s, qm::ImportMethod::Chunks2x2);
+}
+void BM_ConvertChunks4x4(benchmark::State& s) {
+    ConvertWith(s, qm::ImportMethod::Chunks4x4);
+}
 BENCHMARK(BM_ConvertBw50);
 BENCHMARK(BM_ConvertDiffusion);
 BENCHMARK(BM_ConvertDiffusion2);

@@ -11,24 +11,31 @@ namespace {
 
 constexpr unsigned ModifierKeys = ssShift | ssAlt | ssCtrl;
 
-bool OnScreen(int x, int y) { return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight; }
+bool OnScreen(int x, int y) {
+    return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight;
+}
 
 const char* MaskCaption(int value) {
     switch (value) {
-        case MaskScreen1: return "  Screen1";
-        case MaskScreen2: return "  Screen2";
-        default: return "  Interlace";
+        case MaskScreen1:
+            return "  Screen1";
+        case MaskScreen2:
+            return "  Screen2";
+        default:
+            return "  Interlace";
     }
 }
 
 }  // namespace
 
-int Editor::ViewZoom() const { return std::max(Zoom, 1); }
+int Editor::ViewZoom() const {
+    return std::max(Zoom, 1);
+}
 
 void Editor::Image2MouseDown(int button, unsigned shift, int X, int Y) {
     // A press with a modifier key starts a mask drag in IFLI, never a stroke.
     if (shift & ModifierKeys) return;
-    StrokeButton = button == ButtonRight ? ButtonRight
+    StrokeButton = button == ButtonRight    ? ButtonRight
                    : button == ButtonMiddle ? ButtonMiddle
                                             : ButtonLeft;
     Drawing = 1;
@@ -75,10 +82,17 @@ void Editor::StampBrush(int X, int Y) {
             const int x = X / zoom + i, y = Y / zoom + j;
             if (!OnScreen(x, y) || !PatternAllows(pattern, x, y)) continue;
             switch (EditMode) {
-                case ModeNormal: PlotNormal(x, y); break;
-                case ModeGiga: PlotGiga(x, y); break;
-                case ModeIfli: PlotIfli(x, y); break;
-                default: break;  // FlashColor has no drawing
+                case ModeNormal:
+                    PlotNormal(x, y);
+                    break;
+                case ModeGiga:
+                    PlotGiga(x, y);
+                    break;
+                case ModeIfli:
+                    PlotIfli(x, y);
+                    break;
+                default:
+                    break;  // FlashColor has no drawing
             }
         }
     }
@@ -98,7 +112,7 @@ void Editor::PlotGiga(int x, int y) {
     const bool right = StrokeButton == ButtonRight;
     PaintPixel(GigaPlanes1, GigaPen1, x, y, right);
     PaintPixel(GigaPlanes2, GigaPen2, x, y, right);
-    const PlotTarget target{&GigaPlanes1, &GigaPlanes2, true,        ModeGiga,
+    const PlotTarget target{&GigaPlanes1, &GigaPlanes2,  true,         ModeGiga,
                             &LineMask,    GigaPen1.Hide, GigaPen2.Hide};
     FinishPlot(target, x, y, EditMode == ModeGiga);
 }
@@ -109,7 +123,7 @@ void Editor::PlotIfli(int x, int y) {
     const bool right = StrokeButton == ButtonRight;
     PaintPixel(IfliPlanes1, IfliPen1, x, y, right);
     PaintPixel(IfliPlanes2, IfliPen2, x, y, right);
-    const PlotTarget target{&IfliPlanes1, &IfliPlanes2, true,        ModeIfli,
+    const PlotTarget target{&IfliPlanes1, &IfliPlanes2,  true,         ModeIfli,
                             &LineMask,    IfliPen1.Hide, IfliPen2.Hide};
     FinishPlot(target, x, y, EditMode == ModeIfli);
 }

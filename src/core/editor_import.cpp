@@ -7,7 +7,8 @@ namespace qm {
 // records no undo step.
 void Editor::ApplyImport(const BwPicture& result) {
     for (int i = 0; i < ScreenPixels; ++i) NormalPlanes.PixelPlane[i] = result[i] ? 1 : 0;
-    const int attribute = (NormalPen.Paper & 7) * 8 + (NormalPen.Ink & 7) + (NormalPen.Bright & 1) * 64;
+    const int attribute =
+        (NormalPen.Paper & 7) * 8 + (NormalPen.Ink & 7) + (NormalPen.Bright & 1) * 64;
     NormalPlanes.AttrPlane.fill(attribute);
     CommitNormal();
     UnpackNormal();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <array>
@@ -10,8 +11,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "cli/cli.h"
 
@@ -61,12 +60,18 @@ Bytes Bmp(const Picture& p, int bits, bool topDown = false) {
             const std::uint32_t c = p.rgb(x, y);
             const int white = c == 0xFFFFFF;
             switch (bits) {
-                case 1: row[x / 8] |= white << (7 - x % 8); break;
-                case 4: row[x / 2] |= white << (x % 2 ? 0 : 4); break;
-                case 8: row[x] = white; break;
+                case 1:
+                    row[x / 8] |= white << (7 - x % 8);
+                    break;
+                case 4:
+                    row[x / 2] |= white << (x % 2 ? 0 : 4);
+                    break;
+                case 8:
+                    row[x] = white;
+                    break;
                 case 16: {
-                    const std::uint32_t v = ((c >> 19) & 31) << 10 | ((c >> 11) & 31) << 5 |
-                                            ((c >> 3) & 31);
+                    const std::uint32_t v =
+                        ((c >> 19) & 31) << 10 | ((c >> 11) & 31) << 5 | ((c >> 3) & 31);
                     row[2 * x] = v & 0xFF, row[2 * x + 1] = v >> 8;
                     break;
                 }
@@ -128,8 +133,8 @@ class CliImportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         static std::atomic<int> serial{0};
-        dir = fs::temp_directory_path() /
-              ("quillmark-cli-core3-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+        dir = fs::temp_directory_path() / ("quillmark-cli-core3-" + std::to_string(::getpid()) +
+                                           "-" + std::to_string(serial++));
         fs::create_directories(dir);
     }
     void TearDown() override {
@@ -239,7 +244,8 @@ TEST_F(CliImportTest, OptionsReachTheConversionAndThePen) {
 }
 
 TEST_F(CliImportTest, DiffusionIsTheFirstConversionAfterStartEveryRun) {
-    const Picture ramp{256, 192, [](int x, int y) { return std::uint32_t(x) << 16 | y << 8 | (x ^ y); }};
+    const Picture ramp{256, 192,
+                       [](int x, int y) { return std::uint32_t(x) << 16 | y << 8 | (x ^ y); }};
     const std::string in = Write("ramp.bmp", Bmp(ramp, 24));
     ASSERT_EQ(Run({"import", in, "-o", Path("a.scr"), "--method", "diffusion"}), 0) << err;
     ASSERT_EQ(Run({"import", in, "-o", Path("b.scr"), "--method", "diffusion"}), 0) << err;
@@ -308,8 +314,8 @@ TEST_F(CliImportTest, FailedWriteKeepsTheOldFile) {
 
 TEST_F(CliImportTest, ChunkRunsTheEffectOnTheScreen) {
     Bytes scr(6912, 0);
-    scr[ScreenByte(0, 0)] = 0x40;          // 2x2 block at (0, 0): top-right only
-    scr[ScreenByte(8, 8)] = 0xF0;          // 4x4 block at (8, 8): four ink in its top row
+    scr[ScreenByte(0, 0)] = 0x40;  // 2x2 block at (0, 0): top-right only
+    scr[ScreenByte(8, 8)] = 0xF0;  // 4x4 block at (8, 8): four ink in its top row
     for (int i = 6144; i < 6912; ++i) scr[i] = (i * 7) & 0x7F;
     const std::string in = Write("in.scr", scr);
 

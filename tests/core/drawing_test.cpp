@@ -38,7 +38,9 @@ TEST_F(DrawingTest, StampPlotsThePatternInsideTheBrushSquare) {
         {"checkerboard is anchored to the screen, not the brush", 5, 4, 41, 40, 8,
          [](int x, int y) { return x >= 41 && x < 45 && y >= 40 && y < 44 && (x + y) % 2 == 1; }},
         {"pattern 4 at 8x8: even rows, odd columns", 4, 8, 81, 50, 16,
-         [](int x, int y) { return x >= 81 && x < 89 && y >= 50 && y < 58 && y % 2 == 0 && x % 2; }},
+         [](int x, int y) {
+             return x >= 81 && x < 89 && y >= 50 && y < 58 && y % 2 == 0 && x % 2;
+         }},
         {"pattern 1 plots one pixel of each 4x4 block", 1, 4, 0, 0, 1,
          [](int x, int y) { return x == 3 && y == 0; }},
         {"3x3 at the bottom-right corner keeps the four pixels on screen", 0, 3, 254, 190, 4,
@@ -171,10 +173,8 @@ TEST_F(DrawingTest, AttributeRuleHonoursEachTransparencyFlagAndKeepsFlash) {
     struct {
         int inkT, paperT, brightT, expected;
     } cases[] = {
-        {0, 0, 0, 0x80 + 1 * 64 + 5 * 8 + 3},
-        {1, 0, 0, 0x80 + 1 * 64 + 5 * 8 + 6},
-        {0, 1, 0, 0x80 + 1 * 64 + 2 * 8 + 3},
-        {0, 0, 1, 0x80 + 0 * 64 + 5 * 8 + 3},
+        {0, 0, 0, 0x80 + 1 * 64 + 5 * 8 + 3}, {1, 0, 0, 0x80 + 1 * 64 + 5 * 8 + 6},
+        {0, 1, 0, 0x80 + 1 * 64 + 2 * 8 + 3}, {0, 0, 1, 0x80 + 0 * 64 + 5 * 8 + 3},
         {1, 1, 1, 0x80 + 0 * 64 + 2 * 8 + 6},
     };
     for (const auto& c : cases) {
@@ -184,8 +184,7 @@ TEST_F(DrawingTest, AttributeRuleHonoursEachTransparencyFlagAndKeepsFlash) {
         e->NormalPen.InkTransp = c.inkT, e->NormalPen.PaperTransp = c.paperT;
         e->NormalPen.BrightTransp = c.brightT;
         Click(1, 1);
-        EXPECT_EQ(e->NormalPlanes.AttrPlane[0], c.expected)
-            << c.inkT << c.paperT << c.brightT;
+        EXPECT_EQ(e->NormalPlanes.AttrPlane[0], c.expected) << c.inkT << c.paperT << c.brightT;
     }
 }
 
@@ -237,8 +236,8 @@ TEST_F(DrawingTest, IncrementalPlotsMatchAFullRender) {
                 e->PenOf(id).Hide = pick(2);
             e->RefreshViews();
             for (int stroke = 0; stroke < 60; ++stroke) {
-                for (PenId id : {PenId::Normal, PenId::Giga1, PenId::Giga2, PenId::Ifli1,
-                                 PenId::Ifli2}) {
+                for (PenId id :
+                     {PenId::Normal, PenId::Giga1, PenId::Giga2, PenId::Ifli1, PenId::Ifli2}) {
                     Pen& p = e->PenOf(id);
                     p.Ink = pick(8), p.Paper = pick(8), p.Bright = pick(2);
                     p.InkTransp = pick(4) == 0, p.PaperTransp = pick(4) == 0;
@@ -248,7 +247,8 @@ TEST_F(DrawingTest, IncrementalPlotsMatchAFullRender) {
                 e->BrushShape = pick(10);
                 const int button = pick(3);
                 e->Image2MouseDown(button, 0, pick(256 * 8), pick(192 * 8));
-                for (int m = 0; m < 3; ++m) e->Image2MouseMove(ssLeft, pick(256 * 8), pick(192 * 8));
+                for (int m = 0; m < 3; ++m)
+                    e->Image2MouseMove(ssLeft, pick(256 * 8), pick(192 * 8));
                 e->Image2MouseUp(button, 0, 0, 0);
             }
             const ViewPicture edit = e->EditPicture, preview = e->PreviewPicture;
@@ -316,8 +316,8 @@ TEST_F(DrawingTest, ReleaseAlwaysSnapshotsExceptInFlashColor) {
     EXPECT_EQ(e->Drawing, 0);
     EXPECT_EQ(edit.Pixels, e->EditPicture.Pixels);
     EXPECT_EQ(0, std::memcmp(&flash, &e->FlashScreen, sizeof flash));
-    EXPECT_EQ(counts, (std::array<int, 3>{e->NormalUndo.Count, e->GigaUndo.Count,
-                                          e->IfliUndo.Count}));
+    EXPECT_EQ(counts,
+              (std::array<int, 3>{e->NormalUndo.Count, e->GigaUndo.Count, e->IfliUndo.Count}));
 }
 
 TEST_F(DrawingTest, ReleaseCommitsTheStrokeIntoTheScreen) {
@@ -337,11 +337,11 @@ TEST_F(DrawingTest, StatusReadOutNamesPixelCellAndIfliMask) {
         {ModeNormal, 8, 100, 50, "12(1),6(0)"},
         {ModeNormal, 1, 255, 191, "255(31),191(23)"},
         {ModeGiga, 3, 30, 29, "10(1),9(1)"},
-        {ModeIfli, 8, 100, 50, "12(1),6(0)  Screen1"},       // mask1: even rows Screen1
-        {ModeIfli, 8, 100, 8 * 7, "12(1),7(0)  Screen2"},    // odd rows Screen2
-        {ModeIfli, 8, 100, -7, "12(1),0(0)  Screen1"},       // truncates toward zero
-        {ModeIfli, 8, 100, -9, "12(1),-1(0)"},               // above the picture: no mask
-        {ModeIfli, 8, 100, 192 * 8, "12(1),192(24)"},         // below the picture
+        {ModeIfli, 8, 100, 50, "12(1),6(0)  Screen1"},     // mask1: even rows Screen1
+        {ModeIfli, 8, 100, 8 * 7, "12(1),7(0)  Screen2"},  // odd rows Screen2
+        {ModeIfli, 8, 100, -7, "12(1),0(0)  Screen1"},     // truncates toward zero
+        {ModeIfli, 8, 100, -9, "12(1),-1(0)"},             // above the picture: no mask
+        {ModeIfli, 8, 100, 192 * 8, "12(1),192(24)"},      // below the picture
     };
     e->Button49Click();
     for (const auto& c : cases) {

@@ -39,7 +39,7 @@ TEST_F(EffectsTest, ApplyImportWritesTheNormalScreenWithThePenColours) {
     e->NormalPen.InkTransp = e->NormalPen.PaperTransp = e->NormalPen.BrightTransp = 1;
 
     BwPicture result{};
-    result[0] = 1;           // pixel (0, 0) white: ink
+    result[0] = 1;                  // pixel (0, 0) white: ink
     result[191 * 256 + 255] = 255;  // any value above 0 counts
     e->TakeChanges();
     e->ApplyImport(result);
@@ -69,7 +69,7 @@ TEST_F(EffectsTest, TextMergesOnlyExactlyBlackPixelsThroughTheNormalPen) {
     ViewPicture text;
     text.Pixels.fill(ToViewPixel(0xFFFFFF));
     text.At(10, 20) = ToViewPixel(0);
-    text.At(11, 20) = 0x00000000;  // black whatever the high byte
+    text.At(11, 20) = 0x00000000;             // black whatever the high byte
     text.At(12, 20) = ToViewPixel(0x010101);  // smoothed edge: not merged
     const int undo = e->NormalUndo.Count;
     e->NormalPen.Ink = 2;
@@ -127,9 +127,8 @@ TEST(ChunkingTest, TwoByTwoBlocksFollowTheirInkCount) {
         const char* before;
         const char* after;
     } cases[] = {
-        {"0000", "0000"}, {"0100", "1000"}, {"0001", "1000"}, {"1000", "1000"},
-        {"1100", "1001"}, {"0110", "1001"}, {"1110", "1101"}, {"0111", "1101"},
-        {"1111", "1111"},
+        {"0000", "0000"}, {"0100", "1000"}, {"0001", "1000"}, {"1000", "1000"}, {"1100", "1001"},
+        {"0110", "1001"}, {"1110", "1101"}, {"0111", "1101"}, {"1111", "1111"},
     };
     auto write = [](PixelPlaneArray& p, const char* bits) {
         p[2 * 256 + 2] = bits[0] - '0', p[2 * 256 + 3] = bits[1] - '0';

@@ -1,14 +1,16 @@
+#include "core/convert/import_conversion.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "core/convert/import_conversion.h"
-
 namespace qm {
 namespace {
 
-TColor Rgb(int r, int g, int b) { return TColor(r) | TColor(g) << 8 | TColor(b) << 16; }
+TColor Rgb(int r, int g, int b) {
+    return TColor(r) | TColor(g) << 8 | TColor(b) << 16;
+}
 
 std::unique_ptr<ImportConversion> Uniform(TColor c) {
     auto conv = std::make_unique<ImportConversion>();
@@ -44,7 +46,7 @@ TEST(NextRandomTest, FollowsTheGeneratorByHand) {
     EXPECT_EQ(c.NextRandom(256), 8);
     // state 134775814 * 134775813 + 1 mod 2^32 = 3698175007: 256 * that >> 32 = 220
     EXPECT_EQ(c.NextRandom(256), 220);
-    EXPECT_EQ(c.NextRandom(2), 0);      // state 870078620, below half the range
+    EXPECT_EQ(c.NextRandom(2), 0);       // state 870078620, below half the range
     EXPECT_EQ(c.NextRandom(1000), 272);  // state 1172187917
     EXPECT_EQ(c.RandomState, 1172187917u);
 }
@@ -53,14 +55,14 @@ TEST(ImportConversionTest, ScaledChannelRoundsHalvesToEven) {
     struct {
         int channel, weight, expected;
     } cases[] = {
-        {255, 128, 255}, {255, 255, 508}, {0, 255, 0},   {1, 64, 0},  // 0.5 -> 0
-        {3, 64, 2},                                                  // 1.5 -> 2
-        {5, 64, 2},                                                  // 2.5 -> 2
-        {1, 192, 2},                                                 // 1.5 -> 2
-        {3, 192, 4},                                                 // 4.5 -> 4
-        {129, 127, 128},                                             // 127.99 -> 128
-        {200, 65, 102},                                              // 101.56 -> 102
-        {224, 74, 130},                                              // 129.5 -> 130
+        {255, 128, 255}, {255, 255, 508}, {0, 255, 0}, {1, 64, 0},  // 0.5 -> 0
+        {3, 64, 2},                                                 // 1.5 -> 2
+        {5, 64, 2},                                                 // 2.5 -> 2
+        {1, 192, 2},                                                // 1.5 -> 2
+        {3, 192, 4},                                                // 4.5 -> 4
+        {129, 127, 128},                                            // 127.99 -> 128
+        {200, 65, 102},                                             // 101.56 -> 102
+        {224, 74, 130},                                             // 129.5 -> 130
     };
     for (const auto& c : cases)
         EXPECT_EQ(ScaledChannel(c.channel, c.weight), c.expected) << c.channel << "*" << c.weight;
@@ -77,7 +79,7 @@ TEST(ImportConversionTest, FiftyPercentThresholdsEachTickedChannel) {
         {Rgb(129, 0, 0), 128, 128, 128, true, true, true, 1},
         {Rgb(0, 129, 0), 128, 128, 128, true, true, true, 1},
         {Rgb(0, 0, 129), 128, 128, 128, true, true, true, 1},
-        {Rgb(0, 0, 129), 128, 128, 128, true, true, false, 0},  // blue not ticked
+        {Rgb(0, 0, 129), 128, 128, 128, true, true, false, 0},       // blue not ticked
         {Rgb(129, 127, 127), 127, 255, 255, true, false, false, 0},  // 128 after rounding
         {Rgb(100, 0, 0), 255, 128, 128, true, true, true, 1},        // 199
         {Rgb(255, 255, 255), 64, 64, 64, true, true, true, 0},       // 128 each
@@ -112,11 +114,16 @@ TEST(ImportConversionTest, ChunkTilesFollowTheBlockValue) {
         int level;
         const char* tile;
     } cases[] = {
-        {ImportMethod::Chunks2x2, 0, "00/00"},     {ImportMethod::Chunks2x2, 31, "00/00"},
-        {ImportMethod::Chunks2x2, 32, "00/01"},    {ImportMethod::Chunks2x2, 63, "00/01"},
-        {ImportMethod::Chunks2x2, 64, "10/01"},    {ImportMethod::Chunks2x2, 127, "10/01"},
-        {ImportMethod::Chunks2x2, 128, "10/11"},   {ImportMethod::Chunks2x2, 191, "10/11"},
-        {ImportMethod::Chunks2x2, 192, "11/11"},   {ImportMethod::Chunks2x2, 255, "11/11"},
+        {ImportMethod::Chunks2x2, 0, "00/00"},
+        {ImportMethod::Chunks2x2, 31, "00/00"},
+        {ImportMethod::Chunks2x2, 32, "00/01"},
+        {ImportMethod::Chunks2x2, 63, "00/01"},
+        {ImportMethod::Chunks2x2, 64, "10/01"},
+        {ImportMethod::Chunks2x2, 127, "10/01"},
+        {ImportMethod::Chunks2x2, 128, "10/11"},
+        {ImportMethod::Chunks2x2, 191, "10/11"},
+        {ImportMethod::Chunks2x2, 192, "11/11"},
+        {ImportMethod::Chunks2x2, 255, "11/11"},
         {ImportMethod::Chunks4x4, 15, "0000/0000/0000/0000"},
         {ImportMethod::Chunks4x4, 16, "1000/0000/0000/0000"},
         {ImportMethod::Chunks4x4, 31, "1000/0000/0000/0000"},
@@ -162,13 +169,13 @@ TEST(ImportConversionTest, ChunkValueTruncatesAndAveragesTheTickedChannels) {
         bool r, g, b;
         const char* tile;
     } cases[] = {
-        {Rgb(127, 0, 0), 0, 128, true, false, false, "00/00"},   // 127 div 4 = 31
-        {Rgb(128, 0, 0), 0, 128, true, false, false, "00/01"},   // 32
-        {Rgb(200, 0, 0), Rgb(200, 0, 0), 100, true, false, false, "10/11"},  // 156
-        {Rgb(200, 60, 0), Rgb(200, 60, 0), 128, true, true, false, "10/11"},  // (200+60) div 2
-        {Rgb(200, 60, 10), Rgb(200, 60, 10), 128, true, true, true, "10/01"},  // 270 div 3
+        {Rgb(127, 0, 0), 0, 128, true, false, false, "00/00"},                   // 127 div 4 = 31
+        {Rgb(128, 0, 0), 0, 128, true, false, false, "00/01"},                   // 32
+        {Rgb(200, 0, 0), Rgb(200, 0, 0), 100, true, false, false, "10/11"},      // 156
+        {Rgb(200, 60, 0), Rgb(200, 60, 0), 128, true, true, false, "10/11"},     // (200+60) div 2
+        {Rgb(200, 60, 10), Rgb(200, 60, 10), 128, true, true, true, "10/01"},    // 270 div 3
         {Rgb(200, 60, 10), Rgb(200, 60, 10), 128, false, true, false, "00/01"},  // 60
-        {Rgb(200, 60, 10), Rgb(200, 60, 10), 128, true, false, true, "10/01"},  // 105
+        {Rgb(200, 60, 10), Rgb(200, 60, 10), 128, true, false, true, "10/01"},   // 105
     };
     for (const auto& c : cases) {
         auto conv = Uniform(c.rest);
@@ -226,9 +233,8 @@ TEST(ImportConversionTest, DiffusionRepeatsFromStartAndRunsOnAfterwards) {
 TEST(ImportConversionTest, DiffusionTwoDrawsOnlyForPartlyBrightPixels) {
     auto conv = std::make_unique<ImportConversion>();
     // Left half bright in one channel (count 1), right half in all three (count 3).
-    conv->DrawSource(256, 192, [](int x, int) {
-        return x < 128 ? Rgb(200, 0, 0) : Rgb(200, 200, 200);
-    });
+    conv->DrawSource(256, 192,
+                     [](int x, int) { return x < 128 ? Rgb(200, 0, 0) : Rgb(200, 200, 200); });
     conv->Source[0] = 0;  // count 0: black, no draw
     conv->Method = ImportMethod::Diffusion2;
     const BwPicture out = conv->Convert();

@@ -13,7 +13,9 @@ constexpr std::uint8_t Chunk2Patterns[5][4] = {
 // The brush pattern a 4 x 4 block with n ink pixels becomes; -1 is all paper.
 constexpr int Chunk4Patterns[17] = {-1, 1, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 0};
 
-int At(int x, int y) { return y * ScreenWidth + x; }
+int At(int x, int y) {
+    return y * ScreenWidth + x;
+}
 
 }  // namespace
 

@@ -54,21 +54,28 @@ int ScaledChannel(int channel, int weight) {
     return q;
 }
 
-ImportConversion::ImportConversion() { Source.fill(0xFFFFFF); }
+ImportConversion::ImportConversion() {
+    Source.fill(0xFFFFFF);
+}
 
 int ImportConversion::NextRandom(int n) {
     RandomState = RandomState * 134775813u + 1u;
-    return static_cast<int>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(n)) *
-                             RandomState) >>
-                            32);
+    return static_cast<int>(
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(n)) * RandomState) >> 32);
 }
 
 BwPicture ImportConversion::Convert() {
     BwPicture out{};
     switch (Method) {
-        case ImportMethod::Chunks2x2: ConvertChunks(2, out); break;
-        case ImportMethod::Chunks4x4: ConvertChunks(4, out); break;
-        default: ConvertPixels(out); break;
+        case ImportMethod::Chunks2x2:
+            ConvertChunks(2, out);
+            break;
+        case ImportMethod::Chunks4x4:
+            ConvertChunks(4, out);
+            break;
+        default:
+            ConvertPixels(out);
+            break;
     }
     return out;
 }
@@ -84,8 +91,8 @@ void ImportConversion::ConvertPixels(BwPicture& out) {
         for (int ch = 0; ch < 3; ++ch) {
             // Diffusion draws for every channel, ticked or not, so the sequence of random
             // numbers does not depend on the switches.
-            const bool vote = Method == ImportMethod::Diffusion ? NextRandom(256) < s[ch]
-                                                                : s[ch] > 128;
+            const bool vote =
+                Method == ImportMethod::Diffusion ? NextRandom(256) < s[ch] : s[ch] > 128;
             if (vote && use[ch]) ++count;
         }
         bool white = count > 0;

@@ -36,7 +36,8 @@ public:
     template <typename PixelFn>
     void DrawSource(int width, int height, PixelFn pixel) {
         for (int y = 0; y < height && y < ScreenHeight; ++y)
-            for (int x = 0; x < width && x < ScreenWidth; ++x) Source[y * ScreenWidth + x] = pixel(x, y);
+            for (int x = 0; x < width && x < ScreenWidth; ++x)
+                Source[y * ScreenWidth + x] = pixel(x, y);
     }
 
     void DefaultWeights() { WeightR = WeightG = WeightB = 128; }

@@ -31,8 +31,7 @@ struct Pen {
 
     PenOp Op() const {
         static constexpr PenOp normal[4] = {PenOp::Set, PenOp::Del, PenOp::Merge, PenOp::Transp};
-        static constexpr PenOp twoScreen[4] = {PenOp::Merge, PenOp::Set, PenOp::Del,
-                                               PenOp::Transp};
+        static constexpr PenOp twoScreen[4] = {PenOp::Merge, PenOp::Set, PenOp::Del, PenOp::Transp};
         return (TwoScreen ? twoScreen : normal)[PenMode & 3];
     }
 
@@ -49,10 +48,17 @@ struct Pen {
     int ApplyToPixel(int p, bool rightButton) const {
         const PenOp op = Op();
         switch (op) {
-            case PenOp::Set: p = 1; break;
-            case PenOp::Del: p = 0; break;
-            case PenOp::Merge: p = p ? 0 : 1; break;
-            case PenOp::Transp: break;
+            case PenOp::Set:
+                p = 1;
+                break;
+            case PenOp::Del:
+                p = 0;
+                break;
+            case PenOp::Merge:
+                p = p ? 0 : 1;
+                break;
+            case PenOp::Transp:
+                break;
         }
         if (rightButton && (!TwoScreen || op != PenOp::Transp)) p = 0;
         return p;
