@@ -128,8 +128,7 @@ public:
     const std::string& DocumentName() const;  // of the current mode; also the Save preset
     bool Loadscreen1Click(const std::optional<std::string>& path);
     bool Savescreen1Click(const std::optional<std::string>& path);
-    // Per-half commands of the GigaScreen and IFLI panels: mode ModeGiga or ModeIfli, screen 1
-    // or 2.
+    // Per-half commands of the GigaScreen and IFLI panels: mode ModeGiga or ModeIfli, screen 1 or 2.
     static const char* HalfLoadFilter();
     static const char* HalfSaveFilter();
     bool LoadHalf(int mode, int screen, const std::optional<std::string>& path);
