@@ -200,6 +200,17 @@ TEST_F(CliImportTest, ReadsBitmapsOfEveryCommonDepthAndOtherFormats) {
     }
 }
 
+TEST_F(CliImportTest, TransparentPixelsShowTheWhiteSourceBehindThem) {
+    QImage q(16, 16, QImage::Format_ARGB32);
+    q.fill(0x00000000u);            // transparent black
+    q.setPixel(3, 3, 0xFF000000u);  // one opaque black pixel
+    ASSERT_TRUE(q.save(QString::fromStdString(Path("t.png"))));
+    ASSERT_EQ(Run({"import", Path("t.png"), "-o", Path("t.scr"), "--method", "bw"}), 0) << err;
+    const Bytes s = Read(Path("t.scr"));
+    EXPECT_EQ(s[ScreenByte(0, 3)], 0xEF);  // only (3, 3) is paper
+    EXPECT_EQ(s[ScreenByte(0, 2)], 0xFF);
+}
+
 TEST_F(CliImportTest, DefaultsAreChunks2x2WithTheStartUpPen) {
     // A block of grey 100 at (8, 8): Image5 (white top-left and bottom-right) under Chunks2x2.
     const Picture grey{40, 24, [](int x, int y) {
