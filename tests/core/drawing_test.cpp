@@ -50,6 +50,7 @@ TEST_F(DrawingTest, StampPlotsThePatternInsideTheBrushSquare) {
     };
     for (const BrushCase& c : cases) {
         SCOPED_TRACE(c.name);
+        TearDown();  // a fresh editor for each case
         SetUp();
         e->BrushShape = c.shape;
         e->BrushSize = c.size;
@@ -59,7 +60,6 @@ TEST_F(DrawingTest, StampPlotsThePatternInsideTheBrushSquare) {
             for (int x = 0; x < 256; ++x)
                 if (NormalPixel(x, y) != (c.plotted(x, y) ? 1 : 0))
                     ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
-        TearDown();
     }
 }
 
