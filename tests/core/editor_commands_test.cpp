@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/screen/screen_address.h"
-#include "editor_fixture.h"
+#include "editor_in_temp_dir.h"
 
 namespace qm {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/screen/screen_address.h"
 #include "core/screen/unpack_commit.h"
-#include "editor_fixture.h"
+#include "editor_in_temp_dir.h"
 
 namespace qm {
 namespace {

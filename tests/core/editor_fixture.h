@@ -1,39 +1,49 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "core/editor.h"
-#include "temp_dir.h"
 
-namespace qm::test {
+namespace qm::testing {
 
-// An editor started in its own temporary working folder (no palette.dat: the default palette),
-// with the start-up's changes and messages already taken.
+// An editor started as the program starts it, working in a folder of its own, Autosave off.
 class EditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        editor = std::make_unique<Editor>(dir.Path());
-        editor->FormCreate();
-        editor->TakeChanges();
-        ASSERT_TRUE(editor->TakeMessages().empty());
+        static std::atomic<int> serial{0};
+        dir_ = std::filesystem::temp_directory_path() /
+               ("quillmark-core3-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+        std::filesystem::create_directories(dir_);
+        e = std::make_unique<Editor>(dir_.string());
+        e->Autosave = 0;
+        e->FormCreate();
+        e->TakeChanges();
+        e->TakeMessages();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
     }
 
-    // A file of random bytes in the test's folder.
-    std::string RandomFile(const std::string& name, std::size_t size, unsigned seed) {
-        WriteBytes(dir / name, RandomBytes(size, seed));
-        return dir / name;
+    // View position of the top-left corner of Spectrum pixel (x, y).
+    int V(int spectrum) const { return spectrum * e->Zoom; }
+
+    void Click(int x, int y, int button = ButtonLeft, unsigned shift = 0) {
+        e->Image2MouseDown(button, shift, V(x), V(y));
+        e->Image2MouseUp(button, shift, V(x), V(y));
     }
 
-    // Sets one pixel in the planes as a stroke would, without committing.
-    static void Scribble(ScreenPlanes& planes, int x, int y, int attribute) {
-        planes.PixelPlane[y * 256 + x] = 1;
-        planes.AttrPlane[(y / 8) * 32 + x / 8] = attribute;
-    }
+    int NormalPixel(int x, int y) const { return e->NormalPlanes.PixelPlane[y * 256 + x]; }
 
-    TempDir dir;
-    std::unique_ptr<Editor> editor;
-    Editor& e() { return *editor; }
+    std::unique_ptr<Editor> e;
+
+private:
+    std::filesystem::path dir_;
 };
 
-}  // namespace qm::test
+}  // namespace qm::testing

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor_fixture.h"
+#include "editor_in_temp_dir.h"
 
 namespace qm {
 namespace {

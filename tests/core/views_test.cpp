@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "editor_fixture.h"
+#include "editor_in_temp_dir.h"
 
 namespace qm {
 namespace {
