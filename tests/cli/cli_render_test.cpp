@@ -150,15 +150,27 @@ TEST_F(RenderTest, DepthsAndPng) {
     ExpectPicture(rgb, model, 'i', true, false, false, false);
 }
 
-TEST_F(RenderTest, EnlargedPictureIsTwiceTheSize) {
-    Screen("a.scr", 6912, 8);
-    for (auto filter : {false, true}) {
-        std::vector<std::string> args{"render", dir / "a.scr", "-o", dir / "big.bmp", "--enlarge"};
+// The fullscreen preview's picture: the preview (Hide flags play no part), each pixel a 2 x 2
+// block; smoothed, each block still starts with the pixel itself.
+TEST_F(RenderTest, EnlargedPreview) {
+    Model model{{}, qm::test::ReadBytes(Screen("a.gsc", 13824, 8))};
+    std::copy(std::begin(DefaultRgb), std::end(DefaultRgb), model.rgb);
+    for (const bool filter : {false, true}) {
+        std::vector<std::string> args{"render", dir / "a.gsc", "-o",        dir / "big.bmp",
+                                      "--hide", "both",        "--enlarge"};
         if (filter) args.push_back("--filter");
         ASSERT_EQ(Cli(args).status, 0);
         const ReadBmp bmp(qm::test::ReadBytes(dir / "big.bmp"));
-        EXPECT_EQ(bmp.width, 512);
-        EXPECT_EQ(bmp.height, 384);
+        ASSERT_EQ(bmp.width, 512);
+        ASSERT_EQ(bmp.height, 384);
+        for (int y = 0; y < 192; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const std::uint32_t want = model.At('g', x, y, true, false, false);
+                ASSERT_EQ(bmp.rgb[2 * y * 512 + 2 * x], want) << x << "," << y;
+                if (!filter) {
+                    ASSERT_EQ(bmp.rgb[(2 * y + 1) * 512 + 2 * x + 1], want);
+                }
+            }
     }
 }
 
