@@ -128,7 +128,8 @@ public:
     const std::string& DocumentName() const;  // of the current mode; also the Save preset
     bool Loadscreen1Click(const std::optional<std::string>& path);
     bool Savescreen1Click(const std::optional<std::string>& path);
-    // Per-half commands of the GigaScreen and IFLI panels: mode ModeGiga or ModeIfli, screen 1 or 2.
+    // Per-half commands of the GigaScreen and IFLI panels: mode ModeGiga or ModeIfli, screen 1
+    // or 2.
     static const char* HalfLoadFilter();
     static const char* HalfSaveFilter();
     // Every per-half Save offers the Normal mode's document name.
@@ -206,7 +207,6 @@ public:
 
 private:
     void Report(const std::string& message);
-    void ReportAutosave(bool ok, const std::string& message);
     void WriteAutosave(const char* name, const void* data, std::size_t size);
     void RenderViews();  // RenderPreview and RenderEditView in one pass
     void DrawGrid();

@@ -156,7 +156,7 @@ TEST_F(RenderTest, EnlargedPreview) {
     Model model{{}, qm::test::ReadBytes(Screen("a.gsc", 13824, 8))};
     std::copy(std::begin(DefaultRgb), std::end(DefaultRgb), model.rgb);
     for (const bool filter : {false, true}) {
-        std::vector<std::string> args{"render", dir / "a.gsc", "-o",        dir / "big.bmp",
+        std::vector<std::string> args{"render", dir / "a.gsc", "-o",       dir / "big.bmp",
                                       "--hide", "both",        "--enlarge"};
         if (filter) args.push_back("--filter");
         ASSERT_EQ(Cli(args).status, 0);

@@ -31,14 +31,14 @@ TEST(ReadFileExactTest, FailuresLeaveTheDestinationUntouched) {
     test::WriteBytes(dir / "short", test::RandomBytes(59, 2));
     test::WriteBytes(dir / "empty", {});
     std::filesystem::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);  // no writer: a blocking read would hang
     struct Case {
         std::string path, reason;
     };
-    const Case cases[] = {{dir / "short", "Read beyond end of file"},
-                          {dir / "empty", "Read beyond end of file"},
-                          {dir / "missing", "File not found"},
-                          {dir / "folder", "Is a folder, not a file"},
-                          {dir / "short/below", "Path not found"}};
+    const Case cases[] = {
+        {dir / "short", "Read beyond end of file"},  {dir / "pipe", "Not a regular file"},
+        {dir / "empty", "Read beyond end of file"},  {dir / "missing", "File not found"},
+        {dir / "folder", "Is a folder, not a file"}, {dir / "short/below", "Path not found"}};
     for (const Case& c : cases) {
         Bytes dest(60, 0xEE);
         const IoStatus status = ReadFileExact(c.path, dest.data(), dest.size());

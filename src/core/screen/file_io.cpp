@@ -109,11 +109,13 @@ bool FileExists(const std::string& path) {
 }
 
 IoStatus ReadFileExact(const std::string& path, void* dest, std::size_t count) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a pipe or device chosen by mistake is refused instead of waited on.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) return IoStatus::Fail(path, IoReason(errno));
     struct stat st {};
-    if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode))
-        return IoStatus::Fail(path, IoReason(EISDIR));
+    if (::fstat(fd.get(), &st) != 0) return IoStatus::Fail(path, IoReason(errno));
+    if (S_ISDIR(st.st_mode)) return IoStatus::Fail(path, IoReason(EISDIR));
+    if (!S_ISREG(st.st_mode)) return IoStatus::Fail(path, "Not a regular file");
     std::vector<unsigned char> scratch(count);
     const long n = ReadFully(fd.get(), scratch.data(), count);
     if (n < 0) return IoStatus::Fail(path, IoReason(errno));
