@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "core/editor.h"
 #include "core/screen/file_io.h"
 
