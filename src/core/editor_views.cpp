@@ -74,6 +74,7 @@ void Editor::RenderEditView() {
         s, [&](int y) { return EditRowRule(mode, LineMask[y], s.hide1, s.hide2); }, EditPicture);
     DrawGrid();
     MarkAll();
+    changes_.EditViewRendered = true;
 }
 
 // Both views row by row. Without a Hide flag the two rules agree on every row, so the edit view's
@@ -95,6 +96,7 @@ void Editor::RenderViews() {
     }
     DrawGrid();
     MarkAll();
+    changes_.EditViewRendered = true;
 }
 
 void Editor::DrawGrid() {

@@ -180,6 +180,7 @@ TEST_F(RenderTest, FileErrorsWriteNothing) {
     Screen("short.scr", 6911, 10);
     Screen("short.dat", 63, 11);
     std::filesystem::create_directory(dir / "folder");
+    std::filesystem::create_directory(dir / "folder.scr");
     struct Case {
         std::vector<std::string> args;
         std::string file, reason;
@@ -187,7 +188,7 @@ TEST_F(RenderTest, FileErrorsWriteNothing) {
     const Case cases[] = {
         {{dir / "missing.scr", "-o", dir / "o.bmp"}, dir / "missing.scr", "File not found"},
         {{dir / "short.scr", "-o", dir / "o.bmp"}, dir / "short.scr", "Read beyond end of file"},
-        {{dir / "folder.scr", "-o", dir / "o.bmp"}, dir / "folder.scr", "File not found"},
+        {{dir / "folder.scr", "-o", dir / "o.bmp"}, dir / "folder.scr", "Is a folder, not a file"},
         {{good, "-o", dir / "no/o.bmp"}, dir / "no/o.bmp", "Path not found"},
         {{good, "-o", dir / "folder"}, dir / "folder", "Is a folder, not a file"},
         {{good, "-o", dir / "o.bmp", "--palette", dir / "short.dat"},

@@ -157,6 +157,7 @@ TEST_F(NewAndClearTest, NewClearsTheNormalScreenInItsColours) {
     const ChangedArea changes = e().TakeChanges();
     EXPECT_FALSE(changes.FullRender);
     EXPECT_FALSE(changes.Empty());
+    EXPECT_TRUE(changes.EditViewRendered);
     for (int y = 0; y < ScreenHeight; ++y)
         for (int x = 0; x < ScreenWidth; ++x) {
             ASSERT_EQ(e().PreviewPicture.ColourAt(x, y), 0x00EEEEu);

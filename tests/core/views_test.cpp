@@ -111,7 +111,9 @@ TEST_F(ViewsTest, GridDotsOnlyInTheEditView) {
     e().TakeChanges();
     e().Grid1Click();
     EXPECT_EQ(e().GridOn, 1);
-    EXPECT_TRUE(e().TakeChanges().FullRender);
+    const ChangedArea changes = e().TakeChanges();
+    EXPECT_TRUE(changes.FullRender);
+    EXPECT_TRUE(changes.EditViewRendered);
     int dots = 0;
     for (int y = 0; y < ScreenHeight; ++y)
         for (int x = 0; x < ScreenWidth; ++x) {
@@ -140,6 +142,7 @@ TEST_F(ViewsTest, FlashColorRendersNothing) {
     const ChangedArea changes = e().TakeChanges();
     EXPECT_TRUE(changes.FullRender);
     EXPECT_TRUE(changes.Empty());
+    EXPECT_FALSE(changes.EditViewRendered);  // the scroll position stays
     // Export keeps the last rendered picture, of IFLI; the fullscreen preview is black.
     EXPECT_EQ(e().ExportPicture().ColourAt(5, 5), B);
     EXPECT_EQ(e().FullscreenSource().ColourAt(5, 5), 0u);
