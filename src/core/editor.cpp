@@ -95,13 +95,13 @@ void Editor::UnpackMode(int mode) {
 
 void Editor::CommitNormal() {
     CommitScreen(NormalPlanes, NormalScreen);
-    WriteAutosave("autosave.scr", &NormalScreen, sizeof NormalScreen);
+    WriteAutosave(ModeNormal, &NormalScreen, sizeof NormalScreen);
 }
 
 void Editor::CommitGiga() {
     CommitScreen(GigaPlanes1, GigaScreens.Screen1);
     CommitScreen(GigaPlanes2, GigaScreens.Screen2);
-    WriteAutosave("autosave.gsc", &GigaScreens, sizeof GigaScreens);
+    WriteAutosave(ModeGiga, &GigaScreens, sizeof GigaScreens);
 }
 
 void Editor::CommitIfli() {
@@ -110,7 +110,7 @@ void Editor::CommitIfli() {
     for (int i = 0; i < ScreenHeight; ++i) IfliScreens.MaskBytes[i] = LineMask[i] & 0xFF;
     IfliScreens.Trailer[0] = 0;
     for (int i = 0; i < 63; ++i) IfliScreens.Trailer[i + 1] = IfliIdentification[i];
-    WriteAutosave("autosave.icr", &IfliScreens, sizeof IfliScreens);
+    WriteAutosave(ModeIfli, &IfliScreens, sizeof IfliScreens);
 }
 
 void Editor::CommitMode(int mode) {
@@ -131,15 +131,25 @@ void Editor::CommitMode(int mode) {
 
 // A failed autosave is reported once and never stops the command that committed; the report
 // comes again only after an autosave has succeeded or Autosave has been switched.
-void Editor::WriteAutosave(const char* name, const void* data, std::size_t size) {
+void Editor::WriteAutosave(int mode, const void* data, std::size_t size) {
     if (!Autosave) return;
-    const IoStatus status = WriteFileAtomic(WorkDir + "/" + name, data, size);
+    const IoStatus status = WriteFileAtomic(AutosavePath(mode), data, size);
     if (status) {
         autosaveFailureShown_ = false;
     } else if (!autosaveFailureShown_) {
         autosaveFailureShown_ = true;
         Report("Autosave failed: " + status.Message());
     }
+}
+
+// The path is kept, so that the autosave at every mouse-up builds no string.
+const std::string& Editor::AutosavePath(int mode) {
+    static constexpr const char* names[] = {"autosave.scr", "autosave.gsc", "", "autosave.icr"};
+    if (autosaveDir_[mode] != WorkDir || autosavePath_[mode].empty()) {
+        autosaveDir_[mode] = WorkDir;
+        autosavePath_[mode] = WorkDir + "/" + names[mode];
+    }
+    return autosavePath_[mode];
 }
 
 void Editor::Autosave1Click() {

@@ -207,7 +207,8 @@ public:
 
 private:
     void Report(const std::string& message);
-    void WriteAutosave(const char* name, const void* data, std::size_t size);
+    void WriteAutosave(int mode, const void* data, std::size_t size);
+    const std::string& AutosavePath(int mode);
     void RenderViews();  // RenderPreview and RenderEditView in one pass
     void DrawGrid();
     void MarkAll();
@@ -222,6 +223,7 @@ private:
     ChangedArea changes_;
     std::vector<std::string> messages_;
     bool autosaveFailureShown_ = false;
+    std::array<std::string, 4> autosaveDir_, autosavePath_;  // by EditMode
     int lastRenderedMode_ = ModeNormal;
 };
 
