@@ -98,14 +98,12 @@ void TForm1::start() {
     showChanges();
 }
 
-// Shows what the last editor operation changed: a full render brings the edit view back to its
-// top-left corner and renews the swatches and the document name; a stroke repaints only the
-// cells it touched.
+// Shows what the last editor operation changed: a freshly composed edit view comes back to its
+// top-left corner, a full refresh renews the swatches and the document name, and a stroke
+// repaints only the cells it touched.
 void TForm1::showChanges() {
     const qm::ChangedArea changes = editor_.TakeChanges();
-    const bool whole = changes.Left == 0 && changes.Top == 0 &&
-                       changes.Right == qm::ScreenWidth && changes.Bottom == qm::ScreenHeight;
-    if ((changes.FullRender && !changes.Empty()) || whole) {
+    if (changes.EditViewRendered) {
         ScrollBox1->horizontalScrollBar()->setValue(0);
         ScrollBox1->verticalScrollBar()->setValue(0);
         setZoom(editor_.Zoom);

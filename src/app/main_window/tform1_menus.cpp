@@ -154,7 +154,7 @@ void TForm1::buildPopups() {
     const char* names[10] = {"N21", "N31", "N41", "N51", "N61", "N71", "N81", "N91", "N01", "N6"};
     for (int i = 0; i < 10; ++i) {
         const int shape = (i + 1) % 10;
-        QAction* item = PopupMenu3->addAction(QString());
+        QAction* item = PopupMenu3->addAction(PatternIcon(qm::BrushPatterns[shape]), QString());
         item->setObjectName(QString::fromLatin1(names[i]));
         connect(item, &QAction::triggered, this, [this, shape] { editor_.BrushShape = shape; });
     }

@@ -60,7 +60,7 @@ QIcon GlyphIcon(Glyph glyph) {
     return QIcon(pixmap);
 }
 
-QIcon PatternIcon(const int (&pattern)[16]) {
+QIcon PatternIcon(const qm::BrushPattern& pattern) {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
