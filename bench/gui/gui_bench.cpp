@@ -23,7 +23,7 @@ public:
     }
 };
 
-// The main window at 1920 x 1080 over an editor with a varied Normal picture, a stroke held
+// The main window at 1920 x 1080 over an editor with a varied Normal picture, a Merge stroke held
 // down on the edit view.
 struct Window {
     QTemporaryDir dir;
@@ -38,6 +38,8 @@ struct Window {
         main.reset(forms.Form1);
         main->start();
         editor->Autosave = 0;
+        // Merge inverts the pixel under the pointer, so every move changes what is shown.
+        editor->NormalPen.PenMode = 2;
         for (int i = 0; i < 6912; ++i)
             reinterpret_cast<unsigned char*>(&editor->NormalScreen)[i] =
                 static_cast<unsigned char>(i * 37 + 11);

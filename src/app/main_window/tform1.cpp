@@ -49,6 +49,7 @@ TForm1::~TForm1() = default;
 void TForm1::buildClientArea() {
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setFont(PanelFont());
     client_->installEventFilter(this);
     setCentralWidget(client_);
 
