@@ -27,7 +27,7 @@ struct ParsedArgs {
     }
 };
 
-// Splits the arguments by the spec. Returns the usage error in words (an unknown option, a
+// Splits the arguments by the option lists. Returns the usage error in words (an unknown option, a
 // missing value, an option given twice), or an empty string.
 std::string ParseArgs(const std::vector<std::string>& args, const ArgSpec& spec, ParsedArgs& out);
 

@@ -1,6 +1,7 @@
 #include "cli/cli_screen_input.h"
 
 #include "cli/cli_args.h"
+#include "core/screen/file_io.h"
 
 namespace qm::cli {
 
@@ -44,6 +45,17 @@ bool ReadScreenFile(Editor& editor, const ScreenFormat& format, const std::strin
     for (const std::string& message : editor.TakeMessages())
         err << "quillmark-cli: " << message << '\n';
     return read;
+}
+
+int WriteScreenOutput(const std::string& path, const ScreenImage& screen, std::ostream& out,
+                      std::ostream& err) {
+    const IoStatus written = WriteFileAtomic(path, &screen, sizeof screen);
+    if (!written) {
+        err << "quillmark-cli: " << written.Message() << "\n";
+        return 1;
+    }
+    out << "wrote " << path << "\n";
+    return 0;
 }
 
 }  // namespace qm::cli

@@ -24,4 +24,8 @@ std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string&
 bool ReadScreenFile(Editor& editor, const ScreenFormat& format, const std::string& path,
                     std::ostream& err);
 
+// Writes a Normal screen as a 6912-byte .scr, whole or not at all. Returns the exit status.
+int WriteScreenOutput(const std::string& path, const ScreenImage& screen, std::ostream& out,
+                      std::ostream& err);
+
 }  // namespace qm::cli
