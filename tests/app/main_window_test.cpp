@@ -143,6 +143,19 @@ TEST_F(MainWindowTest, LoadScreenShowsTheFileInBothViewsAndItsNameInTheStatusBar
     EXPECT_EQ(preview.pixel(5 * 8 + 5, 2 * 8), paper);
 }
 
+TEST_F(MainWindowTest, NamesOutsideAsciiLoadAndShowAsTyped) {
+    const QString file = dir.filePath(QString::fromUtf8("картинка ü.scr"));
+    writeFile(file, PatternedScreen());
+    fake.openAnswers.push_back(file);
+    action("Loadscreen1")->trigger();
+    EXPECT_TRUE(fake.errorsSeen.isEmpty()) << fake.errorsSeen.join(' ').toStdString();
+    EXPECT_EQ(status(0), file);
+    fake.saveAnswers.push_back(file + QStringLiteral(".copy"));
+    action("Savescreen1")->trigger();
+    EXPECT_EQ(fake.presetsSeen, QStringList({file}));
+    EXPECT_EQ(readFile(file + QStringLiteral(".copy")), PatternedScreen());
+}
+
 TEST_F(MainWindowTest, FailedLoadNamesFileAndReasonAndKeepsThePicture) {
     const struct {
         const char* name;

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 
 #include "app/common/prompts.h"
+#include "app/main_window/file_names.h"
 #include "app/panels/flash_panel.h"
 #include "app/panels/normal_panel.h"
 #include "app/panels/panel_fonts.h"
@@ -117,7 +118,7 @@ void TForm1::showChanges() {
     }
     if (changes.FullRender) {
         PaintSwatches();
-        statusDocument_->setText(QFile::decodeName(editor_.DocumentName().c_str()));
+        statusDocument_->setText(ShownPath(editor_.DocumentName()));
     }
     const QString coordinates = QString::fromStdString(editor_.StatusCoordinates);
     if (statusCoordinates_->text() != coordinates) statusCoordinates_->setText(coordinates);

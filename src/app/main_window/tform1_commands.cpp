@@ -6,6 +6,7 @@
 
 #include "app/about/tform3.h"
 #include "app/common/prompts.h"
+#include "app/main_window/file_names.h"
 #include "app/export/tform5.h"
 #include "app/import/tform6.h"
 #include "app/main_window/tform1.h"
@@ -17,11 +18,6 @@
 namespace {
 
 QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
-
-std::optional<std::string> LocalPath(const std::optional<QString>& name) {
-    if (!name) return std::nullopt;
-    return QFile::encodeName(*name).toStdString();
-}
 
 bool Confirm(QWidget* parent, const char* caption) {
     return prompts().askOkCancel(parent, Text(caption), QStringLiteral("Are You sure?"));
@@ -44,7 +40,7 @@ void TForm1::Loadscreen1Click() {
 
 void TForm1::Savescreen1Click() {
     const auto name = prompts().saveFile(this, Text(editor_.SaveFilter()),
-                                         QFile::decodeName(editor_.DocumentName().c_str()));
+                                         ShownPath(editor_.DocumentName()));
     editor_.Savescreen1Click(LocalPath(name));
     showChanges();
 }

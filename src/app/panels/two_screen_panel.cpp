@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "app/common/prompts.h"
+#include "app/main_window/file_names.h"
 #include "app/panels/panel_fonts.h"
 #include "app/panels/panel_host.h"
 #include "app/panels/swatch.h"
@@ -29,11 +30,6 @@ constexpr ScreenControlNames IfliNames[2] = {
 };
 
 QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
-
-std::optional<std::string> LocalPath(const std::optional<QString>& name) {
-    if (!name) return std::nullopt;
-    return QFile::encodeName(*name).toStdString();
-}
 
 }  // namespace
 
@@ -182,10 +178,9 @@ void TwoScreenPanel::loadHalf(int screen) {
     host_.showChanges();
 }
 
-// Every half is offered the Normal screen's document name, as the program always has.
 void TwoScreenPanel::saveHalf(int screen) {
     const auto name = prompts().saveFile(host_.hostWindow(), Text(qm::Editor::HalfSaveFilter()),
-                                         QFile::decodeName(editor_.NormalFileName.c_str()));
+                                         ShownPath(editor_.HalfSavePreset()));
     if (!name) return;
     editor_.SaveHalf(mode_, screen, LocalPath(name));
     host_.showChanges();
