@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmark"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     auto editor = std::make_unique<qm::Editor>(".");
     AppForms forms = CreateForms(*editor);
     std::unique_ptr<TForm1> mainWindow(forms.Form1);

@@ -64,8 +64,8 @@ TEST_F(DrawingTest, StrokeRepaintsOnlyTheCellItChanged) {
     QTest::mouseRelease(image2(), Qt::LeftButton, {}, QPoint(100, 50));
     ASSERT_FALSE(recorder.painted.isEmpty());
     EXPECT_TRUE(QRegion(64, 0, 64, 64).contains(recorder.painted.boundingRect()))
-        << recorder.painted.boundingRect().x() << ',' << recorder.painted.boundingRect().y()
-        << ' ' << recorder.painted.boundingRect().width() << 'x'
+        << recorder.painted.boundingRect().x() << ',' << recorder.painted.boundingRect().y() << ' '
+        << recorder.painted.boundingRect().width() << 'x'
         << recorder.painted.boundingRect().height();
 }
 

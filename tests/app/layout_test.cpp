@@ -90,7 +90,8 @@ TEST_F(LayoutTest, FullscreenEditFillsTheWindowAndLeavingRestoresTheLayout) {
     EXPECT_EQ(editor->FullscreenEdit, 1);
     EXPECT_TRUE(action("Fullscreenedit1")->isChecked());
     EXPECT_TRUE(action("View1")->isVisible());
-    for (const char* hidden : {"ToolBar1", "ScrollBox2", "BitBtn1", "BitBtn2", "BitBtn4", "BitBtn5"})
+    for (const char* hidden :
+         {"ToolBar1", "ScrollBox2", "BitBtn1", "BitBtn2", "BitBtn4", "BitBtn5"})
         EXPECT_TRUE(control(hidden)->isHidden()) << hidden;
     EXPECT_EQ(editView()->geometry(), main->centralWidget()->rect());
     // With "Preview Screen" unticked the preview panel stays away; ticking it brings it back at

@@ -1,3 +1,5 @@
+#include <QDesktopServices>
+#include <QDir>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -5,8 +7,6 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
-#include <QDesktopServices>
-#include <QDir>
 #include <QUrl>
 #include <cstring>
 
@@ -15,7 +15,6 @@
 #include "app/import/tform6.h"
 #include "app/settings/tform2.h"
 #include "app/text/tform7.h"
-
 #include "main_window_fixture.h"
 #include "url_catcher.h"
 
@@ -49,12 +48,12 @@ TEST_F(MainWindowTest, MenuItemsCarryTheirCaptionsInOrder) {
         std::vector<const char*> captions;
     };
     const Item menus[] = {
-        {"File1", {"New", "Load screen...", "Save screen...", "", "Import...", "Export...", "",
-                   "Exit"}},
+        {"File1",
+         {"New", "Load screen...", "Save screen...", "", "Import...", "Export...", "", "Exit"}},
         {"Mode1", {"Normal screen", "GigaScreen", "FlashColor", "IFLI"}},
-        {"Options1", {"Fullscreen edit", "Grid", "Clear screen", "", "Settings...", "",
-                      "Preview screen", "Preview filtering", "Preview fullscreen", "",
-                      "Autosave"}},
+        {"Options1",
+         {"Fullscreen edit", "Grid", "Clear screen", "", "Settings...", "", "Preview screen",
+          "Preview filtering", "Preview fullscreen", "", "Autosave"}},
         {"Effects1", {"Chunking 2x2", "Chunking 4x4"}},
         {"Window1", {"&Select", "Select &all"}},
         {"View1", {"ToolBar", "StatusBar", "Preview Screen"}},
@@ -83,7 +82,8 @@ TEST_F(MainWindowTest, HiddenDisabledAndTickedItemsAtStart) {
     EXPECT_TRUE(action("StatusBar2")->isChecked());
     EXPECT_TRUE(action("PreviewScreen1")->isChecked());
     // Magnify, Undo and Redo act on click: they have no menu below them.
-    for (const char* name : {"Magnify2", "Undo1", "Redo1"}) EXPECT_EQ(action(name)->menu(), nullptr);
+    for (const char* name : {"Magnify2", "Undo1", "Redo1"})
+        EXPECT_EQ(action(name)->menu(), nullptr);
     EXPECT_EQ(action("Undo1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     EXPECT_EQ(action("Redo1")->shortcuts(),
               QList<QKeySequence>({QKeySequence(QStringLiteral("Ctrl+A")),
@@ -278,9 +278,9 @@ TEST_F(MainWindowTest, UndoAndRedoKeysWorkWhicheverControlHasTheFocus) {
         QKeyCombination keys;
         int attribute;
     };
-    const Step steps[] = {{Qt::CTRL | Qt::Key_Z, 2},           {Qt::CTRL | Qt::Key_A, 4},
-                          {Qt::CTRL | Qt::Key_Z, 2},           {Qt::CTRL | Qt::Key_Y, 4},
-                          {Qt::CTRL | Qt::Key_Z, 2},           {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, 4}};
+    const Step steps[] = {{Qt::CTRL | Qt::Key_Z, 2}, {Qt::CTRL | Qt::Key_A, 4},
+                          {Qt::CTRL | Qt::Key_Z, 2}, {Qt::CTRL | Qt::Key_Y, 4},
+                          {Qt::CTRL | Qt::Key_Z, 2}, {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, 4}};
     for (const Step& s : steps) {
         QTest::keyClick(focus, s.keys.key(), s.keys.keyboardModifiers());
         EXPECT_EQ(editor->NormalScreen.Attributes[0], s.attribute)
@@ -290,7 +290,6 @@ TEST_F(MainWindowTest, UndoAndRedoKeysWorkWhicheverControlHasTheFocus) {
 }
 
 // ---- Help and About ----
-
 
 TEST_F(MainWindowTest, HelpOpensHelpFileOfTheCurrentFolder) {
     UrlCatcher catcher;
@@ -327,4 +326,3 @@ TEST_F(MainWindowTest, AboutOpensOneModelessWindow) {
 }
 
 }  // namespace
-

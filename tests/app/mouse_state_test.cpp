@@ -1,8 +1,9 @@
+#include "app/views/mouse_state.h"
+
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
 
-#include "app/views/mouse_state.h"
 #include "core/editor.h"
 
 namespace {
@@ -44,8 +45,10 @@ TEST(MouseStateTest, PositionsBecomeWholeViewPixelsTowardMinusInfinity) {
     const struct {
         QPointF at;
         QPoint pixel;
-    } cases[] = {{{0.0, 0.0}, {0, 0}},          {{7.9, 15.2}, {7, 15}},
-                 {{-0.5, -0.01}, {-1, -1}},     {{-8.0, -17.5}, {-8, -18}},
+    } cases[] = {{{0.0, 0.0}, {0, 0}},
+                 {{7.9, 15.2}, {7, 15}},
+                 {{-0.5, -0.01}, {-1, -1}},
+                 {{-8.0, -17.5}, {-8, -18}},
                  {{4095.5, 3071.9}, {4095, 3071}}};
     for (const auto& c : cases) {
         const QMouseEvent e = Event(c.at, Qt::LeftButton, Qt::NoModifier);

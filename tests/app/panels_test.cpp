@@ -6,7 +6,9 @@
 
 namespace {
 
-QString captionOf(QWidget* w) { return static_cast<QPushButton*>(w)->text(); }
+QString captionOf(QWidget* w) {
+    return static_cast<QPushButton*>(w)->text();
+}
 
 TEST_F(MainWindowTest, NormalSwatchesSetInkAndPaperAndTheChoiceIsShown) {
     QTest::mouseClick(control("Image5"), Qt::LeftButton, {}, QPoint(5, 5));   // ink 2
@@ -61,9 +63,10 @@ TEST_F(MainWindowTest, ModeMenuShowsTheModesPanelAndKeepsEachModesPen) {
         int mode;
         const char* document;
     };
-    const Step steps[] = {{"GigaScreen1", "ScrollBox3", qm::ModeGiga, "ZX Spectrum GigaScreen file"},
-                          {"IFLI1", "ScrollBox5", qm::ModeIfli, "ZX Spectrum IFLI screen file"},
-                          {"Normalscreen1", "ScrollBox2", qm::ModeNormal, "ZX Spectrum screen file"}};
+    const Step steps[] = {
+        {"GigaScreen1", "ScrollBox3", qm::ModeGiga, "ZX Spectrum GigaScreen file"},
+        {"IFLI1", "ScrollBox5", qm::ModeIfli, "ZX Spectrum IFLI screen file"},
+        {"Normalscreen1", "ScrollBox2", qm::ModeNormal, "ZX Spectrum screen file"}};
     for (const Step& s : steps) {
         action(s.item)->trigger();
         EXPECT_EQ(editor->EditMode, s.mode);

@@ -16,8 +16,9 @@ protected:
         // The preview as the window last painted it: a missed repaint shows here.
         QWidget* image1 = control("Image1");
         const QPoint at = image1->mapTo(main.get(), QPoint(0, 0));
-        const QImage preview =
-            main->screen()->grabWindow(main->winId(), at.x(), at.y(), image1->width(), 192).toImage();
+        const QImage preview = main->screen()
+                                   ->grabWindow(main->winId(), at.x(), at.y(), image1->width(), 192)
+                                   .toImage();
         ASSERT_EQ(preview.height(), 192) << step;
         int wrong = 0;
         for (int y = 0; y < 192; ++y)
@@ -62,17 +63,15 @@ TEST_F(ShownPicturesTest, EveryCommandLeavesTheCoresPicturesOnScreen) {
         {"chunking 2x2", [&] { action("UC1")->trigger(); }},
         {"chunking 4x4", [&] { action("Chunking4x41")->trigger(); }},
         {"undo", [&] { action("Undo1")->trigger(); }},
-        {"stroke", [&] {
-             QTest::mouseClick(control("Image2"), Qt::LeftButton, {}, QPoint(41, 77));
-         }},
+        {"stroke",
+         [&] { QTest::mouseClick(control("Image2"), Qt::LeftButton, {}, QPoint(41, 77)); }},
         {"gigascreen", [&] { action("GigaScreen1")->trigger(); }},
         {"hide screen 2", [&] { QTest::mouseClick(control("Button14"), Qt::LeftButton); }},
         {"ifli", [&] { action("IFLI1")->trigger(); }},
         {"mask2", [&] { QTest::mouseClick(control("Button50"), Qt::LeftButton); }},
         {"magnify 3", [&] { action("X31")->trigger(); }},
-        {"ifli stroke", [&] {
-             QTest::mouseClick(control("Image2"), Qt::LeftButton, {}, QPoint(300, 100));
-         }},
+        {"ifli stroke",
+         [&] { QTest::mouseClick(control("Image2"), Qt::LeftButton, {}, QPoint(300, 100)); }},
     };
     for (const auto& [name, run] : steps) {
         run();

@@ -1,3 +1,5 @@
 #include "url_catcher.h"
 
-void UrlCatcher::open(const QUrl& url) { seen << url; }
+void UrlCatcher::open(const QUrl& url) {
+    seen << url;
+}

@@ -17,8 +17,8 @@ QPixmap ProgramIcon() {
     QPixmap icon(41, 41);
     icon.fill(Qt::black);
     QPainter p(&icon);
-    const QColor stripes[4] = {QColor(0xCC, 0, 0), QColor(0xEE, 0xEE, 0),
-                               QColor(0, 0xCC, 0), QColor(0, 0xDD, 0xDD)};
+    const QColor stripes[4] = {QColor(0xCC, 0, 0), QColor(0xEE, 0xEE, 0), QColor(0, 0xCC, 0),
+                               QColor(0, 0xDD, 0xDD)};
     for (int i = 0; i < 4; ++i) {
         const int x = 12 + 6 * i;
         p.fillRect(QRect(x, 40 - 6 * i - 12, 6, 12 + 6 * i), stripes[i]);
@@ -35,8 +35,12 @@ ClickLabel* Link(QWidget* parent, const char* name, int x, int y, const QString&
 
 }  // namespace
 
-QString TForm3::homepage() { return QStringLiteral("https://quillmark.example.org"); }
-QString TForm3::email() { return QStringLiteral("quillmark@example.org"); }
+QString TForm3::homepage() {
+    return QStringLiteral("https://quillmark.example.org");
+}
+QString TForm3::email() {
+    return QStringLiteral("quillmark@example.org");
+}
 
 TForm3::TForm3(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -49,9 +53,10 @@ TForm3::TForm3(QWidget* parent)
     Place<QLabel>(this, "Image1", 16, 12, 41, 41)->setPixmap(ProgramIcon());
     Place<QLabel>(this, "Label5", 72, 8, 260, 24, "Quillmark")->setFont(PanelFont(19));
     Place<QLabel>(this, "Label6", 72, 36, 260, 16,
-                  QStringLiteral("Version %1").arg(QCoreApplication::applicationVersion().isEmpty()
-                                                       ? QStringLiteral("1.0.0")
-                                                       : QCoreApplication::applicationVersion()));
+                  QStringLiteral("Version %1")
+                      .arg(QCoreApplication::applicationVersion().isEmpty()
+                               ? QStringLiteral("1.0.0")
+                               : QCoreApplication::applicationVersion()));
     Place<QLabel>(this, "Label7", 72, 54, 260, 16, "The Quillmark developers");
     Place<QLabel>(this, "Label3", 16, 80, 66, 16, "Homepage:");
     ClickLabel* web = Link(this, "Label4", 84, 80, homepage());

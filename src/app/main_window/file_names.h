@@ -11,4 +11,6 @@ inline std::optional<std::string> LocalPath(const std::optional<QString>& name) 
     return QFile::encodeName(*name).toStdString();
 }
 
-inline QString ShownPath(const std::string& name) { return QFile::decodeName(name.c_str()); }
+inline QString ShownPath(const std::string& name) {
+    return QFile::decodeName(name.c_str());
+}

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -88,13 +88,16 @@ void TForm1::buildClientArea() {
     placePanel1(2, 32, 197);
 }
 
-void TForm1::attachForms(const AppForms& forms) { forms_ = forms; }
+void TForm1::attachForms(const AppForms& forms) {
+    forms_ = forms;
+}
 
 void TForm1::start() {
     editor_.FormCreate();
     SelectMode();
     // Without a window manager nothing maximizes a window, so it is given the screen's space too.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     showMaximized();
     // A palette.dat that cannot be read is reported over the open window.
     showChanges();
@@ -144,9 +147,16 @@ void TForm1::SelectMode() {
 
 void TForm1::PaintSwatches() {
     switch (editor_.EditMode) {
-        case qm::ModeNormal: ScrollBox2->paintSwatches(); break;
-        case qm::ModeGiga: ScrollBox3->paintSwatches(); break;
-        case qm::ModeIfli: ScrollBox5->paintSwatches(); break;
-        default: break;
+        case qm::ModeNormal:
+            ScrollBox2->paintSwatches();
+            break;
+        case qm::ModeGiga:
+            ScrollBox3->paintSwatches();
+            break;
+        case qm::ModeIfli:
+            ScrollBox5->paintSwatches();
+            break;
+        default:
+            break;
     }
 }

@@ -6,9 +6,9 @@
 
 #include "app/about/tform3.h"
 #include "app/common/prompts.h"
-#include "app/main_window/file_names.h"
 #include "app/export/tform5.h"
 #include "app/import/tform6.h"
+#include "app/main_window/file_names.h"
 #include "app/main_window/tform1.h"
 #include "app/preview/tform4.h"
 #include "app/settings/tform2.h"
@@ -17,7 +17,9 @@
 
 namespace {
 
-QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
+QString Text(const char* latin1) {
+    return QString::fromLatin1(latin1);
+}
 
 bool Confirm(QWidget* parent, const char* caption) {
     return prompts().askOkCancel(parent, Text(caption), QStringLiteral("Are You sure?"));
@@ -39,13 +41,15 @@ void TForm1::Loadscreen1Click() {
 }
 
 void TForm1::Savescreen1Click() {
-    const auto name = prompts().saveFile(this, Text(editor_.SaveFilter()),
-                                         ShownPath(editor_.DocumentName()));
+    const auto name =
+        prompts().saveFile(this, Text(editor_.SaveFilter()), ShownPath(editor_.DocumentName()));
     editor_.Savescreen1Click(LocalPath(name));
     showChanges();
 }
 
-void TForm1::Convert1Click() { forms_.Form6->Convert1Click(); }
+void TForm1::Convert1Click() {
+    forms_.Form6->Convert1Click();
+}
 
 void TForm1::Export1Click() {
     editor_.RefreshViews();
@@ -53,7 +57,9 @@ void TForm1::Export1Click() {
     forms_.Form5->showExport();
 }
 
-void TForm1::Exit1Click() { close(); }
+void TForm1::Exit1Click() {
+    close();
+}
 
 // FormCloseQuery: nothing is asked about unsaved work, only whether to leave.
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -71,10 +77,18 @@ void TForm1::setMode(int mode) {
     showChanges();
 }
 
-void TForm1::Normalscreen1Click() { setMode(qm::ModeNormal); }
-void TForm1::GigaScreen1Click() { setMode(qm::ModeGiga); }
-void TForm1::FlashColor1Click() { setMode(qm::ModeFlash); }
-void TForm1::IFLI1Click() { setMode(qm::ModeIfli); }
+void TForm1::Normalscreen1Click() {
+    setMode(qm::ModeNormal);
+}
+void TForm1::GigaScreen1Click() {
+    setMode(qm::ModeGiga);
+}
+void TForm1::FlashColor1Click() {
+    setMode(qm::ModeFlash);
+}
+void TForm1::IFLI1Click() {
+    setMode(qm::ModeIfli);
+}
 
 // ---- Options ----
 
@@ -84,16 +98,22 @@ void TForm1::Grid1Click() {
     showChanges();
 }
 
-void TForm1::SpeedButton6Click() { Grid1Click(); }
+void TForm1::SpeedButton6Click() {
+    Grid1Click();
+}
 
 void TForm1::Clearscreen1Click() {
     editor_.Clearscreen1Click(Confirm(this, "Clear screen"));
     showChanges();
 }
 
-void TForm1::Colorsettings1Click() { forms_.Form2->showSettings(); }
+void TForm1::Colorsettings1Click() {
+    forms_.Form2->showSettings();
+}
 
-void TForm1::Preview1Click() { forms_.Form4->showPreview(); }
+void TForm1::Preview1Click() {
+    forms_.Form4->showPreview();
+}
 
 void TForm1::Previewfiltering1Click() {
     editor_.PreviewFiltering ^= 1;
@@ -142,17 +162,25 @@ void TForm1::BitBtn1Click() {
     showChanges();
 }
 
-void TForm1::BitBtn4Click() { popupAt(PopupMenu2, 290, 95); }
-void TForm1::BitBtn5Click() { popupAt(PopupMenu3, 290, 115); }
-void TForm1::SpeedButton7Click() { popupAt(PopupMenu1, 190, 60); }
-void TForm1::Magnify2Click() { popupAt(PopupMenu1, 160, 40); }
+void TForm1::BitBtn4Click() {
+    popupAt(PopupMenu2, 290, 95);
+}
+void TForm1::BitBtn5Click() {
+    popupAt(PopupMenu3, 290, 115);
+}
+void TForm1::SpeedButton7Click() {
+    popupAt(PopupMenu1, 190, 60);
+}
+void TForm1::Magnify2Click() {
+    popupAt(PopupMenu1, 160, 40);
+}
 
 // ---- Help ----
 
 // Whatever the desktop does with a missing file or a missing browser is all the user sees.
 void TForm1::Help2Click() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(
-        QStringLiteral("help.htm"))));
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("help.htm"))));
 }
 
 void TForm1::About1Click() {

@@ -40,8 +40,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 // Image1 sits at the bottom of the panel, as wide as its inner area.
 void TForm1::placePanel1(int left, int top, int height) {
     Panel1->setGeometry(left, top, 260, height);
-    Image1->setGeometry(PanelBorder, height - PanelBorder - qm::ScreenHeight,
-                        260 - 2 * PanelBorder, qm::ScreenHeight);
+    Image1->setGeometry(PanelBorder, height - PanelBorder - qm::ScreenHeight, 260 - 2 * PanelBorder,
+                        qm::ScreenHeight);
     Panel1->raise();
 }
 
@@ -135,7 +135,10 @@ void TForm1::Panel1Mouse(QEvent* event) {
                 Panel1->move(Panel1->pos() +
                              static_cast<QMouseEvent*>(event)->position().toPoint() - panelGrab_);
             break;
-        case QEvent::MouseButtonRelease: panelDragging_ = false; break;
-        default: break;
+        case QEvent::MouseButtonRelease:
+            panelDragging_ = false;
+            break;
+        default:
+            break;
     }
 }

@@ -63,23 +63,25 @@ void TForm1::buildMenus() {
     IFLI1 = Checkable(addItem(mode, "IFLI1", QStringLiteral("IFLI"), &TForm1::IFLI1Click), false);
 
     QMenu* options = AddMenu(bar, "Options1", QStringLiteral("Options"));
-    Fullscreenedit1 = Checkable(addItem(options, "Fullscreenedit1", QStringLiteral("Fullscreen edit"),
-                                        &TForm1::Fullscreenedit1Click),
-                                false);
-    Grid1 = Checkable(addItem(options, "Grid1", QStringLiteral("Grid"), &TForm1::Grid1Click), false);
+    Fullscreenedit1 =
+        Checkable(addItem(options, "Fullscreenedit1", QStringLiteral("Fullscreen edit"),
+                          &TForm1::Fullscreenedit1Click),
+                  false);
+    Grid1 =
+        Checkable(addItem(options, "Grid1", QStringLiteral("Grid"), &TForm1::Grid1Click), false);
     addItem(options, "Clearscreen1", QStringLiteral("Clear screen"), &TForm1::Clearscreen1Click);
     options->addSeparator()->setObjectName(QStringLiteral("N5"));
     addItem(options, "Colorsettings1", QStringLiteral("Settings..."), &TForm1::Colorsettings1Click);
     options->addSeparator()->setObjectName(QStringLiteral("N4"));
     addItem(options, "Preview1", QStringLiteral("Preview screen"), &TForm1::Preview1Click);
-    Previewfiltering1 = Checkable(addItem(options, "Previewfiltering1",
-                                          QStringLiteral("Preview filtering"),
-                                          &TForm1::Previewfiltering1Click),
-                                  true);
-    Previewfullscreen1 = Checkable(addItem(options, "Previewfullscreen1",
-                                           QStringLiteral("Preview fullscreen"),
-                                           &TForm1::Previewfullscreen1Click),
-                                   true);
+    Previewfiltering1 =
+        Checkable(addItem(options, "Previewfiltering1", QStringLiteral("Preview filtering"),
+                          &TForm1::Previewfiltering1Click),
+                  true);
+    Previewfullscreen1 =
+        Checkable(addItem(options, "Previewfullscreen1", QStringLiteral("Preview fullscreen"),
+                          &TForm1::Previewfullscreen1Click),
+                  true);
     options->addSeparator()->setObjectName(QStringLiteral("N7"));
     Autosave1 = Checkable(
         addItem(options, "Autosave1", QStringLiteral("Autosave"), &TForm1::Autosave1Click), true);

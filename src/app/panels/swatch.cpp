@@ -5,7 +5,9 @@
 
 #include "core/editor.h"
 
-QColor QtColour(unsigned c) { return QColor(qm::Red(c), qm::Green(c), qm::Blue(c)); }
+QColor QtColour(unsigned c) {
+    return QColor(qm::Red(c), qm::Green(c), qm::Blue(c));
+}
 
 Swatch::Swatch(std::function<unsigned()> colour, QWidget* parent)
     : QWidget(parent), colour_(std::move(colour)) {}
@@ -20,7 +22,8 @@ void Swatch::mousePressEvent(QMouseEvent* event) {
 }
 
 void Swatch::mouseReleaseEvent(QMouseEvent* event) {
-    if (pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (pressed_ && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
         emit clicked();
     pressed_ = false;
 }

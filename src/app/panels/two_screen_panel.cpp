@@ -17,19 +17,21 @@
 namespace {
 
 constexpr ScreenControlNames GigaNames[2] = {
-    {"GroupBox6", "Image19", "Image22", "Button13", "Button18", "Button15", "Button16",
-     "Button17", "Button25", "Button43", "Button44", "Button45"},
-    {"GroupBox7", "Image23", "Image24", "Button14", "Button21", "Button24", "Button23",
-     "Button22", "Button26", "Button46", "Button47", "Button48"},
+    {"GroupBox6", "Image19", "Image22", "Button13", "Button18", "Button15", "Button16", "Button17",
+     "Button25", "Button43", "Button44", "Button45"},
+    {"GroupBox7", "Image23", "Image24", "Button14", "Button21", "Button24", "Button23", "Button22",
+     "Button26", "Button46", "Button47", "Button48"},
 };
 constexpr ScreenControlNames IfliNames[2] = {
-    {"GroupBox8", "Image25", "Image26", "Button27", "Button31", "Button28", "Button29",
-     "Button30", "Button32", "Button1", "Button2", "Button3"},
-    {"GroupBox9", "Image27", "Image28", "Button36", "Button37", "Button40", "Button39",
-     "Button38", "Button41", "Button4", "Button11", "Button12"},
+    {"GroupBox8", "Image25", "Image26", "Button27", "Button31", "Button28", "Button29", "Button30",
+     "Button32", "Button1", "Button2", "Button3"},
+    {"GroupBox9", "Image27", "Image28", "Button36", "Button37", "Button40", "Button39", "Button38",
+     "Button41", "Button4", "Button11", "Button12"},
 };
 
-QString Text(const char* latin1) { return QString::fromLatin1(latin1); }
+QString Text(const char* latin1) {
+    return QString::fromLatin1(latin1);
+}
 
 }  // namespace
 
@@ -50,8 +52,8 @@ TwoScreenPanel::TwoScreenPanel(qm::Editor& editor, PanelHost& host, int mode, QW
         Place<QLabel>(content, "Label8", 228, 0, 56, 13, "IFLI mode");
     else
         Place<QLabel>(content, "Label8", 192, 0, 95, 13, "Gigascreen mode");
-    auto* notebook = Place<QTabWidget>(content, ifli ? "TabbedNotebook3" : "TabbedNotebook2", 4,
-                                       12, 273, ifli ? 250 : 253);
+    auto* notebook = Place<QTabWidget>(content, ifli ? "TabbedNotebook3" : "TabbedNotebook2", 4, 12,
+                                       273, ifli ? 250 : 253);
     auto* colour = new QWidget;
     buildScreen(colour, 0, names[0], 0);
     buildScreen(colour, 1, names[1], 108);
@@ -67,8 +69,8 @@ TwoScreenPanel::TwoScreenPanel(qm::Editor& editor, PanelHost& host, int mode, QW
 
 void TwoScreenPanel::buildScreen(QWidget* page, int index, const ScreenControlNames& n, int top) {
     Screen& s = screens_[index];
-    auto* group = Place<QGroupBox>(page, n.group, 4, top, 257, 105,
-                                   index == 0 ? "Screen1" : "Screen2");
+    auto* group =
+        Place<QGroupBox>(page, n.group, 4, top, 257, 105, index == 0 ? "Screen1" : "Screen2");
     Place<QLabel>(group, "InkLabel", 8, 20, 32, 20, "INK")->setFont(PanelFont(16));
     const int papX = (index == 0 && mode_ == qm::ModeGiga) ? 4 : 8;
     Place<QLabel>(group, "PapLabel", papX, 48, 36, 20, "PAP")->setFont(PanelFont(16));
@@ -116,8 +118,8 @@ void TwoScreenPanel::buildScreen(QWidget* page, int index, const ScreenControlNa
 
 void TwoScreenPanel::buildHalfFiles(QWidget* page, int index, const ScreenControlNames& n,
                                     int top) {
-    auto* group = new QGroupBox(index == 0 ? QStringLiteral("Screen1") : QStringLiteral("Screen2"),
-                                page);
+    auto* group =
+        new QGroupBox(index == 0 ? QStringLiteral("Screen1") : QStringLiteral("Screen2"), page);
     group->setGeometry(4, top, 257, 105);
     auto* load = Place<QPushButton>(group, n.load, 8, 24, 75, 25, "Load...");
     auto* save = Place<QPushButton>(group, n.save, 90, 24, 75, 25, "Save...");
@@ -135,8 +137,7 @@ void TwoScreenPanel::buildMaskPage(QTabWidget* notebook) {
     all->setToolTip(QStringLiteral("All screen interlace"));
     auto* mask1 = Place<QPushButton>(presets, "Button49", 8, 44, 77, 25, "mask1");
     auto* mask2 = Place<QPushButton>(presets, "Button50", 8, 72, 77, 25, "mask2");
-    Place<QLabel>(presets, "Memo3", 88, 20, 161, 25,
-                  QString::fromUtf8("полное наложение :)"));
+    Place<QLabel>(presets, "Memo3", 88, 20, 161, 25, QString::fromUtf8("полное наложение :)"));
     Place<QLabel>(presets, "Memo1", 88, 44, 161, 29,
                   QString::fromUtf8("нечетные строки - 1 экран\nчетные строки - 2 экран"));
     Place<QLabel>(presets, "Memo2", 88, 72, 161, 29,

@@ -21,8 +21,8 @@ public:
     void showSettings();
 
 public slots:
-    void Button1Click();  // "OK"
-    void Button2Click();  // "Default"
+    void Button1Click();         // "OK"
+    void Button2Click();         // "Default"
     void ImageClick(int index);  // Image1 .. Image16: entry index 0 .. 15
 
 private:

@@ -47,7 +47,9 @@ void EditImage::mousePressEvent(QMouseEvent* event) {
 }
 
 // A quick second click is a second press to the editor, not a different kind of event.
-void EditImage::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void EditImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
 
 void EditImage::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = ViewPixelAt(*event);

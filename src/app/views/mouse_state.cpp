@@ -6,9 +6,12 @@
 
 int CoreButton(Qt::MouseButton button) {
     switch (button) {
-        case Qt::RightButton: return qm::ButtonRight;
-        case Qt::MiddleButton: return qm::ButtonMiddle;
-        default: return qm::ButtonLeft;
+        case Qt::RightButton:
+            return qm::ButtonRight;
+        case Qt::MiddleButton:
+            return qm::ButtonMiddle;
+        default:
+            return qm::ButtonLeft;
     }
 }
 

@@ -35,4 +35,6 @@ void PreviewImage::mouseMoveEvent(QMouseEvent* event) {
     if (navigating_) emit navigate(ViewPixelAt(*event));
 }
 
-void PreviewImage::mouseReleaseEvent(QMouseEvent*) { navigating_ = false; }
+void PreviewImage::mouseReleaseEvent(QMouseEvent*) {
+    navigating_ = false;
+}
