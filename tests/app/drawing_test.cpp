@@ -54,6 +54,18 @@ TEST_F(DrawingTest, ClickPlotsThePixelUnderThePointerAndShowsIt) {
     EXPECT_EQ(shownAt(12, 6), rgbOf(editor->Palette.PaletteColour(0)));
 }
 
+TEST_F(DrawingTest, AutosaveThatCannotBeWrittenIsReportedOnceAndDrawingGoesOn) {
+    editor->WorkDir = path("no-such-folder").toStdString();
+    QTest::mouseClick(image2(), Qt::LeftButton, {}, QPoint(100, 50));
+    QTest::mouseClick(image2(), Qt::LeftButton, {}, QPoint(300, 50));
+    ASSERT_EQ(fake.errorsSeen.size(), 1);
+    EXPECT_TRUE(fake.errorsSeen[0].contains(QStringLiteral("autosave.scr")))
+        << fake.errorsSeen[0].toStdString();
+    EXPECT_EQ(pixel(12, 6), 1);
+    EXPECT_EQ(pixel(37, 6), 1);
+    EXPECT_EQ(editor->UndoCount(), 2);
+}
+
 TEST_F(DrawingTest, StrokeRepaintsOnlyTheCellItChanged) {
     PaintRecorder recorder;
     QApplication::processEvents();

@@ -260,6 +260,35 @@ TEST_F(MainWindowTest, AutosaveItemSwitchesTheEditorsAutosave) {
     EXPECT_TRUE(action("Autosave1")->isChecked());
 }
 
+TEST_F(MainWindowTest, PreviewOptionsFlipTheirSettingAndTick) {
+    const struct {
+        const char* item;
+        int qm::Editor::*setting;
+    } options[] = {{"Previewfiltering1", &qm::Editor::PreviewFiltering},
+                   {"Previewfullscreen1", &qm::Editor::PreviewFullscreen}};
+    for (const auto& o : options) {
+        for (int expected : {0, 1}) {
+            action(o.item)->trigger();
+            EXPECT_EQ((*editor).*o.setting, expected) << o.item;
+            EXPECT_EQ(action(o.item)->isChecked(), expected == 1) << o.item;
+        }
+        // The ticks follow the editor's setting whenever the captions are set anew.
+        (*editor).*o.setting = 0;
+        action("Grid1")->trigger();
+        EXPECT_FALSE(action(o.item)->isChecked()) << o.item;
+    }
+    // Choosing the current mode again keeps its tick: the ticks come from the mode.
+    action("GigaScreen1")->trigger();
+    action("GigaScreen1")->trigger();
+    EXPECT_TRUE(action("GigaScreen1")->isChecked());
+    EXPECT_FALSE(action("Normalscreen1")->isChecked());
+    action("Fullscreenedit1")->trigger();
+    action("Grid1")->trigger();
+    action("Grid1")->trigger();
+    EXPECT_TRUE(action("Fullscreenedit1")->isChecked());
+    EXPECT_EQ(action("Grid1")->isChecked(), editor->GridOn == 1);
+}
+
 // ---- Undo and redo keys ----
 
 TEST_F(MainWindowTest, UndoAndRedoKeysWorkWhicheverControlHasTheFocus) {
