@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/app_forms.h"
+#include "app/main_window/status_panel.h"
 #include "app/main_window/tform1.h"
 #include "core/editor.h"
 #include "fake_prompts.h"
@@ -48,7 +49,7 @@ protected:
     }
     QString status(int panel) {
         const char* name = panel == 0 ? "StatusPanel0" : "StatusPanel1";
-        return main->findChild<QLabel*>(QString::fromLatin1(name))->text();
+        return main->findChild<StatusPanel*>(QString::fromLatin1(name))->text();
     }
     // What a widget shows on screen, painted by its own paint code.
     static QImage shown(QWidget* w) { return w->grab().toImage(); }

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -12,6 +11,7 @@
 
 #include "app/common/prompts.h"
 #include "app/main_window/file_names.h"
+#include "app/main_window/status_panel.h"
 #include "app/panels/flash_panel.h"
 #include "app/panels/normal_panel.h"
 #include "app/panels/panel_fonts.h"
@@ -34,12 +34,10 @@ TForm1::TForm1(qm::Editor& editor, QWidget* parent) : QMainWindow(parent), edito
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setFixedHeight(19);
     bar->setFont(PanelFont());
-    statusDocument_ = new QLabel(QStringLiteral("ZX Spectrum screen file"));
+    statusDocument_ = new StatusPanel(QStringLiteral("ZX Spectrum screen file"), 512);
     statusDocument_->setObjectName(QStringLiteral("StatusPanel0"));
-    statusDocument_->setFixedWidth(512);
-    statusCoordinates_ = new QLabel(QStringLiteral("Coordinates:"));
+    statusCoordinates_ = new StatusPanel(QStringLiteral("Coordinates:"), 100);
     statusCoordinates_->setObjectName(QStringLiteral("StatusPanel1"));
-    statusCoordinates_->setFixedWidth(100);
     bar->addWidget(statusDocument_);
     bar->addWidget(statusCoordinates_);
     FormResize();
@@ -123,8 +121,7 @@ void TForm1::showChanges() {
         PaintSwatches();
         statusDocument_->setText(ShownPath(editor_.DocumentName()));
     }
-    const QString coordinates = QString::fromStdString(editor_.StatusCoordinates);
-    if (statusCoordinates_->text() != coordinates) statusCoordinates_->setText(coordinates);
+    statusCoordinates_->setText(QString::fromStdString(editor_.StatusCoordinates));
     showErrors(this, editor_.TakeMessages());
 }
 

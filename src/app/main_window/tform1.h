@@ -10,11 +10,11 @@ class NormalPanel;
 class PreviewImage;
 class QAction;
 class QFrame;
-class QLabel;
 class QMenu;
 class QScrollArea;
 class QToolBar;
 class QToolButton;
+class StatusPanel;
 class TwoScreenPanel;
 namespace qm {
 class Editor;
@@ -119,8 +119,8 @@ private:
     QScrollArea* ScrollBox4 = nullptr;
     TwoScreenPanel* ScrollBox5 = nullptr;
     std::array<QWidget*, 4> toolButtons_{};  // BitBtn4, BitBtn5, BitBtn1, BitBtn2
-    QLabel* statusDocument_ = nullptr;
-    QLabel* statusCoordinates_ = nullptr;
+    StatusPanel* statusDocument_ = nullptr;
+    StatusPanel* statusCoordinates_ = nullptr;
 
     QAction* Normalscreen1 = nullptr;
     QAction* GigaScreen1 = nullptr;
