@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 
 #include "app/common/prompts.h"
 #include "app/common/view_host.h"
+#include "app/import/picture_reader.h"
 #include "app/preview/view_image.h"
 #include "core/editor.h"
 
@@ -129,11 +129,10 @@ void TForm6::Convert1Click() {
 }
 
 bool TForm6::LoadSource(const QString& path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    QImage picture = reader.read();
+    QString reason;
+    QImage picture = ReadPicture(path, &reason);
     if (picture.isNull()) {
-        prompts().showError(host_.hostWindow(), QStringLiteral("%1: %2").arg(path, reader.errorString()));
+        prompts().showError(host_.hostWindow(), QStringLiteral("%1: %2").arg(path, reason));
         return false;
     }
     // Drawn over what the source shows, so a picture with transparent parts lets it through,
