@@ -34,11 +34,11 @@ void TForm5::buildControls() {
     frame->setGeometry(4, 4, 415, 212);
     image1_ = new QLabel(frame);
     image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(8, 16, qm::ScreenWidth, qm::ScreenHeight);
+    image1_->setGeometry(8, 20, qm::ScreenWidth, qm::ScreenHeight);
 
     pixelFormat_ = new QComboBox(frame);
     pixelFormat_->setObjectName(QStringLiteral("PixelFormat"));
-    pixelFormat_->setGeometry(274, 16, 133, 22);
+    pixelFormat_->setGeometry(274, 20, 133, 24);
     pixelFormat_->addItems({QStringLiteral("8bit"), QStringLiteral("16bit"),
                             QStringLiteral("24bit"), QStringLiteral("32bit")});
     pixelFormat_->setPlaceholderText(QStringLiteral("PixelFormat"));
@@ -47,7 +47,7 @@ void TForm5::buildControls() {
 
     auto* memo = new QPlainTextEdit(QStringLiteral("Export to *.BMP format"), frame);
     memo->setObjectName(QStringLiteral("Memo1"));
-    memo->setGeometry(274, 48, 133, 60);
+    memo->setGeometry(274, 52, 133, 60);
     memo->setFrameShape(QFrame::NoFrame);
     memo->setReadOnly(true);
     memo->viewport()->setAutoFillBackground(false);

@@ -59,9 +59,9 @@ void TForm6::buildControls() {
     auto* frame = new QGroupBox(QStringLiteral("Import screen"), this);
     frame->setObjectName(QStringLiteral("GroupBox1"));
     frame->setGeometry(4, 4, 533, 306);
-    image1_ = makeView(frame, "Image1", 8, 18);
+    image1_ = makeView(frame, "Image1", 8, 20);
     image1_->setCursor(Qt::SizeAllCursor);
-    image2_ = makeView(frame, "Image2", 269, 18);
+    image2_ = makeView(frame, "Image2", 269, 20);
 
     static const char* const channelNames[] = {"R", "G", "B"};
     for (int i = 0; i < 3; ++i) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <algorithm>
 
@@ -198,6 +199,8 @@ void TForm7::Image1MouseUp(QPoint at) {
 
 void TForm7::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
+        move(screen->availableGeometry().center() - rect().center());
     // The backdrop follows the picture, which may have changed since the dialog was last open.
     if (screen_->isChecked()) Edit1Change();
 }
