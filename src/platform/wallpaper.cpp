@@ -33,15 +33,18 @@ public:
         *output = QString::fromLocal8Bit(process.readAllStandardOutput());
         if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
             const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-            *error = said.isEmpty() ? QStringLiteral("it ended with code %1").arg(process.exitCode())
-                                    : said;
+            *error = said.isEmpty()
+                         ? QStringLiteral("it ended with code %1").arg(process.exitCode())
+                         : said;
             return false;
         }
         return true;
     }
 };
 
-QSettings settings() { return QSettings(QStringLiteral("Quillmark"), QStringLiteral("Quillmark")); }
+QSettings settings() {
+    return QSettings(QStringLiteral("Quillmark"), QStringLiteral("Quillmark"));
+}
 
 const QString pathKey = QStringLiteral("Wallpaper/Path");
 
@@ -64,8 +67,9 @@ QString savePicture(const QImage& picture, const QString& path) {
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     if (!picture.save(&file, "BMP")) {
         file.cancelWriting();
-        return file.error() != QFileDevice::NoError ? file.errorString()
-                                                    : QStringLiteral("the picture could not be written");
+        return file.error() != QFileDevice::NoError
+                   ? file.errorString()
+                   : QStringLiteral("the picture could not be written");
     }
     if (!file.commit()) return file.errorString();
     return {};
@@ -87,24 +91,28 @@ QList<Step> xfceSteps(const QString& xfconf, const QString& path, ToolRunner& ru
         const QString property = line.trimmed();
         if (property.endsWith(QLatin1String("/last-image")))
             steps.append({xfconf, channel + QStringList{QStringLiteral("-p"), property,
-                                                       QStringLiteral("-s"), path}});
+                                                        QStringLiteral("-s"), path}});
     }
     if (steps.isEmpty())
-        steps.append({xfconf, channel + QStringList{QStringLiteral("-p"),
-                                                   QStringLiteral("/backdrop/screen0/monitor0/"
-                                                                  "workspace0/last-image"),
-                                                   QStringLiteral("-n"), QStringLiteral("-t"),
-                                                   QStringLiteral("string"), QStringLiteral("-s"),
-                                                   path}});
+        steps.append(
+            {xfconf, channel + QStringList{QStringLiteral("-p"),
+                                           QStringLiteral("/backdrop/screen0/monitor0/"
+                                                          "workspace0/last-image"),
+                                           QStringLiteral("-n"), QStringLiteral("-t"),
+                                           QStringLiteral("string"), QStringLiteral("-s"), path}});
     return steps;
 }
 
 const char* toolOf(Desktop desktop) {
     switch (desktop) {
-    case Desktop::Gnome: return "gsettings";
-    case Desktop::Xfce: return "xfconf-query";
-    case Desktop::Kde: return "plasma-apply-wallpaperimage";
-    case Desktop::Unknown: break;
+        case Desktop::Gnome:
+            return "gsettings";
+        case Desktop::Xfce:
+            return "xfconf-query";
+        case Desktop::Kde:
+            return "plasma-apply-wallpaperimage";
+        case Desktop::Unknown:
+            break;
     }
     return nullptr;
 }
@@ -112,15 +120,19 @@ const char* toolOf(Desktop desktop) {
 QList<Step> stepsFor(Desktop desktop, const QString& tool, const QString& path, ToolRunner& runner,
                      QString* error) {
     switch (desktop) {
-    case Desktop::Gnome: {
-        const QString uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
-        const QString schema = QStringLiteral("org.gnome.desktop.background");
-        return {{tool, {QStringLiteral("set"), schema, QStringLiteral("picture-uri"), uri}},
+        case Desktop::Gnome: {
+            const QString uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+            const QString schema = QStringLiteral("org.gnome.desktop.background");
+            return {
+                {tool, {QStringLiteral("set"), schema, QStringLiteral("picture-uri"), uri}},
                 {tool, {QStringLiteral("set"), schema, QStringLiteral("picture-uri-dark"), uri}}};
-    }
-    case Desktop::Xfce: return xfceSteps(tool, path, runner, error);
-    case Desktop::Kde: return {{tool, {path}}};
-    case Desktop::Unknown: break;
+        }
+        case Desktop::Xfce:
+            return xfceSteps(tool, path, runner, error);
+        case Desktop::Kde:
+            return {{tool, {path}}};
+        case Desktop::Unknown:
+            break;
     }
     return {};
 }
@@ -142,14 +154,18 @@ Desktop DesktopOf(const QString& xdgCurrentDesktop) {
     return Desktop::Unknown;
 }
 
-Desktop CurrentDesktop() { return DesktopOf(qEnvironmentVariable("XDG_CURRENT_DESKTOP")); }
+Desktop CurrentDesktop() {
+    return DesktopOf(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+}
 
 QString WallpaperPath() {
     const QString path = settings().value(pathKey).toString();
     return path.isEmpty() ? defaultPath() : path;
 }
 
-void SetWallpaperPath(const QString& path) { settings().setValue(pathKey, path); }
+void SetWallpaperPath(const QString& path) {
+    settings().setValue(pathKey, path);
+}
 
 QImage CaptureScreen(QScreen* screen) {
     if (!screen) return {};
@@ -172,7 +188,8 @@ WallpaperOutcome MakeWallpaper(const QImage& picture, const QString& path, Deskt
     if (tool.isEmpty()) {
         outcome.ToolMissing = true;
         outcome.Message = savedTo + QStringLiteral(
-            ". This desktop offers no tool to set it: choose it in the desktop's own settings.");
+                                        ". This desktop offers no tool to set it: choose it in the "
+                                        "desktop's own settings.");
         return outcome;
     }
     QString error;
@@ -183,8 +200,9 @@ WallpaperOutcome MakeWallpaper(const QImage& picture, const QString& path, Deskt
         error.clear();
     }
     if (steps.isEmpty() || !error.isEmpty()) {
-        outcome.Message = savedTo + QStringLiteral(", but %1 could not set it: %2")
-                                        .arg(QLatin1String(toolName), error);
+        outcome.Message =
+            savedTo +
+            QStringLiteral(", but %1 could not set it: %2").arg(QLatin1String(toolName), error);
         return outcome;
     }
     outcome.Set = true;

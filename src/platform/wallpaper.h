@@ -39,10 +39,10 @@ void SetWallpaperPath(const QString& path);
 QImage CaptureScreen(QScreen* screen);
 
 struct WallpaperOutcome {
-    bool Saved = false;  // the picture is on disk
-    bool Set = false;    // and the desktop shows it
+    bool Saved = false;        // the picture is on disk
+    bool Set = false;          // and the desktop shows it
     bool ToolMissing = false;  // saved, but this desktop has no tool the editor knows
-    QString Message;     // for the user; empty when the wallpaper was set
+    QString Message;           // for the user; empty when the wallpaper was set
 };
 
 // Saves the picture as a BMP file at path (complete or not at all; the folder is made when

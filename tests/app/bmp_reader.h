@@ -28,7 +28,9 @@ inline BmpFile ReadBmpFile(const QString& path) {
     const QByteArray d = file.readAll();
     bmp.actualSize = d.size();
     const auto u8 = [&](qint64 at) { return static_cast<std::uint8_t>(d[at]); };
-    const auto u16 = [&](qint64 at) { return std::uint32_t(u8(at)) | (std::uint32_t(u8(at + 1)) << 8); };
+    const auto u16 = [&](qint64 at) {
+        return std::uint32_t(u8(at)) | (std::uint32_t(u8(at + 1)) << 8);
+    };
     const auto u32 = [&](qint64 at) { return u16(at) | (u16(at + 2) << 16); };
     if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') {
         bmp.error = QStringLiteral("no bitmap header");
@@ -48,7 +50,8 @@ inline BmpFile ReadBmpFile(const QString& path) {
         bmp.error = QStringLiteral("pixels beyond the file");
         return bmp;
     }
-    // Masks of 16 and 32-bit pixels: stated after the header for BI_BITFIELDS, else 5-5-5 and 8-8-8.
+    // Masks of 16 and 32-bit pixels: stated after the header for BI_BITFIELDS, else 5-5-5 and
+    // 8-8-8.
     std::uint32_t masks[3] = {0x7C00, 0x03E0, 0x001F};
     if (bmp.bits == 32) masks[0] = 0xFF0000, masks[1] = 0xFF00, masks[2] = 0xFF;
     if (bmp.compression == 3)
@@ -74,7 +77,8 @@ inline BmpFile ReadBmpFile(const QString& path) {
                 rgb = (u8(p + 2) << 16) | (u8(p + 1) << 8) | u8(p);
             } else if (bmp.bits == 32 || bmp.bits == 16) {
                 const std::uint32_t v = bmp.bits == 32 ? u32(row + 4 * x) : u16(row + 2 * x);
-                rgb = (channel(v, masks[0]) << 16) | (channel(v, masks[1]) << 8) | channel(v, masks[2]);
+                rgb = (channel(v, masks[0]) << 16) | (channel(v, masks[1]) << 8) |
+                      channel(v, masks[2]);
             } else if (bmp.bits == 8) {
                 const qint64 entry = table + 4 * u8(row + x);
                 rgb = (u8(entry + 2) << 16) | (u8(entry + 1) << 8) | u8(entry);

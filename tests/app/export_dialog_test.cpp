@@ -15,8 +15,10 @@ protected:
     void SetUp() override {
         FormsFixture::SetUp();
         // A busy picture: every attribute and many pixel patterns.
-        for (int i = 0; i < 6144; ++i) editor->NormalScreen.Bitmap[i] = static_cast<std::uint8_t>(i * 13);
-        for (int i = 0; i < 768; ++i) editor->NormalScreen.Attributes[i] = static_cast<std::uint8_t>(i & 0x7F);
+        for (int i = 0; i < 6144; ++i)
+            editor->NormalScreen.Bitmap[i] = static_cast<std::uint8_t>(i * 13);
+        for (int i = 0; i < 768; ++i)
+            editor->NormalScreen.Attributes[i] = static_cast<std::uint8_t>(i & 0x7F);
         editor->UnpackNormal();
         editor->RefreshViews();
         dialog = forms.Form5;
@@ -45,7 +47,8 @@ TEST_F(ExportDialogTest, ControlsStartAsTheDialogPromises) {
     EXPECT_EQ(pixelFormat->placeholderText(), QStringLiteral("PixelFormat"));
     EXPECT_EQ(dialog->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText(),
               QStringLiteral("Export to *.BMP format"));
-    EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("Button1"))->text(), QStringLiteral("OK"));
+    EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("Button1"))->text(),
+              QStringLiteral("OK"));
     EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("Button2"))->text(),
               QStringLiteral("Cancel"));
 }
@@ -61,7 +64,8 @@ TEST_F(ExportDialogTest, PreviewShowsTheEditViewWithoutGridDots) {
     for (int y = 0; y < 192; ++y)
         for (int x = 0; x < 256; ++x) {
             wrong += (shown.pixel(x, y) & 0xFFFFFF) != rgbOf(picture.At(x, y));
-            gridDotsDiffer += x % 8 == 0 && y % 8 == 0 && picture.At(x, y) != editor->EditPicture.At(x, y);
+            gridDotsDiffer +=
+                x % 8 == 0 && y % 8 == 0 && picture.At(x, y) != editor->EditPicture.At(x, y);
         }
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(gridDotsDiffer, 0);
@@ -81,7 +85,8 @@ TEST_F(ExportDialogTest, WritesTheChosenDepth) {
         const QString name = QStringLiteral("pic%1").arg(c.bits);
         exportTo(name);
         EXPECT_FALSE(dialog->isVisible());
-        EXPECT_TRUE(fake.errorsSeen.isEmpty()) << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(fake.errorsSeen.isEmpty())
+            << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
         ASSERT_EQ(fake.filtersSeen.last(), QStringLiteral("BitMap files (*.bmp)|*.BMP"));
         const BmpFile bmp = ReadBmpFile(pathOf(name + QStringLiteral(".bmp")));
         ASSERT_EQ(bmp.error, QString());
@@ -113,14 +118,18 @@ TEST_F(ExportDialogTest, FileNamesGainTheBmpEndingOnce) {
     struct Case {
         const char* typed;
         const char* written;
-    } cases[] = {{"pic", "pic.bmp"}, {"pic.bmp", "pic.bmp"}, {"shot.BMP", "shot.BMP"},
+    } cases[] = {{"pic", "pic.bmp"},
+                 {"pic.bmp", "pic.bmp"},
+                 {"shot.BMP", "shot.BMP"},
                  {"pic.scr", "pic.scr.bmp"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         exportTo(QLatin1String(c.typed));
         EXPECT_TRUE(QFile::exists(pathOf(QLatin1String(c.written))));
     }
-    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.bmp*"), QStringLiteral("*.BMP*")}, QDir::Files);
+    const QStringList files =
+        QDir(dir.path())
+            .entryList({QStringLiteral("*.bmp*"), QStringLiteral("*.BMP*")}, QDir::Files);
     EXPECT_EQ(files.size(), 3) << files.join(QLatin1Char(' ')).toStdString();
 }
 

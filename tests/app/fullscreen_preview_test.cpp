@@ -59,7 +59,8 @@ TEST_F(FullscreenPreviewTest, ShowsTheEnlargedSourceAsTheCoreMadeIt) {
         ASSERT_EQ(shown.size(), QSize(512, 384));
         int wrong = 0;
         for (int y = 0; y < 384; ++y)
-            for (int x = 0; x < 512; ++x) wrong += shown.pixel(x, y) != (0xFF000000u | large->At(x, y));
+            for (int x = 0; x < 512; ++x)
+                wrong += shown.pixel(x, y) != (0xFF000000u | large->At(x, y));
         EXPECT_EQ(wrong, 0) << "filtering " << filtering;
         EXPECT_EQ(shown.pixel(0, 0) & 0xFFFFFF, editor->PreviewPicture.At(0, 0) & 0xFFFFFF);
         preview->close();

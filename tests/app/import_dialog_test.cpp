@@ -15,7 +15,9 @@ namespace {
 
 using ImportDialogTest = FormsFixture;
 
-qm::TColor tcolorOf(QRgb c) { return qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16); }
+qm::TColor tcolorOf(QRgb c) {
+    return qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16);
+}
 
 // Left half light grey, right half dark grey, a red square at the top-left corner.
 QImage twoTonePicture(int width, int height) {
@@ -34,8 +36,10 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 QImage shownImage(TForm6* dialog, const char* view) {
-    return dialog->findChild<QLabel*>(QLatin1String(view))->pixmap().toImage().convertToFormat(
-        QImage::Format_RGB32);
+    return dialog->findChild<QLabel*>(QLatin1String(view))
+        ->pixmap()
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 TEST_F(ImportDialogTest, AsksForBitmapsFirstAndCancellingChangesNothing) {
@@ -59,12 +63,9 @@ TEST_F(ImportDialogTest, PicturesOfEveryDepthAndFormatReachTheSource) {
         const char* format;
         QImage::Format depth;
     } cases[] = {
-        {"p24.bmp", "BMP", QImage::Format_RGB888},
-        {"p8.bmp", "BMP", QImage::Format_Indexed8},
-        {"p1.bmp", "BMP", QImage::Format_Mono},
-        {"p.png", "PNG", QImage::Format_RGB32},
-        {"p.gif", "GIF", QImage::Format_RGB32},
-        {"png-named.bmp", "PNG", QImage::Format_RGB32},
+        {"p24.bmp", "BMP", QImage::Format_RGB888}, {"p8.bmp", "BMP", QImage::Format_Indexed8},
+        {"p1.bmp", "BMP", QImage::Format_Mono},    {"p.png", "PNG", QImage::Format_RGB32},
+        {"p.gif", "GIF", QImage::Format_RGB32},    {"png-named.bmp", "PNG", QImage::Format_RGB32},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -76,7 +77,8 @@ TEST_F(ImportDialogTest, PicturesOfEveryDepthAndFormatReachTheSource) {
             ASSERT_TRUE(picture.save(path, c.format));
         fake.openAnswers.push_back(path);
         forms.Form6->Convert1Click();
-        EXPECT_TRUE(fake.errorsSeen.isEmpty()) << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(fake.errorsSeen.isEmpty())
+            << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
         int wrong = 0;
         for (int y = 0; y < qm::ScreenHeight; ++y)
             for (int x = 0; x < qm::ScreenWidth; ++x)
@@ -204,7 +206,8 @@ protected:
         const QImage shown = shownImage(dialog, "Image2");
         int white = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x) white += shown.pixel(x, y) == 0xFFFFFFFFu;
+            for (int x = area.left(); x <= area.right(); ++x)
+                white += shown.pixel(x, y) == 0xFFFFFFFFu;
         return white;
     }
     TForm6* dialog = nullptr;
@@ -265,7 +268,8 @@ TEST_F(ImportConversionDialogTest, OkWritesTheResultIntoTheNormalScreen) {
     int wrong = 0;
     for (int y = 0; y < 192; ++y)
         for (int x = 0; x < 256; ++x)
-            wrong += editor->NormalPlanes.PixelPlane[y * 256 + x] != (shown.pixel(x, y) != 0xFF000000u);
+            wrong +=
+                editor->NormalPlanes.PixelPlane[y * 256 + x] != (shown.pixel(x, y) != 0xFF000000u);
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(editor->NormalPlanes.PixelPlane[100 * 256 + 50], 1);   // light: ink
     EXPECT_EQ(editor->NormalPlanes.PixelPlane[100 * 256 + 200], 0);  // dark: paper

@@ -98,7 +98,8 @@ TEST_F(TextDialogTest, LettersArePureBlackInAWhiteBoxAtThePosition) {
     const QImage moved = dialog->Rendering();
     int differ = 0;
     for (int y = 0; y + 50 < 192; ++y)
-        for (int x = 0; x + 100 < 256; ++x) differ += origin.pixel(x, y) != moved.pixel(x + 100, y + 50);
+        for (int x = 0; x + 100 < 256; ++x)
+            differ += origin.pixel(x, y) != moved.pixel(x + 100, y + 50);
     EXPECT_EQ(differ, 0);
 }
 
@@ -177,7 +178,8 @@ TEST_F(TextDialogTest, InvalidSizeIsReportedAndOkDoesNothing) {
     edit1->setText(QStringLiteral("Hi"));
     edit2->setText(QStringLiteral("1a"));
     ASSERT_EQ(fake.errorsSeen.size(), 1);
-    EXPECT_TRUE(fake.errorsSeen[0].contains(QLatin1String("invalid number"))) << fake.errorsSeen[0].toStdString();
+    EXPECT_TRUE(fake.errorsSeen[0].contains(QLatin1String("invalid number")))
+        << fake.errorsSeen[0].toStdString();
     EXPECT_TRUE(fake.errorsSeen[0].contains(QLatin1String("1a")));
     EXPECT_EQ(count(0xFF000000u), 0);  // only the backdrop
 
@@ -224,8 +226,7 @@ TEST_F(TextDialogTest, DelPenCutsTheLettersOut) {
     ASSERT_FALSE(letters.isEmpty());
     int cleared = 0;
     for (int y = 0; y < 192; ++y)
-        for (int x = 0; x < 256; ++x)
-            cleared += editor->NormalPlanes.PixelPlane[y * 256 + x] == 0;
+        for (int x = 0; x < 256; ++x) cleared += editor->NormalPlanes.PixelPlane[y * 256 + x] == 0;
     EXPECT_EQ(cleared, count(0xFF000000u));
 }
 

@@ -1,3 +1,5 @@
+#include "platform/wallpaper.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,7 +10,6 @@
 
 #include "bmp_reader.h"
 #include "fake_tool_runner.h"
-#include "platform/wallpaper.h"
 #include "qstring_printer.h"
 
 namespace {
@@ -35,10 +36,10 @@ TEST_F(WallpaperTest, DesktopIsTakenFromItsName) {
     const struct {
         const char* name;
         Desktop desktop;
-    } cases[] = {{"GNOME", Desktop::Gnome},      {"ubuntu:GNOME", Desktop::Gnome},
-                 {"Unity", Desktop::Gnome},      {"XFCE", Desktop::Xfce},
-                 {"KDE", Desktop::Kde},          {"", Desktop::Unknown},
-                 {"LXQt", Desktop::Unknown},     {"GNOME-Flashback:GNOME", Desktop::Gnome}};
+    } cases[] = {{"GNOME", Desktop::Gnome},  {"ubuntu:GNOME", Desktop::Gnome},
+                 {"Unity", Desktop::Gnome},  {"XFCE", Desktop::Xfce},
+                 {"KDE", Desktop::Kde},      {"", Desktop::Unknown},
+                 {"LXQt", Desktop::Unknown}, {"GNOME-Flashback:GNOME", Desktop::Gnome}};
     for (const auto& c : cases)
         EXPECT_EQ(platform::DesktopOf(QLatin1String(c.name)), c.desktop) << c.name;
 }
@@ -63,10 +64,10 @@ TEST_F(WallpaperTest, SavesTheWholeCaptureAsABitmapInANewFolder) {
 TEST_F(WallpaperTest, EachDesktopsToolGetsItsArguments) {
     const QString path = dir.filePath(QStringLiteral("my pics; $(rm -rf x)/screen.bmp"));
     const QString uri = QStringLiteral("<uri>");  // checked on its own below
-    runner.output[QStringLiteral("xfconf-query")] =
-        QStringLiteral("/backdrop/screen0/monitorVGA-1/workspace0/last-image\n"
-                       "/backdrop/screen0/monitorVGA-1/workspace0/image-style\n"
-                       "/backdrop/screen0/monitorHDMI-1/workspace0/last-image\n");
+    runner.output[QStringLiteral("xfconf-query")] = QStringLiteral(
+        "/backdrop/screen0/monitorVGA-1/workspace0/last-image\n"
+        "/backdrop/screen0/monitorVGA-1/workspace0/image-style\n"
+        "/backdrop/screen0/monitorHDMI-1/workspace0/last-image\n");
     const struct {
         Desktop desktop;
         QList<QStringList> runs;
@@ -153,7 +154,7 @@ TEST_F(WallpaperTest, FailedSaveLeavesTheDesktopAlone) {
     } cases[] = {
         {dir.filePath(QStringLiteral("plain/screen.bmp")), capture},  // folder is a file
         {dir.filePath(QStringLiteral("a folder.bmp")), capture},      // target is a folder
-        {old, QImage()},                                               // nothing captured
+        {old, QImage()},                                              // nothing captured
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -175,7 +176,8 @@ TEST_F(WallpaperTest, RealRunnerPassesArgumentsWithoutAShell) {
     ASSERT_FALSE(printf.isEmpty());
     const QString tricky = QStringLiteral("a b; echo $(id) `id` > %1 | cat").arg(dir.filePath("x"));
     QString output, error;
-    ASSERT_TRUE(real.run(printf, {QStringLiteral("%s"), tricky}, &output, &error)) << error.toStdString();
+    ASSERT_TRUE(real.run(printf, {QStringLiteral("%s"), tricky}, &output, &error))
+        << error.toStdString();
     EXPECT_EQ(output, tricky);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x"))));
     EXPECT_FALSE(real.run(real.find(QStringLiteral("false")), {}, &output, &error));

@@ -1,9 +1,9 @@
+#include "core/convert/picture_length_check.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
-
-#include "core/convert/picture_length_check.h"
 
 namespace qm {
 namespace {
@@ -37,15 +37,11 @@ TEST(BmpLengthCheckTest, WholeFilesPassAndShortOnesAreNamedWithTheirSizes) {
         int width, height, bits;
         std::uint64_t whole;  // 54 + padded rows
     } cases[] = {
-        {256, 192, 24, 54 + 768 * 192},
-        {256, -192, 24, 54 + 768 * 192},  // rows from the top
-        {3, 2, 24, 54 + 12 * 2},          // rows padded to four bytes
-        {10, 5, 1, 54 + 4 * 5},
-        {33, 1, 1, 54 + 8},
-        {7, 3, 4, 54 + 4 * 3},
-        {5, 5, 8, 54 + 8 * 5},
-        {5, 5, 16, 54 + 12 * 5},
-        {5, 5, 32, 54 + 20 * 5},
+        {256, 192, 24, 54 + 768 * 192}, {256, -192, 24, 54 + 768 * 192},  // rows from the top
+        {3, 2, 24, 54 + 12 * 2},  // rows padded to four bytes
+        {10, 5, 1, 54 + 4 * 5},         {33, 1, 1, 54 + 8},
+        {7, 3, 4, 54 + 4 * 3},          {5, 5, 8, 54 + 8 * 5},
+        {5, 5, 16, 54 + 12 * 5},        {5, 5, 32, 54 + 20 * 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "x" << c.bits);
@@ -92,11 +88,11 @@ TEST(BmpLengthCheckTest, OtherBytesAreLeftToTheirOwnReaders) {
 
 // A GIF of 2 x 1 pixels: header, screen with a two-colour table, a comment, one picture.
 std::vector<std::uint8_t> Gif() {
-    return {'G', 'I', 'F', '8', '9', 'a', 2, 0, 1, 0, 0x80, 0, 0,  // screen, table of 2
-            0, 0, 0, 255, 255, 255,                                 // the table
-            0x21, 0xFE, 2, 'h', 'i', 0,                             // a comment
-            0x2C, 0, 0, 0, 0, 2, 0, 1, 0, 0,                        // picture descriptor
-            2, 2, 0x44, 0x01, 0,                                    // codes in one sub-block
+    return {'G',  'I',  'F',  '8',  '9', 'a', 2, 0, 1, 0, 0x80, 0, 0,  // screen, table of 2
+            0,    0,    0,    255,  255, 255,                          // the table
+            0x21, 0xFE, 2,    'h',  'i', 0,                            // a comment
+            0x2C, 0,    0,    0,    0,   2,   0, 1, 0, 0,              // picture descriptor
+            2,    2,    0x44, 0x01, 0,                                 // codes in one sub-block
             0x3B};
 }
 

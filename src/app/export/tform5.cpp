@@ -77,7 +77,9 @@ void TForm5::showPicture() {
     image1_->setPixmap(QPixmap::fromImage(ViewImage(editor_.ExportPicture())));
 }
 
-void TForm5::PixelFormatChange() { showPicture(); }
+void TForm5::PixelFormatChange() {
+    showPicture();
+}
 
 int TForm5::BitsPerPixel() const {
     static const int depths[] = {8, 16, 24, 32};
@@ -98,4 +100,6 @@ void TForm5::Button1Click() {
     if (!status) prompts().showError(parent, QString::fromStdString(status.Message()));
 }
 
-void TForm5::Button2Click() { hide(); }
+void TForm5::Button2Click() {
+    hide();
+}

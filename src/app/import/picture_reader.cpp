@@ -25,15 +25,16 @@ void watchJpegWarnings(QtMsgType type, const QMessageLogContext& context, const 
 QString bmpShortfall(QFile& file) {
     const QByteArray head = file.peek(qm::BmpHeadBytes);
     const std::string shortfall = qm::BmpShortfall(
-        reinterpret_cast<const std::uint8_t*>(head.constData()), static_cast<std::size_t>(head.size()),
-        static_cast<std::uint64_t>(file.size()));
+        reinterpret_cast<const std::uint8_t*>(head.constData()),
+        static_cast<std::size_t>(head.size()), static_cast<std::uint64_t>(file.size()));
     return QString::fromStdString(shortfall);
 }
 
 QString gifShortfall(QFile& file) {
     const QByteArray whole = file.peek(file.size());
-    return QString::fromStdString(qm::GifShortfall(
-        reinterpret_cast<const std::uint8_t*>(whole.constData()), static_cast<std::size_t>(whole.size())));
+    return QString::fromStdString(
+        qm::GifShortfall(reinterpret_cast<const std::uint8_t*>(whole.constData()),
+                         static_cast<std::size_t>(whole.size())));
 }
 
 }  // namespace

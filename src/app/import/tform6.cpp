@@ -149,7 +149,9 @@ bool TForm6::LoadSource(const QString& path) {
     return true;
 }
 
-void TForm6::showSource() { image1_->setPixmap(QPixmap::fromImage(sourceImage(editor_.Import))); }
+void TForm6::showSource() {
+    image1_->setPixmap(QPixmap::fromImage(sourceImage(editor_.Import)));
+}
 
 void TForm6::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -181,4 +183,6 @@ void TForm6::Button1Click() {
     host_.showChanges();
 }
 
-void TForm6::Button2Click() { hide(); }
+void TForm6::Button2Click() {
+    hide();
+}

@@ -29,7 +29,9 @@ void EnlargedView::mousePressEvent(QMouseEvent* event) {
     emit pressed(event->button(), event->modifiers(), event->position().toPoint());
 }
 
-void EnlargedView::mouseReleaseEvent(QMouseEvent* event) { emit released(event->button()); }
+void EnlargedView::mouseReleaseEvent(QMouseEvent* event) {
+    emit released(event->button());
+}
 
 TForm4::TForm4(qm::Editor& editor, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),

@@ -10,7 +10,7 @@ class QAction;
 namespace qm {
 class Editor;
 struct LargePicture;
-}
+}  // namespace qm
 
 // The picture shown in the fullscreen preview, stretched to the widget by pixel repetition.
 class EnlargedView : public QWidget {

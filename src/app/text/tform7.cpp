@@ -152,9 +152,9 @@ bool TForm7::Edit1Change() {
     TextX = spinX_->value();
     TextY = spinY_->value();
 
-    rendering_ = screen_->isChecked() ? ViewImage(editor_.PreviewPicture)
-                                      : QImage(qm::ScreenWidth, qm::ScreenHeight,
-                                               QImage::Format_RGB32);
+    rendering_ = screen_->isChecked()
+                     ? ViewImage(editor_.PreviewPicture)
+                     : QImage(qm::ScreenWidth, qm::ScreenHeight, QImage::Format_RGB32);
     if (!screen_->isChecked()) rendering_.fill(Qt::white);
 
     bool sizeOk = true;
@@ -178,8 +178,8 @@ bool TForm7::Edit1Change() {
     }
     image1_->setPixmap(QPixmap::fromImage(rendering_));
     if (!sizeOk)
-        prompts().showError(this, QStringLiteral("'%1' is an invalid number for the font size")
-                                      .arg(sizeText));
+        prompts().showError(
+            this, QStringLiteral("'%1' is an invalid number for the font size").arg(sizeText));
     return sizeOk;
 }
 
@@ -215,4 +215,6 @@ void TForm7::Button1Click() {
     accept();
 }
 
-void TForm7::Button2Click() { reject(); }
+void TForm7::Button2Click() {
+    reject();
+}
