@@ -91,6 +91,21 @@ TEST_F(ImportDialogTest, PicturesOfEveryDepthAndFormatReachTheSource) {
     }
 }
 
+TEST_F(ImportDialogTest, JpegPicturesArriveCloseToTheirColours) {
+    QImage picture(256, 192, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 40, 90));
+    const QString path = pathOf(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(picture.save(path, "JPEG", 100));
+    fake.openAnswers.push_back(path);
+    forms.Form6->Convert1Click();
+    EXPECT_TRUE(fake.errorsSeen.isEmpty());
+    int far = 0;
+    for (const qm::TColor c : editor->Import.Source)
+        far += std::abs(qm::Red(c) - 200) > 4 || std::abs(qm::Green(c) - 40) > 4 ||
+               std::abs(qm::Blue(c) - 90) > 4;
+    EXPECT_EQ(far, 0);
+}
+
 TEST_F(ImportDialogTest, SmallerPictureLeavesTheRestOfTheSource) {
     const QString big = pathOf(QStringLiteral("big.bmp"));
     const QString small = pathOf(QStringLiteral("small.png"));
