@@ -1,11 +1,211 @@
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+
 #include "cli/cli_commands.h"
+#include "core/editor.h"
+#include "core/screen/file_io.h"
 
 namespace qm::cli {
 
-// Not built yet.
-int RunImport(const std::vector<std::string>&, std::ostream&, std::ostream& err) {
-    err << "quillmark-cli: import is not built yet\n";
-    return 2;
+namespace {
+
+struct ImportOptions {
+    std::string image;
+    std::string output;
+    ImportMethod method = ImportMethod::Chunks2x2;
+    int weights[3] = {128, 128, 128};
+    bool use[3] = {true, true, true};
+    int ink = 7, paper = 0, bright = 0;
+};
+
+std::optional<int> ParseInt(const std::string& text, int low, int high) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty() || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<ImportMethod> ParseMethod(const std::string& name) {
+    if (name == "bw") return ImportMethod::Bw50;
+    if (name == "diffusion") return ImportMethod::Diffusion;
+    if (name == "diffusion2") return ImportMethod::Diffusion2;
+    if (name == "chunks2x2") return ImportMethod::Chunks2x2;
+    if (name == "chunks4x4") return ImportMethod::Chunks4x4;
+    return std::nullopt;
+}
+
+bool ParseWeights(const std::string& text, int (&weights)[3]) {
+    std::size_t start = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t comma = i < 2 ? text.find(',', start) : text.size();
+        if (comma == std::string::npos) return false;
+        const auto w = ParseInt(text.substr(start, comma - start), 0, 255);
+        if (!w) return false;
+        weights[i] = *w;
+        start = comma + 1;
+    }
+    return true;
+}
+
+// "none", or the letters of the ticked channels, each at most once.
+bool ParseChannels(const std::string& text, bool (&use)[3]) {
+    use[0] = use[1] = use[2] = false;
+    if (text == "none") return true;
+    if (text.empty()) return false;
+    for (char c : text) {
+        const std::size_t ch = std::string("rgb").find(c);
+        if (ch == std::string::npos || use[ch]) return false;
+        use[ch] = true;
+    }
+    return true;
+}
+
+// Returns an empty string when the arguments are complete and valid, else what is wrong.
+std::string ParseImport(const std::vector<std::string>& args, ImportOptions& o) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool takesValue = a == "-o" || a == "--method" || a == "--weights" ||
+                                a == "--channels" || a == "--ink" || a == "--paper" ||
+                                a == "--bright";
+        if (!takesValue) {
+            if (!a.empty() && a[0] == '-') return "unknown option '" + a + "'";
+            if (!o.image.empty()) return "more than one input image";
+            o.image = a;
+            continue;
+        }
+        if (i + 1 >= args.size()) return "option " + a + " needs a value";
+        const std::string& v = args[++i];
+        bool ok = true;
+        if (a == "-o") {
+            o.output = v;
+            ok = !v.empty();
+        } else if (a == "--method") {
+            const auto m = ParseMethod(v);
+            if (m) o.method = *m;
+            ok = m.has_value();
+        } else if (a == "--weights") {
+            ok = ParseWeights(v, o.weights);
+        } else if (a == "--channels") {
+            ok = ParseChannels(v, o.use);
+        } else {
+            const auto n = ParseInt(v, 0, a == "--bright" ? 1 : 7);
+            ok = n.has_value();
+            if (ok) (a == "--ink" ? o.ink : a == "--paper" ? o.paper : o.bright) = *n;
+        }
+        if (!ok) return "bad value '" + v + "' for " + a;
+    }
+    if (o.image.empty()) return "no input image";
+    if (o.output.empty()) return "no output file (-o OUTPUT.scr)";
+    return "";
+}
+
+std::uint32_t Le(const unsigned char* p, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
+    return v;
+}
+
+// Qt's BMP reader fills a picture whose pixel data is cut short with whatever it has and calls
+// it a success; a file shorter than its own header promises is refused here instead.
+bool BmpCutShort(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char h[54] = {};
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h) || h[0] != 'B' || h[1] != 'M')
+        return false;  // not a BMP with a full header: Qt's reader judges it
+    const std::uint32_t offset = Le(h + 10, 4), headerSize = Le(h + 14, 4);
+    if (headerSize < 40) return false;  // old OS/2 headers: Qt's reader judges them
+    const std::int64_t width = static_cast<std::int32_t>(Le(h + 18, 4));
+    const std::int64_t height = static_cast<std::int32_t>(Le(h + 22, 4));
+    const std::uint32_t bits = Le(h + 28, 2), compression = Le(h + 30, 4);
+    std::error_code ec;
+    const auto size = static_cast<std::int64_t>(std::filesystem::file_size(path, ec));
+    if (ec) return false;
+    if (offset > size) return true;
+    if (compression != 0 && compression != 3) return false;  // run-length data has no fixed size
+    const std::int64_t stride = (width * bits + 31) / 32 * 4;
+    return offset + stride * (height < 0 ? -height : height) > size;
+}
+
+// Reads the picture with Qt's image readers; on failure says why.
+std::optional<QImage> ReadPicture(const std::string& path, std::string& reason) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        reason = "File not found";
+        return std::nullopt;
+    }
+    if (std::filesystem::is_directory(path, ec)) {
+        reason = "Is a directory";
+        return std::nullopt;
+    }
+    if (BmpCutShort(path)) {
+        reason = "Read beyond end of file";
+        return std::nullopt;
+    }
+    QImageReader reader(QString::fromStdString(path));
+    QImage image = reader.read();
+    if (image.isNull()) {
+        reason = "not a readable picture (" + reader.errorString().toStdString() + ")";
+        return std::nullopt;
+    }
+    return image;
+}
+
+}  // namespace
+
+int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    ImportOptions o;
+    if (const std::string problem = ParseImport(args, o); !problem.empty()) {
+        err << "quillmark-cli: import: " << problem << "\n";
+        return 2;
+    }
+    std::string reason;
+    const std::optional<QImage> picture = ReadPicture(o.image, reason);
+    if (!picture) {
+        err << "quillmark-cli: " << o.image << ": " << reason << "\n";
+        return 1;
+    }
+
+    // The picture drawn unscaled at the top-left of a white source, as the Import dialog
+    // shows it before its first conversion.
+    QImage source(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
+    source.fill(Qt::white);
+    {
+        QPainter painter(&source);
+        painter.drawImage(0, 0, *picture);
+    }
+    auto editor = std::make_unique<Editor>();
+    editor->Autosave = 0;
+    editor->Palette = DefaultPalette();
+    ImportConversion& c = editor->Import;
+    c.DrawSource(ScreenWidth, ScreenHeight, [&](int x, int y) {
+        const QRgb p = source.pixel(x, y);
+        return TColor(qRed(p)) | TColor(qGreen(p)) << 8 | TColor(qBlue(p)) << 16;
+    });
+    c.Method = o.method;
+    c.WeightR = o.weights[0], c.WeightG = o.weights[1], c.WeightB = o.weights[2];
+    c.UseR = o.use[0], c.UseG = o.use[1], c.UseB = o.use[2];
+    editor->NormalPen.Ink = o.ink;
+    editor->NormalPen.Paper = o.paper;
+    editor->NormalPen.Bright = o.bright;
+    editor->ApplyImport(c.Convert());
+
+    const IoStatus written =
+        WriteFileAtomic(o.output, &editor->NormalScreen, sizeof editor->NormalScreen);
+    if (!written) {
+        err << "quillmark-cli: " << written.Message() << "\n";
+        return 1;
+    }
+    out << "wrote " << o.output << "\n";
+    return 0;
 }
 
 }  // namespace qm::cli

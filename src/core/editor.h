@@ -14,6 +14,8 @@
 
 namespace qm {
 
+struct PlotTarget;
+
 // EditMode values.
 constexpr int ModeNormal = 0;
 constexpr int ModeGiga = 1;
@@ -206,6 +208,10 @@ private:
     void WriteAutosave(const char* name, const void* data, std::size_t size);
     void MarkAll();
     void Mark(int left, int top, int right, int bottom);
+    int ViewZoom() const;
+    void UpdateStatusCoordinates(int X, int Y);
+    void FinishPlot(const PlotTarget& target, int x, int y, bool shown);
+    void SetMaskRows(int first, int step, int count, int value);
     template <typename Image>
     void SnapshotOf(UndoHistory<Image>& history, Image& image, int mode);
 

@@ -10,6 +10,10 @@ namespace qm {
 // A black-and-white picture of 256 x 192, row by row from the top: 0 black, 1 white.
 using BwPicture = std::array<std::uint8_t, ScreenPixels>;
 
+// channel * weight / 128 rounded to the nearest integer, a half going to the even neighbour: the
+// weighted channel value of the per-pixel methods (weight 128 keeps the value).
+int ScaledChannel(int channel, int weight);
+
 // Conversion methods, in the order of the Import dialog's buttons.
 enum class ImportMethod { Bw50 = 0, Diffusion = 1, Diffusion2 = 2, Chunks2x2 = 3, Chunks4x4 = 4 };
 
@@ -32,13 +36,18 @@ public:
     template <typename PixelFn>
     void DrawSource(int width, int height, PixelFn pixel) {
         for (int y = 0; y < height && y < ScreenHeight; ++y)
-            for (int x = 0; x < width && x < ScreenWidth; ++x) Source[y * ScreenWidth + x] = pixel(x, y);
+            for (int x = 0; x < width && x < ScreenWidth; ++x)
+                Source[y * ScreenWidth + x] = pixel(x, y);
     }
 
     void DefaultWeights() { WeightR = WeightG = WeightB = 128; }
     int NextRandom(int n);
     // Converts the source by the current settings.
     BwPicture Convert();
+
+private:
+    void ConvertPixels(BwPicture& out);
+    void ConvertChunks(int size, BwPicture& out) const;
 };
 
 }  // namespace qm

@@ -31,8 +31,7 @@ struct Pen {
 
     PenOp Op() const {
         static constexpr PenOp normal[4] = {PenOp::Set, PenOp::Del, PenOp::Merge, PenOp::Transp};
-        static constexpr PenOp twoScreen[4] = {PenOp::Merge, PenOp::Set, PenOp::Del,
-                                               PenOp::Transp};
+        static constexpr PenOp twoScreen[4] = {PenOp::Merge, PenOp::Set, PenOp::Del, PenOp::Transp};
         return (TwoScreen ? twoScreen : normal)[PenMode & 3];
     }
 
@@ -42,6 +41,27 @@ struct Pen {
         if (!PaperTransp) a = (a & 0xC7) | ((Paper * 8) & 0x38);
         if (!BrightTransp) a = (a & 0xBF) | ((Bright * 64) & 0x40);
         return a;
+    }
+
+    // The pixel after a plot with this pen. A stroke with the right button clears it: always in
+    // Normal mode, and in the two-screen modes unless the pen leaves pixels alone (Transp).
+    int ApplyToPixel(int p, bool rightButton) const {
+        const PenOp op = Op();
+        switch (op) {
+            case PenOp::Set:
+                p = 1;
+                break;
+            case PenOp::Del:
+                p = 0;
+                break;
+            case PenOp::Merge:
+                p = p ? 0 : 1;
+                break;
+            case PenOp::Transp:
+                break;
+        }
+        if (rightButton && (!TwoScreen || op != PenOp::Transp)) p = 0;
+        return p;
     }
 
     // The attribute byte of a cleared cell in this pen's colours.

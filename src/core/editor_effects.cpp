@@ -1,0 +1,24 @@
+#include "core/convert/chunking.h"
+#include "core/editor.h"
+
+namespace qm {
+
+// Only exactly black pixels of the rendering count: smoothed grey glyph edges are not merged.
+void Editor::TextOK(const ViewPicture& rendering) {
+    for (int y = 0; y < ScreenHeight; ++y)
+        for (int x = 0; x < ScreenWidth; ++x)
+            if ((rendering.At(x, y) & 0xFFFFFF) == 0) PlotNormal(x, y);
+    PutUndoScreen();
+}
+
+void Editor::UC1Click() {
+    Chunk2x2(NormalPlanes.PixelPlane);
+    PutUndoScreen();
+}
+
+void Editor::Chunking4x41Click() {
+    Chunk4x4(NormalPlanes.PixelPlane);
+    PutUndoScreen();
+}
+
+}  // namespace qm

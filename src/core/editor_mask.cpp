@@ -1,0 +1,55 @@
+#include "core/editor.h"
+
+namespace qm {
+
+// Sets the mask of the pointer's row and redraws that row at once, with neither the Hide flags
+// nor the grid dots: the next full render brings those back. A pointer dragged above or below
+// the picture has no row, and nothing changes.
+void Editor::SetMaskLine(int value) {
+    const int r = MouseY / ViewZoom();
+    if (r < 0 || r >= ScreenHeight) return;
+    if (value != MaskScreen1 && value != MaskScreen2 && value != MaskInterlace) return;
+    LineMask[r] = value;
+    IfliScreens.MaskBytes[r] = static_cast<std::uint8_t>(value);
+    if (EditMode != ModeIfli) return;  // the views show another picture
+    const TColor* c1 = &IfliPlanes1.ColourPlane[r * ScreenWidth];
+    const TColor* c2 = &IfliPlanes2.ColourPlane[r * ScreenWidth];
+    for (int x = 0; x < ScreenWidth; ++x) {
+        const TColor c = value == MaskScreen1   ? c1[x]
+                         : value == MaskScreen2 ? c2[x]
+                                                : MixColours(c1[x], c2[x]);
+        EditPicture.At(x, r) = ToViewPixel(c);
+        PreviewPicture.At(x, r) = ToViewPixel(c);
+    }
+    Mark(0, r, ScreenWidth, r + 1);
+}
+
+void Editor::SetMaskRows(int first, int step, int count, int value) {
+    for (int r = first; r < ScreenHeight; r += step) {
+        for (int k = 0; k < count && r + k < ScreenHeight; ++k) {
+            LineMask[r + k] = value;
+            IfliScreens.MaskBytes[r + k] = static_cast<std::uint8_t>(value);
+        }
+    }
+}
+
+void Editor::Button42Click() {
+    SetMaskRows(0, 1, 1, MaskInterlace);
+    RefreshViews();
+}
+
+// Even rows Screen1, odd rows Screen2.
+void Editor::Button49Click() {
+    SetMaskRows(0, 2, 1, MaskScreen1);
+    SetMaskRows(1, 2, 1, MaskScreen2);
+    RefreshViews();
+}
+
+// Four rows of Screen1, then four of Screen2, down the picture.
+void Editor::Button50Click() {
+    SetMaskRows(0, 8, 4, MaskScreen1);
+    SetMaskRows(4, 8, 4, MaskScreen2);
+    RefreshViews();
+}
+
+}  // namespace qm

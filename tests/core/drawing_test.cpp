@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <random>
+
+#include "core/render/colour_rules.h"
+#include "editor_fixture.h"
+
+namespace qm {
+namespace {
+
+using testing::EditorTest;
+
+using DrawingTest = EditorTest;
+
+int CountInk(const ScreenPlanes& p) {
+    int n = 0;
+    for (int v : p.PixelPlane) n += v;
+    return n;
+}
+
+// ---- Where a stamp plots ----
+
+struct BrushCase {
+    const char* name;
+    int shape, size, x, y;  // pointer on Spectrum pixel (x, y)
+    int expectedCount;
+    std::function<bool(int, int)> plotted;  // which screen pixels the stamp must set
+};
+
+TEST_F(DrawingTest, StampPlotsThePatternInsideTheBrushSquare) {
+    const BrushCase cases[] = {
+        {"solid 1x1 plots the pixel under the pointer", 0, 1, 37, 21, 1,
+         [](int x, int y) { return x == 37 && y == 21; }},
+        {"checkerboard 4x4 plots odd x + y only", 5, 4, 40, 40, 8,
+         [](int x, int y) { return x >= 40 && x < 44 && y >= 40 && y < 44 && (x + y) % 2 == 1; }},
+        {"checkerboard is anchored to the screen, not the brush", 5, 4, 41, 40, 8,
+         [](int x, int y) { return x >= 41 && x < 45 && y >= 40 && y < 44 && (x + y) % 2 == 1; }},
+        {"pattern 4 at 8x8: even rows, odd columns", 4, 8, 81, 50, 16,
+         [](int x, int y) {
+             return x >= 81 && x < 89 && y >= 50 && y < 58 && y % 2 == 0 && x % 2;
+         }},
+        {"pattern 1 plots one pixel of each 4x4 block", 1, 4, 0, 0, 1,
+         [](int x, int y) { return x == 3 && y == 0; }},
+        {"3x3 at the bottom-right corner keeps the four pixels on screen", 0, 3, 254, 190, 4,
+         [](int x, int y) { return x >= 254 && y >= 190; }},
+        {"pattern 9 leaves out only x mod 4 = 0 on rows y mod 4 = 0", 9, 4, 8, 4, 15,
+         [](int x, int y) { return x >= 8 && x < 12 && y >= 4 && y < 8 && !(x == 8 && y == 4); }},
+    };
+    for (const BrushCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();  // a fresh editor for each case
+        SetUp();
+        e->BrushShape = c.shape;
+        e->BrushSize = c.size;
+        Click(c.x, c.y);
+        EXPECT_EQ(CountInk(e->NormalPlanes), c.expectedCount);
+        for (int y = 0; y < 192; ++y)
+            for (int x = 0; x < 256; ++x)
+                if (NormalPixel(x, y) != (c.plotted(x, y) ? 1 : 0))
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
+    }
+}
+
+TEST_F(DrawingTest, PointerJustOffTheViewMapsToTheFirstPixel) {
+    e->Zoom = 8;
+    e->Image2MouseDown(ButtonLeft, 0, -7, -7);  // truncates toward zero: pixel (0, 0)
+    e->Image2MouseMove(ssLeft, -8, 80);         // column -1: dropped
+    e->Image2MouseMove(ssLeft, 4000, 80);       // beyond the right edge: dropped
+    e->Image2MouseUp(ButtonLeft, 0, -8, 80);
+    EXPECT_EQ(NormalPixel(0, 0), 1);
+    EXPECT_EQ(CountInk(e->NormalPlanes), 1);
+}
+
+// ---- What a plot does to the pixel ----
+
+struct PenCase {
+    const char* name;
+    int normalMode, twoScreenMode;  // the same operation in both encodings
+    int button;
+    int before;
+    int afterNormal, afterTwoScreen;
+};
+
+TEST_F(DrawingTest, PenModeAndButtonDecideThePixel) {
+    const PenCase cases[] = {
+        {"SET left", 0, 1, ButtonLeft, 0, 1, 1},
+        {"SET middle", 0, 1, ButtonMiddle, 0, 1, 1},
+        {"DEL left", 1, 2, ButtonLeft, 1, 0, 0},
+        {"Merge left on paper", 2, 0, ButtonLeft, 0, 1, 1},
+        {"Merge left on ink", 2, 0, ButtonLeft, 1, 0, 0},
+        {"Transp left keeps ink", 3, 3, ButtonLeft, 1, 1, 1},
+        {"Transp left keeps paper", 3, 3, ButtonLeft, 0, 0, 0},
+        {"SET right clears", 0, 1, ButtonRight, 1, 0, 0},
+        {"Merge right clears", 2, 0, ButtonRight, 0, 0, 0},
+        {"Transp right: Normal clears, two screens keep", 3, 3, ButtonRight, 1, 0, 1},
+    };
+    for (const PenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int i = 30 * 256 + 20;
+        e->EditMode = ModeNormal;
+        e->NormalPen.PenMode = c.normalMode;
+        e->NormalPlanes.PixelPlane[i] = c.before;
+        Click(20, 30, c.button);
+        EXPECT_EQ(e->NormalPlanes.PixelPlane[i], c.afterNormal);
+
+        for (int mode : {ModeGiga, ModeIfli}) {
+            e->EditMode = mode;
+            ScreenPlanes& s1 = mode == ModeGiga ? e->GigaPlanes1 : e->IfliPlanes1;
+            ScreenPlanes& s2 = mode == ModeGiga ? e->GigaPlanes2 : e->IfliPlanes2;
+            e->PenOf(mode == ModeGiga ? PenId::Giga1 : PenId::Ifli1).PenMode = c.twoScreenMode;
+            e->PenOf(mode == ModeGiga ? PenId::Giga2 : PenId::Ifli2).PenMode = c.twoScreenMode;
+            s1.PixelPlane[i] = s2.PixelPlane[i] = c.before;
+            Click(20, 30, c.button);
+            EXPECT_EQ(s1.PixelPlane[i], c.afterTwoScreen) << "mode " << mode;
+            EXPECT_EQ(s2.PixelPlane[i], c.afterTwoScreen) << "mode " << mode;
+        }
+    }
+}
+
+TEST_F(DrawingTest, MergeDragInvertsWhereStampsOverlap) {
+    e->NormalPen.PenMode = 2;
+    e->BrushSize = 2;
+    e->Image2MouseDown(ButtonLeft, 0, V(10), V(10));
+    e->Image2MouseMove(ssLeft, V(11), V(10));
+    e->Image2MouseUp(ButtonLeft, 0, V(11), V(10));
+    EXPECT_EQ(NormalPixel(10, 10), 1);
+    EXPECT_EQ(NormalPixel(11, 10), 0);  // stamped twice
+    EXPECT_EQ(NormalPixel(11, 11), 0);
+    EXPECT_EQ(NormalPixel(12, 10), 1);
+}
+
+TEST_F(DrawingTest, MovesWithoutAStrokeDrawNothing) {
+    e->Image2MouseMove(0, V(5), V(5));
+    e->Image2MouseMove(ssLeft, V(6), V(5));  // buttons alone do not start a stroke
+    EXPECT_EQ(CountInk(e->NormalPlanes), 0);
+    EXPECT_EQ(e->Drawing, 0);
+}
+
+// ---- Attributes and cell colours ----
+
+TEST_F(DrawingTest, NewInkRecoloursEveryInkPixelOfTheCell) {
+    // Cell (2, 1) with ink 1 on paper 6: its top row ink, the rest paper.
+    for (int x = 16; x < 24; ++x) e->NormalPlanes.PixelPlane[8 * 256 + x] = 1;
+    e->NormalPlanes.AttrPlane[1 * 32 + 2] = 6 * 8 + 1;
+    e->NormalScreen = {};
+    e->CommitNormal();
+    e->UnpackNormal();
+    e->RefreshViews();
+
+    e->NormalPen.Ink = 2;
+    e->NormalPen.Paper = 6;
+    Click(20, 12);
+    const TColor ink = e->Palette.PaletteColour(2), paper = e->Palette.PaletteColour(6);
+    for (int y = 8; y < 16; ++y) {
+        for (int x = 16; x < 24; ++x) {
+            const bool isInk = y == 8 || (x == 20 && y == 12);
+            EXPECT_EQ(e->EditPicture.ColourAt(x, y), isInk ? ink : paper) << x << "," << y;
+            EXPECT_EQ(e->PreviewPicture.ColourAt(x, y), isInk ? ink : paper) << x << "," << y;
+        }
+    }
+
+    // With the ink "T" flag the cell keeps ink 2 although the pen now says 4.
+    e->NormalPen.Ink = 4;
+    e->NormalPen.InkTransp = 1;
+    Click(21, 12);
+    EXPECT_EQ(e->NormalPlanes.AttrPlane[1 * 32 + 2] & 7, 2);
+    EXPECT_EQ(e->EditPicture.ColourAt(21, 12), ink);
+}
+
+TEST_F(DrawingTest, AttributeRuleHonoursEachTransparencyFlagAndKeepsFlash) {
+    struct {
+        int inkT, paperT, brightT, expected;
+    } cases[] = {
+        {0, 0, 0, 0x80 + 1 * 64 + 5 * 8 + 3}, {1, 0, 0, 0x80 + 1 * 64 + 5 * 8 + 6},
+        {0, 1, 0, 0x80 + 1 * 64 + 2 * 8 + 3}, {0, 0, 1, 0x80 + 0 * 64 + 5 * 8 + 3},
+        {1, 1, 1, 0x80 + 0 * 64 + 2 * 8 + 6},
+    };
+    for (const auto& c : cases) {
+        e->NormalPlanes.AttrPlane[0] = 0x80 + 2 * 8 + 6;  // a flash bit set by hand
+        e->NormalPen = Pen::NormalDefault();
+        e->NormalPen.Ink = 3, e->NormalPen.Paper = 5, e->NormalPen.Bright = 1;
+        e->NormalPen.InkTransp = c.inkT, e->NormalPen.PaperTransp = c.paperT;
+        e->NormalPen.BrightTransp = c.brightT;
+        Click(1, 1);
+        EXPECT_EQ(e->NormalPlanes.AttrPlane[0], c.expected) << c.inkT << c.paperT << c.brightT;
+    }
+}
+
+// ---- Changed-area reporting ----
+
+TEST_F(DrawingTest, APlotReportsOnlyItsCellAndAnUnchangedPlotNothing) {
+    e->Image2MouseDown(ButtonLeft, 0, V(13), V(10));
+    const ChangedArea first = e->TakeChanges();
+    EXPECT_FALSE(first.FullRender);
+    EXPECT_EQ(first.Left, 8);
+    EXPECT_EQ(first.Top, 8);
+    EXPECT_EQ(first.Right, 16);
+    EXPECT_EQ(first.Bottom, 16);
+
+    e->Image2MouseMove(ssLeft, V(13), V(10));  // the same pixel, the same colours
+    EXPECT_TRUE(e->TakeChanges().Empty());
+    e->Image2MouseUp(ButtonLeft, 0, V(13), V(10));
+    EXPECT_TRUE(e->TakeChanges().Empty());  // the snapshot repaints nothing
+}
+
+TEST_F(DrawingTest, GridDotComesBackAfterThePlotRecoloursItsCell) {
+    e->Grid1Click();
+    e->TakeChanges();
+    e->NormalPen.Paper = 2;  // the whole cell turns red, dot pixel included
+    Click(3, 3);
+    EXPECT_EQ(e->EditPicture.ColourAt(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(e->PreviewPicture.ColourAt(0, 0), e->Palette.PaletteColour(2));
+    EXPECT_EQ(e->EditPicture.ColourAt(1, 0), e->Palette.PaletteColour(2));
+    const ChangedArea area = e->TakeChanges();
+    EXPECT_EQ(area.Right - area.Left, 8);
+    EXPECT_EQ(area.Bottom - area.Top, 8);
+}
+
+// Many random strokes in every drawing mode, with random pens, Hide flags, masks and grid:
+// the pictures the plots wrote one cell at a time must equal a full render.
+TEST_F(DrawingTest, IncrementalPlotsMatchAFullRender) {
+    std::mt19937 rng(20240611);
+    auto pick = [&](int n) { return static_cast<int>(rng() % n); };
+    for (int mode : {ModeNormal, ModeGiga, ModeIfli}) {
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + " round " + std::to_string(round));
+            e->EditMode = mode;
+            e->GridOn = round == 1;
+            if (mode == ModeIfli) {
+                e->Button49Click();
+                for (int r = 0; r < 192; r += 7) e->LineMask[r] = 1 + pick(3);
+            }
+            for (PenId id : {PenId::Giga1, PenId::Giga2, PenId::Ifli1, PenId::Ifli2})
+                e->PenOf(id).Hide = pick(2);
+            e->RefreshViews();
+            for (int stroke = 0; stroke < 60; ++stroke) {
+                for (PenId id :
+                     {PenId::Normal, PenId::Giga1, PenId::Giga2, PenId::Ifli1, PenId::Ifli2}) {
+                    Pen& p = e->PenOf(id);
+                    p.Ink = pick(8), p.Paper = pick(8), p.Bright = pick(2);
+                    p.InkTransp = pick(4) == 0, p.PaperTransp = pick(4) == 0;
+                    p.BrightTransp = pick(4) == 0, p.PenMode = pick(4);
+                }
+                e->BrushSize = 1 + pick(8);
+                e->BrushShape = pick(10);
+                const int button = pick(3);
+                e->Image2MouseDown(button, 0, pick(256 * 8), pick(192 * 8));
+                for (int m = 0; m < 3; ++m)
+                    e->Image2MouseMove(ssLeft, pick(256 * 8), pick(192 * 8));
+                e->Image2MouseUp(button, 0, 0, 0);
+            }
+            const ViewPicture edit = e->EditPicture, preview = e->PreviewPicture;
+            e->RefreshViews();
+            EXPECT_EQ(edit.Pixels, e->EditPicture.Pixels);
+            EXPECT_EQ(preview.Pixels, e->PreviewPicture.Pixels);
+        }
+    }
+}
+
+TEST_F(DrawingTest, TwoScreenPlotShowsTheMixOrTheHiddenRule) {
+    e->EditMode = ModeGiga;
+    e->GigaPen1.Ink = 7, e->GigaPen1.Bright = 1;  // bright white on Screen1
+    e->GigaPen2.PenMode = 2;                      // DEL: Screen2 stays black paper
+    e->GigaPen2.Ink = 0;
+    e->GigaPen2.Hide = 1;
+    e->RefreshViews();
+    Click(50, 50);
+    EXPECT_EQ(e->PreviewPicture.ColourAt(50, 50), 0x7F7F7Fu);
+    EXPECT_EQ(e->EditPicture.ColourAt(50, 50), HalveColour(0xFFFFFF));
+
+    e->EditMode = ModeIfli;
+    e->Button49Click();  // row 50 shows Screen1
+    e->IfliPen1.Hide = 1;
+    e->IfliPen1.Ink = 2;
+    e->RefreshViews();
+    Click(60, 50);
+    EXPECT_EQ(e->EditPicture.ColourAt(60, 50), 0u);  // its screen is hidden: black
+    EXPECT_EQ(e->PreviewPicture.ColourAt(60, 50), e->Palette.PaletteColour(2));
+}
+
+TEST_F(DrawingTest, IfliPlotChangesBothScreensWhateverTheRowShows) {
+    e->EditMode = ModeIfli;
+    e->Button49Click();  // odd rows show Screen2
+    e->IfliPen1.Ink = 2;
+    e->IfliPen2.Ink = 4;
+    Click(30, 41);
+    EXPECT_EQ(e->IfliPlanes1.PixelPlane[41 * 256 + 30], 1);
+    EXPECT_EQ(e->IfliPlanes2.PixelPlane[41 * 256 + 30], 1);
+    EXPECT_EQ(e->EditPicture.ColourAt(30, 41), e->Palette.PaletteColour(4));
+    e->Button42Click();
+    EXPECT_EQ(e->EditPicture.ColourAt(30, 41),
+              MixColours(e->Palette.PaletteColour(2), e->Palette.PaletteColour(4)));
+}
+
+// ---- Strokes, releases and snapshots ----
+
+TEST_F(DrawingTest, ReleaseAlwaysSnapshotsExceptInFlashColor) {
+    for (int mode : {ModeNormal, ModeGiga, ModeIfli}) {
+        e->EditMode = mode;
+        const int before = e->UndoCount();
+        e->Image2MouseDown(ButtonLeft, ssCtrl, V(4), V(4));  // no stroke starts
+        EXPECT_EQ(e->Drawing, 0);
+        e->Image2MouseUp(ButtonLeft, ssCtrl, V(4), V(4));
+        EXPECT_EQ(e->UndoCount(), before + 1) << "mode " << mode;
+    }
+    EXPECT_EQ(CountInk(e->NormalPlanes), 0);
+    EXPECT_EQ(CountInk(e->GigaPlanes1), 0);
+
+    const std::array<int, 3> counts = {e->NormalUndo.Count, e->GigaUndo.Count, e->IfliUndo.Count};
+    const ViewPicture edit = e->EditPicture;
+    const ScreenImage flash = e->FlashScreen;
+    e->EditMode = ModeFlash;
+    Click(10, 10);
+    EXPECT_EQ(e->Drawing, 0);
+    EXPECT_EQ(edit.Pixels, e->EditPicture.Pixels);
+    EXPECT_EQ(0, std::memcmp(&flash, &e->FlashScreen, sizeof flash));
+    EXPECT_EQ(counts,
+              (std::array<int, 3>{e->NormalUndo.Count, e->GigaUndo.Count, e->IfliUndo.Count}));
+}
+
+TEST_F(DrawingTest, ReleaseCommitsTheStrokeIntoTheScreen) {
+    Click(0, 0);
+    EXPECT_EQ(e->NormalScreen.Bitmap[0], 0x80);
+    EXPECT_EQ(e->NormalScreen.Attributes[0], 7);
+    EXPECT_EQ(e->NormalUndo.Count, 1);
+}
+
+// ---- Status read-out ----
+
+TEST_F(DrawingTest, StatusReadOutNamesPixelCellAndIfliMask) {
+    struct {
+        int mode, zoom, X, Y;
+        const char* expected;
+    } cases[] = {
+        {ModeNormal, 8, 100, 50, "12(1),6(0)"},
+        {ModeNormal, 1, 255, 191, "255(31),191(23)"},
+        {ModeGiga, 3, 30, 29, "10(1),9(1)"},
+        {ModeIfli, 8, 100, 50, "12(1),6(0)  Screen1"},     // mask1: even rows Screen1
+        {ModeIfli, 8, 100, 8 * 7, "12(1),7(0)  Screen2"},  // odd rows Screen2
+        {ModeIfli, 8, 100, -7, "12(1),0(0)  Screen1"},     // truncates toward zero
+        {ModeIfli, 8, 100, -9, "12(1),-1(0)"},             // above the picture: no mask
+        {ModeIfli, 8, 100, 192 * 8, "12(1),192(24)"},      // below the picture
+    };
+    e->Button49Click();
+    for (const auto& c : cases) {
+        e->EditMode = c.mode;
+        e->Zoom = c.zoom;
+        e->Image2MouseMove(0, c.X, c.Y);
+        EXPECT_EQ(e->StatusCoordinates, c.expected);
+        EXPECT_EQ(e->MouseX, c.X);
+        EXPECT_EQ(e->MouseY, c.Y);
+    }
+    e->Zoom = 8;
+    e->EditMode = ModeIfli;
+    e->Button42Click();
+    e->Image2MouseMove(0, 0, 0);
+    EXPECT_EQ(e->StatusCoordinates, "0(0),0(0)  Interlace");
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "editor_fixture.h"
+
+namespace qm {
+namespace {
+
+class LineMaskTest : public testing::EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        e->EditMode = ModeIfli;
+        // Screen1 red paper, Screen2 green paper, so each rule shows a different colour.
+        e->IfliPlanes1.AttrPlane.fill(2 * 8);
+        e->IfliPlanes2.AttrPlane.fill(4 * 8);
+        e->CommitIfli();
+        e->UnpackIfli();
+        e->RefreshViews();
+        e->TakeChanges();
+    }
+    TColor Red() const { return e->Palette.PaletteColour(2); }
+    TColor Green() const { return e->Palette.PaletteColour(4); }
+    void Drag(unsigned shift, int row) { e->Image2MouseMove(shift, V(10), V(row) + 3); }
+};
+
+TEST_F(LineMaskTest, ModifierKeysWithTheLeftButtonSetThePointerRow) {
+    struct {
+        unsigned keys;
+        int expected;
+    } cases[] = {
+        {ssCtrl, MaskScreen1},
+        {ssAlt, MaskScreen2},
+        {ssShift, MaskInterlace},
+        {ssCtrl | ssAlt, MaskScreen2},
+        {ssCtrl | ssShift, MaskInterlace},
+        {ssCtrl | ssAlt | ssShift, MaskInterlace},
+    };
+    for (const auto& c : cases) {
+        e->LineMask[20] = c.expected == MaskScreen1 ? MaskScreen2 : MaskScreen1;
+        Drag(ssLeft | c.keys, 20);
+        EXPECT_EQ(e->LineMask[20], c.expected) << "keys " << c.keys;
+        EXPECT_EQ(e->IfliScreens.MaskBytes[20], c.expected) << "keys " << c.keys;
+    }
+}
+
+TEST_F(LineMaskTest, MaskDragNeedsIfliTheLeftButtonAndAKey) {
+    Drag(ssRight | ssCtrl, 30);
+    Drag(ssCtrl, 31);
+    Drag(ssLeft, 32);
+    e->EditMode = ModeGiga;
+    Drag(ssLeft | ssCtrl, 33);
+    for (int r : {30, 31, 32, 33}) EXPECT_EQ(e->LineMask[r], MaskInterlace) << r;
+}
+
+TEST_F(LineMaskTest, APressWithAKeySetsNothingUntilTheFirstMove) {
+    e->Image2MouseDown(ButtonLeft, ssCtrl, V(10), V(40));
+    EXPECT_EQ(e->LineMask[40], MaskInterlace);
+    Drag(ssLeft | ssCtrl, 40);
+    EXPECT_EQ(e->LineMask[40], MaskScreen1);
+    const int before = e->IfliUndo.Count;
+    e->Image2MouseUp(ButtonLeft, ssCtrl, V(10), V(40));
+    EXPECT_EQ(e->IfliUndo.Count, before + 1);
+    EXPECT_EQ(e->IfliUndo.Slots[before].MaskBytes[40], MaskScreen1);
+}
+
+TEST_F(LineMaskTest, MaskMoveDuringAStrokePlotsNothing) {
+    e->Image2MouseDown(ButtonLeft, 0, V(100), V(60));
+    const auto ink = e->IfliPlanes1.PixelPlane;
+    e->Image2MouseMove(ssLeft | ssAlt, V(120), V(70));
+    EXPECT_EQ(ink, e->IfliPlanes1.PixelPlane);
+    EXPECT_EQ(e->LineMask[70], MaskScreen2);
+    e->Image2MouseMove(ssLeft, V(130), V(70));  // key let go: the stroke draws again
+    EXPECT_EQ(e->IfliPlanes1.PixelPlane[70 * 256 + 130], 1);
+    e->Image2MouseUp(ButtonLeft, 0, 0, 0);
+}
+
+TEST_F(LineMaskTest, RowsOutsideThePictureChangeNothing) {
+    const LineMaskArray mask = e->LineMask;
+    const auto bytes = e->IfliScreens.MaskBytes;
+    const ViewPicture edit = e->EditPicture;
+    for (int Y : {-9, -100, 192 * 8, 5000}) {
+        e->Image2MouseMove(ssLeft | ssCtrl, V(10), Y);
+        e->SetMaskLine(MaskScreen2);
+    }
+    EXPECT_EQ(mask, e->LineMask);
+    EXPECT_EQ(bytes, e->IfliScreens.MaskBytes);
+    EXPECT_EQ(edit.Pixels, e->EditPicture.Pixels);
+    EXPECT_TRUE(e->TakeChanges().Empty());
+}
+
+TEST_F(LineMaskTest, SetMaskLineRedrawsTheRowWithoutHideOrGrid) {
+    e->GridOn = 1;
+    e->IfliPen1.Hide = 1;
+    e->RefreshViews();
+    e->TakeChanges();
+    ASSERT_EQ(e->EditPicture.ColourAt(0, 16), 0xFFFFFFu);  // grid dot
+    ASSERT_EQ(e->EditPicture.ColourAt(1, 16), HalveColour(Green()));
+
+    Drag(ssLeft | ssShift, 16);
+    const ChangedArea area = e->TakeChanges();
+    EXPECT_EQ(area.Top, 16);
+    EXPECT_EQ(area.Bottom, 17);
+    EXPECT_EQ(area.Left, 0);
+    EXPECT_EQ(area.Right, 256);
+    for (int x : {0, 1, 8, 255}) {
+        EXPECT_EQ(e->EditPicture.ColourAt(x, 16), MixColours(Red(), Green())) << x;
+        EXPECT_EQ(e->PreviewPicture.ColourAt(x, 16), MixColours(Red(), Green())) << x;
+    }
+    Drag(ssLeft | ssCtrl, 17);
+    EXPECT_EQ(e->EditPicture.ColourAt(5, 17), Red());  // hidden screen, shown until a refresh
+    e->RefreshViews();
+    EXPECT_EQ(e->EditPicture.ColourAt(5, 17), 0u);
+    EXPECT_EQ(e->EditPicture.ColourAt(0, 16), 0xFFFFFFu);
+}
+
+TEST_F(LineMaskTest, PresetsSetEveryRowAndRefresh) {
+    struct {
+        void (Editor::*preset)();
+        int (*expected)(int row);
+    } cases[] = {
+        {&Editor::Button49Click, [](int r) { return r % 2 == 0 ? 1 : 2; }},
+        {&Editor::Button50Click, [](int r) { return r % 8 < 4 ? 1 : 2; }},
+        {&Editor::Button42Click, [](int) { return 3; }},
+    };
+    for (const auto& c : cases) {
+        (e.get()->*c.preset)();
+        EXPECT_TRUE(e->TakeChanges().FullRender);
+        for (int r = 0; r < 192; ++r) {
+            ASSERT_EQ(e->LineMask[r], c.expected(r)) << r;
+            ASSERT_EQ(e->IfliScreens.MaskBytes[r], c.expected(r)) << r;
+            const TColor shown = c.expected(r) == 1   ? Red()
+                                 : c.expected(r) == 2 ? Green()
+                                                      : MixColours(Red(), Green());
+            ASSERT_EQ(e->PreviewPicture.ColourAt(100, r), shown) << r;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qm
