@@ -1,23 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <memory>
 
-#include "core/editor.h"
+#include "bench_editor.h"
 
 namespace {
 
-// A GigaScreen picture with varied colours on both screens.
-std::unique_ptr<qm::Editor> GigaEditor() {
-    auto e = std::make_unique<qm::Editor>("/nonexistent-dir");
-    e->Autosave = 0;
-    e->Palette = qm::DefaultPalette();
-    for (std::size_t i = 0; i < sizeof e->GigaScreens; ++i)
-        reinterpret_cast<unsigned char*>(&e->GigaScreens)[i] = static_cast<unsigned char>(i * 37 + 11);
-    e->EditMode = qm::ModeGiga;
-    e->UnpackGiga();
-    return e;
-}
+using bench::GigaEditor;
 
 void BM_RefreshViews(benchmark::State& state) {
     auto e = GigaEditor();

@@ -11,7 +11,8 @@ const char* const Usage =
     "           [--view edit|preview] [--hide 1|2|both] [--grid] [--palette FILE]\n"
     "           [--depth 8|16|24|32] [--enlarge [--filter]]\n"
     "       quillmark-cli info INPUT [--format scr|gsc|lce|icr]\n"
-    "       quillmark-cli import IMAGE -o OUTPUT.scr [--method bw|diffusion|diffusion2|chunks2x2|chunks4x4]\n"
+    "       quillmark-cli import IMAGE -o OUTPUT.scr [--method "
+    "bw|diffusion|diffusion2|chunks2x2|chunks4x4]\n"
     "           [--weights R,G,B] [--channels rgb|rg|rb|gb|r|g|b|none] [--ink N] [--paper N]\n"
     "           [--bright 0|1]\n"
     "       quillmark-cli chunk INPUT.scr -o OUTPUT.scr --size 2|4\n";

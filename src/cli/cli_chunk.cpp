@@ -1,7 +1,8 @@
-#include <charconv>
 #include <memory>
 
+#include "cli/cli_args.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_screen_input.h"
 #include "core/editor.h"
 #include "core/screen/file_io.h"
 
@@ -16,30 +17,17 @@ struct ChunkOptions {
 };
 
 std::string ParseChunk(const std::vector<std::string>& args, ChunkOptions& o) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "-o" || a == "--size") {
-            if (i + 1 >= args.size()) return "option " + a + " needs a value";
-            const std::string& v = args[++i];
-            if (a == "-o") {
-                if (v.empty()) return "bad value '' for -o";
-                o.output = v;
-            } else if (v == "2" || v == "4") {
-                o.size = v[0] - '0';
-            } else {
-                return "bad value '" + v + "' for --size (2 or 4)";
-            }
-        } else if (!a.empty() && a[0] == '-') {
-            return "unknown option '" + a + "'";
-        } else if (!o.input.empty()) {
-            return "more than one input file";
-        } else {
-            o.input = a;
-        }
-    }
-    if (o.input.empty()) return "no input screen";
+    ParsedArgs p;
+    if (std::string error = ParseArgs(args, {{"-o", "--size"}, {}}, p); !error.empty())
+        return error;
+    if (p.Positional.empty()) return "no input screen";
+    if (p.Positional.size() > 1) return "more than one input file";
+    o.input = p.Positional[0];
+    o.output = p.Value("-o");
     if (o.output.empty()) return "no output file (-o OUTPUT.scr)";
-    if (o.size == 0) return "no block size (--size 2|4)";
+    const std::string size = p.Value("--size");
+    if (size != "2" && size != "4") return "--size takes 2 or 4";
+    o.size = size[0] - '0';
     return "";
 }
 
@@ -64,14 +52,7 @@ int RunChunk(const std::vector<std::string>& args, std::ostream& out, std::ostre
     else
         editor->Chunking4x41Click();
 
-    const IoStatus written =
-        WriteFileAtomic(o.output, &editor->NormalScreen, sizeof editor->NormalScreen);
-    if (!written) {
-        err << "quillmark-cli: " << written.Message() << "\n";
-        return 1;
-    }
-    out << "wrote " << o.output << "\n";
-    return 0;
+    return WriteScreenOutput(o.output, editor->NormalScreen, out, err);
 }
 
 }  // namespace qm::cli

@@ -8,7 +8,9 @@
 #include <memory>
 #include <optional>
 
+#include "cli/cli_args.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_screen_input.h"
 #include "core/editor.h"
 #include "core/screen/file_io.h"
 
@@ -71,40 +73,32 @@ bool ParseChannels(const std::string& text, bool (&use)[3]) {
 
 // Returns an empty string when the arguments are complete and valid, else what is wrong.
 std::string ParseImport(const std::vector<std::string>& args, ImportOptions& o) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool takesValue = a == "-o" || a == "--method" || a == "--weights" ||
-                                a == "--channels" || a == "--ink" || a == "--paper" ||
-                                a == "--bright";
-        if (!takesValue) {
-            if (!a.empty() && a[0] == '-') return "unknown option '" + a + "'";
-            if (!o.image.empty()) return "more than one input image";
-            o.image = a;
-            continue;
-        }
-        if (i + 1 >= args.size()) return "option " + a + " needs a value";
-        const std::string& v = args[++i];
+    const ArgSpec spec{{"-o", "--method", "--weights", "--channels", "--ink", "--paper", "--bright"},
+                       {}};
+    ParsedArgs p;
+    if (std::string error = ParseArgs(args, spec, p); !error.empty()) return error;
+    if (p.Positional.empty()) return "no input image";
+    if (p.Positional.size() > 1) return "more than one input image";
+    o.image = p.Positional[0];
+    o.output = p.Value("-o");
+    if (o.output.empty()) return "no output file (-o OUTPUT.scr)";
+    for (const auto& [option, v] : p.Values) {
         bool ok = true;
-        if (a == "-o") {
-            o.output = v;
-            ok = !v.empty();
-        } else if (a == "--method") {
+        if (option == "--method") {
             const auto m = ParseMethod(v);
             if (m) o.method = *m;
             ok = m.has_value();
-        } else if (a == "--weights") {
+        } else if (option == "--weights") {
             ok = ParseWeights(v, o.weights);
-        } else if (a == "--channels") {
+        } else if (option == "--channels") {
             ok = ParseChannels(v, o.use);
-        } else {
-            const auto n = ParseInt(v, 0, a == "--bright" ? 1 : 7);
+        } else if (option != "-o") {
+            const auto n = ParseInt(v, 0, option == "--bright" ? 1 : 7);
             ok = n.has_value();
-            if (ok) (a == "--ink" ? o.ink : a == "--paper" ? o.paper : o.bright) = *n;
+            if (ok) (option == "--ink" ? o.ink : option == "--paper" ? o.paper : o.bright) = *n;
         }
-        if (!ok) return "bad value '" + v + "' for " + a;
+        if (!ok) return "bad value '" + v + "' for " + option;
     }
-    if (o.image.empty()) return "no input image";
-    if (o.output.empty()) return "no output file (-o OUTPUT.scr)";
     return "";
 }
 
@@ -198,14 +192,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     editor->NormalPen.Bright = o.bright;
     editor->ApplyImport(c.Convert());
 
-    const IoStatus written =
-        WriteFileAtomic(o.output, &editor->NormalScreen, sizeof editor->NormalScreen);
-    if (!written) {
-        err << "quillmark-cli: " << written.Message() << "\n";
-        return 1;
-    }
-    out << "wrote " << o.output << "\n";
-    return 0;
+    return WriteScreenOutput(o.output, editor->NormalScreen, out, err);
 }
 
 }  // namespace qm::cli

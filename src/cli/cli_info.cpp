@@ -1,11 +1,47 @@
+#include <filesystem>
+#include <memory>
+
+#include "cli/cli_args.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_screen_input.h"
+#include "core/editor.h"
 
 namespace qm::cli {
 
-// Not built yet.
-int RunInfo(const std::vector<std::string>&, std::ostream&, std::ostream& err) {
-    err << "quillmark-cli: info is not built yet\n";
-    return 2;
+// info INPUT: the format, the file's size in bytes and, for IFLI, how many lines show each
+// screen. The file must read as its format, or nothing is printed.
+int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    ParsedArgs p;
+    std::string error = ParseArgs(args, ArgSpec{{"--format"}, {}}, p);
+    if (error.empty() && p.Positional.size() != 1) error = "info takes one INPUT file";
+    std::optional<ScreenFormat> format;
+    if (error.empty()) format = FormatOf(p.Positional[0], p.Value("--format"), error);
+    if (!error.empty()) {
+        err << "quillmark-cli info: " << error << '\n';
+        return 2;
+    }
+    const std::string& path = p.Positional[0];
+    auto editor = std::make_unique<Editor>();
+    editor->Autosave = 0;
+    if (!ReadScreenFile(*editor, *format, path, err)) return 1;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        err << "quillmark-cli: " << path << ": " << ec.message() << '\n';
+        return 1;
+    }
+
+    out << "format: " << format->Name << " (" << format->Description << ")\n";
+    out << "bytes: " << size << '\n';
+    if (format->Mode == ModeIfli) {
+        editor->UnpackIfli();
+        int lines[4] = {};
+        for (const int m : editor->LineMask) ++lines[m];
+        out << "Screen1 lines: " << lines[MaskScreen1] << '\n';
+        out << "Screen2 lines: " << lines[MaskScreen2] << '\n';
+        out << "Interlace lines: " << lines[MaskInterlace] << '\n';
+    }
+    return 0;
 }
 
 }  // namespace qm::cli

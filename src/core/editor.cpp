@@ -26,22 +26,35 @@ Pen& Editor::PenOf(PenId id) {
 
 const Pen& Editor::PenOf(PenId id) const {
     switch (id) {
-        case PenId::Normal: return NormalPen;
-        case PenId::Giga1: return GigaPen1;
-        case PenId::Giga2: return GigaPen2;
-        case PenId::Ifli1: return IfliPen1;
-        case PenId::Ifli2: return IfliPen2;
+        case PenId::Normal:
+            return NormalPen;
+        case PenId::Giga1:
+            return GigaPen1;
+        case PenId::Giga2:
+            return GigaPen2;
+        case PenId::Ifli1:
+            return IfliPen1;
+        case PenId::Ifli2:
+            return IfliPen2;
     }
     return NormalPen;
 }
 
-ChangedArea Editor::TakeChanges() { return std::exchange(changes_, ChangedArea{}); }
+ChangedArea Editor::TakeChanges() {
+    return std::exchange(changes_, ChangedArea{});
+}
 
-std::vector<std::string> Editor::TakeMessages() { return std::exchange(messages_, {}); }
+std::vector<std::string> Editor::TakeMessages() {
+    return std::exchange(messages_, {});
+}
 
-void Editor::Report(const std::string& message) { messages_.push_back(message); }
+void Editor::Report(const std::string& message) {
+    messages_.push_back(message);
+}
 
-void Editor::MarkAll() { changes_.Add(0, 0, ScreenWidth, ScreenHeight); }
+void Editor::MarkAll() {
+    changes_.Add(0, 0, ScreenWidth, ScreenHeight);
+}
 
 void Editor::Mark(int left, int top, int right, int bottom) {
     changes_.Add(left, top, right, bottom);
@@ -49,7 +62,9 @@ void Editor::Mark(int left, int top, int right, int bottom) {
 
 // ---- Unpack and commit ----
 
-void Editor::UnpackNormal() { UnpackScreen(NormalScreen, NormalPlanes, Palette); }
+void Editor::UnpackNormal() {
+    UnpackScreen(NormalScreen, NormalPlanes, Palette);
+}
 
 void Editor::UnpackGiga() {
     UnpackScreen(GigaScreens.Screen1, GigaPlanes1, Palette);
@@ -64,22 +79,29 @@ void Editor::UnpackIfli() {
 
 void Editor::UnpackMode(int mode) {
     switch (mode) {
-        case ModeNormal: UnpackNormal(); break;
-        case ModeGiga: UnpackGiga(); break;
-        case ModeIfli: UnpackIfli(); break;
-        default: break;  // FlashColor is raw bytes only
+        case ModeNormal:
+            UnpackNormal();
+            break;
+        case ModeGiga:
+            UnpackGiga();
+            break;
+        case ModeIfli:
+            UnpackIfli();
+            break;
+        default:
+            break;  // FlashColor is raw bytes only
     }
 }
 
 void Editor::CommitNormal() {
     CommitScreen(NormalPlanes, NormalScreen);
-    WriteAutosave("autosave.scr", &NormalScreen, sizeof NormalScreen);
+    WriteAutosave(ModeNormal, &NormalScreen, sizeof NormalScreen);
 }
 
 void Editor::CommitGiga() {
     CommitScreen(GigaPlanes1, GigaScreens.Screen1);
     CommitScreen(GigaPlanes2, GigaScreens.Screen2);
-    WriteAutosave("autosave.gsc", &GigaScreens, sizeof GigaScreens);
+    WriteAutosave(ModeGiga, &GigaScreens, sizeof GigaScreens);
 }
 
 void Editor::CommitIfli() {
@@ -88,29 +110,46 @@ void Editor::CommitIfli() {
     for (int i = 0; i < ScreenHeight; ++i) IfliScreens.MaskBytes[i] = LineMask[i] & 0xFF;
     IfliScreens.Trailer[0] = 0;
     for (int i = 0; i < 63; ++i) IfliScreens.Trailer[i + 1] = IfliIdentification[i];
-    WriteAutosave("autosave.icr", &IfliScreens, sizeof IfliScreens);
+    WriteAutosave(ModeIfli, &IfliScreens, sizeof IfliScreens);
 }
 
 void Editor::CommitMode(int mode) {
     switch (mode) {
-        case ModeNormal: CommitNormal(); break;
-        case ModeGiga: CommitGiga(); break;
-        case ModeIfli: CommitIfli(); break;
-        default: break;
+        case ModeNormal:
+            CommitNormal();
+            break;
+        case ModeGiga:
+            CommitGiga();
+            break;
+        case ModeIfli:
+            CommitIfli();
+            break;
+        default:
+            break;
     }
 }
 
 // A failed autosave is reported once and never stops the command that committed; the report
 // comes again only after an autosave has succeeded or Autosave has been switched.
-void Editor::WriteAutosave(const char* name, const void* data, std::size_t size) {
+void Editor::WriteAutosave(int mode, const void* data, std::size_t size) {
     if (!Autosave) return;
-    const IoStatus status = WriteFileAtomic(WorkDir + "/" + name, data, size);
+    const IoStatus status = WriteFileAtomic(AutosavePath(mode), data, size);
     if (status) {
         autosaveFailureShown_ = false;
     } else if (!autosaveFailureShown_) {
         autosaveFailureShown_ = true;
         Report("Autosave failed: " + status.Message());
     }
+}
+
+// The path is kept, so that the autosave at every mouse-up builds no string.
+const std::string& Editor::AutosavePath(int mode) {
+    static constexpr const char* names[] = {"autosave.scr", "autosave.gsc", "", "autosave.icr"};
+    if (autosaveDir_[mode] != WorkDir || autosavePath_[mode].empty()) {
+        autosaveDir_[mode] = WorkDir;
+        autosavePath_[mode] = WorkDir + "/" + names[mode];
+    }
+    return autosavePath_[mode];
 }
 
 void Editor::Autosave1Click() {
@@ -120,32 +159,26 @@ void Editor::Autosave1Click() {
 
 // ---- Palette ----
 
+// Without palette.dat the default palette stays; a short or unreadable one is reported and the
+// default stays too, so start-up always goes on to the end.
 bool Editor::LoadPalette() {
     const std::string path = WorkDir + "/palette.dat";
-    std::array<unsigned char, 64> bytes{};
-    const IoStatus status = ReadFileExact(path, bytes.data(), bytes.size());
-    if (!status) {
-        if (status.reason == "File not found") return true;  // the default palette stays
-        Report(status.Message());
-        return false;
-    }
-    for (int i = 0; i < 16; ++i) {
-        Palette.Entries[i] = TColor(bytes[4 * i]) | TColor(bytes[4 * i + 1]) << 8 |
-                             TColor(bytes[4 * i + 2]) << 16 | TColor(bytes[4 * i + 3]) << 24;
-    }
-    return true;
+    if (!FileExists(path)) return true;
+    const IoStatus status = ReadPaletteFile(path, Palette);
+    if (!status) Report(status.Message());
+    return status.ok;
 }
 
 bool Editor::SavePalette() {
-    std::array<unsigned char, 64> bytes{};
-    for (int i = 0; i < 16; ++i)
-        for (int b = 0; b < 4; ++b) bytes[4 * i + b] = (Palette.Entries[i] >> (8 * b)) & 0xFF;
+    const PaletteBytes bytes = PaletteToBytes(Palette);
     const IoStatus status = WriteFileAtomic(WorkDir + "/palette.dat", bytes.data(), bytes.size());
     if (!status) Report(status.Message());
     return status.ok;
 }
 
-void Editor::SetDefaultPalette() { Palette = DefaultPalette(); }
+void Editor::SetDefaultPalette() {
+    Palette = DefaultPalette();
+}
 
 void Editor::SetPaletteEntry(int index, TColor colour) {
     Palette.Entries[index & 15] = colour;

@@ -128,9 +128,12 @@ public:
     const std::string& DocumentName() const;  // of the current mode; also the Save preset
     bool Loadscreen1Click(const std::optional<std::string>& path);
     bool Savescreen1Click(const std::optional<std::string>& path);
-    // Per-half commands of the GigaScreen and IFLI panels: mode ModeGiga or ModeIfli, screen 1 or 2.
+    // Per-half commands of the GigaScreen and IFLI panels: mode ModeGiga or ModeIfli, screen 1
+    // or 2.
     static const char* HalfLoadFilter();
     static const char* HalfSaveFilter();
+    // Every per-half Save offers the Normal mode's document name.
+    const std::string& HalfSavePreset() const { return NormalFileName; }
     bool LoadHalf(int mode, int screen, const std::optional<std::string>& path);
     bool SaveHalf(int mode, int screen, const std::optional<std::string>& path);
     void ClsHalf(int mode, int screen);
@@ -204,8 +207,10 @@ public:
 
 private:
     void Report(const std::string& message);
-    void ReportAutosave(bool ok, const std::string& message);
-    void WriteAutosave(const char* name, const void* data, std::size_t size);
+    void WriteAutosave(int mode, const void* data, std::size_t size);
+    const std::string& AutosavePath(int mode);
+    void RenderViews();  // RenderPreview and RenderEditView in one pass
+    void DrawGrid();
     void MarkAll();
     void Mark(int left, int top, int right, int bottom);
     int ViewZoom() const;
@@ -218,6 +223,7 @@ private:
     ChangedArea changes_;
     std::vector<std::string> messages_;
     bool autosaveFailureShown_ = false;
+    std::array<std::string, 4> autosaveDir_, autosavePath_;  // by EditMode
     int lastRenderedMode_ = ModeNormal;
 };
 

@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "core/editor.h"
 #include "core/screen/file_io.h"
 
@@ -7,16 +5,15 @@ namespace qm {
 
 namespace {
 
+// ReadFileExact is all or nothing, so the picture and its name change together or not at all.
 template <typename Image>
 bool ReadInto(const std::string& path, Image& image, std::size_t count, std::string& name,
               std::vector<std::string>& messages) {
-    Image scratch = image;
-    const IoStatus status = ReadFileExact(path, &scratch, count);
+    const IoStatus status = ReadFileExact(path, &image, count);
     if (!status) {
         messages.push_back(status.Message());
         return false;
     }
-    image = scratch;
     name = path;
     return true;
 }
@@ -80,65 +77,99 @@ bool Editor::WriteIfli(const std::string& path) {
 const char* Editor::LoadFilter() const {
     switch (EditMode) {
         case ModeGiga:
-            return "ZX Specrum GigaScreen files (*.gsc,*.lce)|*.gsc;*.GSC;*.lce;*.LCE|All files|*.*";
+            return "ZX Specrum GigaScreen files (*.gsc,*.lce)|*.gsc;*.GSC;*.lce;*.LCE|All "
+                   "files|*.*";
         case ModeFlash:
             return "ZX Specrum FlashColor screen files (*.fcr)|*.fcr;*.FCR|All files|*.*";
-        case ModeIfli: return "ZX Specrum IFLI screen files (*.icr)|*.icr;*.ICR|All files|*.*";
-        default: return "ZX Specrum screen files (*.scr)|*.scr;*.SCR|All files|*.*";
+        case ModeIfli:
+            return "ZX Specrum IFLI screen files (*.icr)|*.icr;*.ICR|All files|*.*";
+        default:
+            return "ZX Specrum screen files (*.scr)|*.scr;*.SCR|All files|*.*";
     }
 }
 
 const char* Editor::SaveFilter() const {
     switch (EditMode) {
-        case ModeGiga: return "ZX Spectrum GigaScreen file (*.gsc)|*.gsc";
-        case ModeFlash: return "ZX Spectrum FlashColor screen file (*.fcr)|*.fcr";
-        case ModeIfli: return "ZX Spectrum IFLI screen file (*.icr)|*.icr";
-        default: return "ZX Spectrum screen file (*.scr)|*.scr";
+        case ModeGiga:
+            return "ZX Spectrum GigaScreen file (*.gsc)|*.gsc";
+        case ModeFlash:
+            return "ZX Spectrum FlashColor screen file (*.fcr)|*.fcr";
+        case ModeIfli:
+            return "ZX Spectrum IFLI screen file (*.icr)|*.icr";
+        default:
+            return "ZX Spectrum screen file (*.scr)|*.scr";
     }
 }
 
 const std::string& Editor::DocumentName() const {
     switch (EditMode) {
-        case ModeGiga: return GigaFileName;
-        case ModeFlash: return FlashFileName;
-        case ModeIfli: return IfliFileName;
-        default: return NormalFileName;
+        case ModeGiga:
+            return GigaFileName;
+        case ModeFlash:
+            return FlashFileName;
+        case ModeIfli:
+            return IfliFileName;
+        default:
+            return NormalFileName;
     }
 }
 
+// A failed read or write stops the command: the picture, the views and the scroll position stay
+// as they were and the message says why.
 bool Editor::Loadscreen1Click(const std::optional<std::string>& path) {
-    bool ok = true;
     if (path) {
+        bool read = false;
         switch (EditMode) {
-            case ModeNormal: ok = ReadNormal(*path) && (UnpackNormal(), true); break;
-            case ModeGiga: ok = ReadGiga(*path) && (UnpackGiga(), true); break;
-            case ModeFlash: ok = ReadFlash(*path); break;
-            case ModeIfli: ok = ReadIfli(*path) && (UnpackIfli(), true); break;
+            case ModeNormal:
+                read = ReadNormal(*path);
+                break;
+            case ModeGiga:
+                read = ReadGiga(*path);
+                break;
+            case ModeFlash:
+                read = ReadFlash(*path);
+                break;
+            case ModeIfli:
+                read = ReadIfli(*path);
+                break;
         }
+        if (!read) return false;
+        UnpackMode(EditMode);
     }
     RefreshViews();
-    return ok;
+    return true;
 }
 
 bool Editor::Savescreen1Click(const std::optional<std::string>& path) {
-    bool ok = true;
     if (path) {
+        bool written = false;
         switch (EditMode) {
-            case ModeNormal: ok = WriteNormal(*path); break;
-            case ModeGiga: ok = WriteGiga(*path); break;
-            case ModeFlash: ok = WriteFlash(*path); break;
-            case ModeIfli: ok = WriteIfli(*path); break;
+            case ModeNormal:
+                written = WriteNormal(*path);
+                break;
+            case ModeGiga:
+                written = WriteGiga(*path);
+                break;
+            case ModeFlash:
+                written = WriteFlash(*path);
+                break;
+            case ModeIfli:
+                written = WriteIfli(*path);
+                break;
         }
+        if (!written) return false;
     }
     RefreshViews();
-    return ok;
+    return true;
 }
 
 const char* Editor::HalfLoadFilter() {
     return "ZX Specrum screen files (*.scr)|*.scr;*.SCR|All files|*.*";
 }
 
-const char* Editor::HalfSaveFilter() { return "ZX Spectrum screen file (*.scr)|*.scr"; }
+const char* Editor::HalfSaveFilter() {
+    return "ZX Spectrum screen file (*.scr)|*.scr";
+}
 
 namespace {
 ScreenImage& HalfOf(Editor& e, int mode, int screen) {
@@ -150,14 +181,11 @@ ScreenImage& HalfOf(Editor& e, int mode, int screen) {
 bool Editor::LoadHalf(int mode, int screen, const std::optional<std::string>& path) {
     if (!path) return true;
     CommitMode(mode);
-    ScreenImage& half = HalfOf(*this, mode, screen);
-    ScreenImage scratch;
-    const IoStatus status = ReadFileExact(*path, &scratch, sizeof scratch);
+    const IoStatus status = ReadFileExact(*path, &HalfOf(*this, mode, screen), sizeof(ScreenImage));
     if (!status) {
         Report(status.Message());
         return false;
     }
-    half = scratch;
     UnpackMode(mode);
     RefreshViews();
     return true;
@@ -186,8 +214,7 @@ void Editor::New1Click(bool confirmed) {
     NormalScreen.Bitmap.fill(0);
     NormalScreen.Attributes.fill(NormalPen.ClearAttribute());
     UnpackNormal();
-    RenderPreview();
-    RenderEditView();
+    RenderViews();  // the views only: the status bar and the swatches stay as they were
 }
 
 void Editor::Clearscreen1Click(bool confirmed) {
@@ -202,7 +229,9 @@ void Editor::Clearscreen1Click(bool confirmed) {
             GigaScreens = GigaImage{};
             UnpackGiga();
             break;
-        case ModeFlash: FlashScreen = ScreenImage{}; break;
+        case ModeFlash:
+            FlashScreen = ScreenImage{};
+            break;
         case ModeIfli:
             // The whole picture, mask included: every line interlaced again.
             IfliScreens = IfliImage{};

@@ -11,10 +11,17 @@ void Editor::SnapshotOf(UndoHistory<Image>& history, Image& image, int mode) {
 
 void Editor::TakeSnapshot() {
     switch (EditMode) {
-        case ModeNormal: SnapshotOf(NormalUndo, NormalScreen, ModeNormal); break;
-        case ModeGiga: SnapshotOf(GigaUndo, GigaScreens, ModeGiga); break;
-        case ModeIfli: SnapshotOf(IfliUndo, IfliScreens, ModeIfli); break;
-        default: break;
+        case ModeNormal:
+            SnapshotOf(NormalUndo, NormalScreen, ModeNormal);
+            break;
+        case ModeGiga:
+            SnapshotOf(GigaUndo, GigaScreens, ModeGiga);
+            break;
+        case ModeIfli:
+            SnapshotOf(IfliUndo, IfliScreens, ModeIfli);
+            break;
+        default:
+            break;
     }
 }
 
@@ -27,10 +34,17 @@ void Editor::PutUndoScreen() {
 void Editor::Undo1Click() {
     bool moved = false;
     switch (EditMode) {
-        case ModeNormal: moved = NormalUndo.StepBack(NormalScreen); break;
-        case ModeGiga: moved = GigaUndo.StepBack(GigaScreens); break;
-        case ModeIfli: moved = IfliUndo.StepBack(IfliScreens); break;
-        default: break;
+        case ModeNormal:
+            moved = NormalUndo.StepBack(NormalScreen);
+            break;
+        case ModeGiga:
+            moved = GigaUndo.StepBack(GigaScreens);
+            break;
+        case ModeIfli:
+            moved = IfliUndo.StepBack(IfliScreens);
+            break;
+        default:
+            break;
     }
     if (moved) UnpackMode(EditMode);
     RefreshViews();
@@ -39,10 +53,17 @@ void Editor::Undo1Click() {
 void Editor::Redo1Click() {
     bool moved = false;
     switch (EditMode) {
-        case ModeNormal: moved = NormalUndo.StepForward(NormalScreen); break;
-        case ModeGiga: moved = GigaUndo.StepForward(GigaScreens); break;
-        case ModeIfli: moved = IfliUndo.StepForward(IfliScreens); break;
-        default: break;
+        case ModeNormal:
+            moved = NormalUndo.StepForward(NormalScreen);
+            break;
+        case ModeGiga:
+            moved = GigaUndo.StepForward(GigaScreens);
+            break;
+        case ModeIfli:
+            moved = IfliUndo.StepForward(IfliScreens);
+            break;
+        default:
+            break;
     }
     if (moved) UnpackMode(EditMode);
     RefreshViews();
@@ -50,10 +71,14 @@ void Editor::Redo1Click() {
 
 int Editor::UndoCount() const {
     switch (EditMode) {
-        case ModeNormal: return NormalUndo.Count;
-        case ModeGiga: return GigaUndo.Count;
-        case ModeIfli: return IfliUndo.Count;
-        default: return 0;
+        case ModeNormal:
+            return NormalUndo.Count;
+        case ModeGiga:
+            return GigaUndo.Count;
+        case ModeIfli:
+            return IfliUndo.Count;
+        default:
+            return 0;
     }
 }
 

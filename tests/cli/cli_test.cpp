@@ -1,8 +1,8 @@
+#include "cli/cli.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
-
-#include "cli/cli.h"
 
 namespace {
 

@@ -8,4 +8,28 @@ PaletteTable DefaultPalette() {
                          0x00EEEE, 0xFFFFFF}};
 }
 
+// Values are taken as they stand, the high byte included.
+PaletteTable PaletteFromBytes(const PaletteBytes& bytes) {
+    PaletteTable palette;
+    for (int i = 0; i < 16; ++i) {
+        palette.Entries[i] = TColor(bytes[4 * i]) | TColor(bytes[4 * i + 1]) << 8 |
+                             TColor(bytes[4 * i + 2]) << 16 | TColor(bytes[4 * i + 3]) << 24;
+    }
+    return palette;
+}
+
+PaletteBytes PaletteToBytes(const PaletteTable& palette) {
+    PaletteBytes bytes{};
+    for (int i = 0; i < 16; ++i)
+        for (int b = 0; b < 4; ++b) bytes[4 * i + b] = (palette.Entries[i] >> (8 * b)) & 0xFF;
+    return bytes;
+}
+
+IoStatus ReadPaletteFile(const std::string& path, PaletteTable& palette) {
+    PaletteBytes bytes{};
+    const IoStatus status = ReadFileExact(path, bytes.data(), bytes.size());
+    if (status) palette = PaletteFromBytes(bytes);
+    return status;
+}
+
 }  // namespace qm

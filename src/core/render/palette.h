@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "core/render/colour.h"
+#include "core/screen/file_io.h"
 
 namespace qm {
 
@@ -14,5 +16,14 @@ struct PaletteTable {
 };
 
 PaletteTable DefaultPalette();
+
+// palette.dat: sixteen little-endian TColor values, 64 bytes.
+constexpr std::size_t PaletteFileSize = 64;
+using PaletteBytes = std::array<unsigned char, PaletteFileSize>;
+PaletteTable PaletteFromBytes(const PaletteBytes& bytes);
+PaletteBytes PaletteToBytes(const PaletteTable& palette);
+
+// Reads a palette file all or nothing: on failure the table is left as it was.
+IoStatus ReadPaletteFile(const std::string& path, PaletteTable& palette);
 
 }  // namespace qm

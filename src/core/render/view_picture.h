@@ -19,11 +19,14 @@ struct ViewPicture {
 };
 
 // The part of the view pictures that changed since the window last looked, in picture pixels
-// (right and bottom exclusive). FullRender says RefreshViews ran: the window then also resets
-// the edit view's scroll position and repaints the swatches and the status bar.
+// (right and bottom exclusive). FullRender says RefreshViews ran: the window then also repaints
+// the swatches and the status bar. EditViewRendered says the edit view was composed afresh, which
+// scrolls it back to its top-left corner; in FlashColor RefreshViews renders nothing and the
+// scroll position stays, while New renders both views without a full refresh.
 struct ChangedArea {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
     bool FullRender = false;
+    bool EditViewRendered = false;
 
     bool Empty() const { return Right <= Left || Bottom <= Top; }
     void Add(int left, int top, int right, int bottom) {

@@ -4,28 +4,41 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <utility>
 #include <vector>
 
 namespace qm {
 
-std::string IoStatus::Message() const { return ok ? std::string() : path + ": " + reason; }
+std::string IoStatus::Message() const {
+    return ok ? std::string() : path + ": " + reason;
+}
 
 std::string IoReason(int errnum) {
     switch (errnum) {
-        case ENOENT: return "File not found";
-        case ENOTDIR: return "Path not found";
+        case ENOENT:
+            return "File not found";
+        case ENOTDIR:
+            return "Path not found";
         case EACCES:
         case EPERM:
         case EROFS:
-        case ETXTBSY: return "File access denied";
-        case EISDIR: return "Is a folder, not a file";
+        case ETXTBSY:
+            return "File access denied";
+        case EISDIR:
+            return "Is a folder, not a file";
         case ENOSPC:
-        case EDQUOT: return "Disk full";
-        case ENAMETOOLONG: return "File name too long";
-        default: return std::strerror(errnum);
+        case EDQUOT:
+            return "Disk full";
+        case ENAMETOOLONG:
+            return "File name too long";
+        case EFBIG:
+            return "File too large";
+        default:
+            return std::strerror(errnum);
     }
 }
 
@@ -74,11 +87,18 @@ bool WriteFully(int fd, const unsigned char* buf, std::size_t count) {
     return true;
 }
 
-std::string FolderOf(const std::string& path) {
+// The name of a temporary file beside the target, in a fixed buffer: the autosave runs at every
+// mouse-up and allocates nothing. False when the name does not fit.
+constexpr char TempName[] = ".quillmark-XXXXXX";
+using TempPath = std::array<char, PATH_MAX>;
+
+bool TempPathBeside(const std::string& path, TempPath& out) {
     const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
+    const std::size_t folder = slash == std::string::npos ? 0 : slash + 1;
+    if (folder + sizeof TempName > out.size()) return false;
+    std::memcpy(out.data(), path.data(), folder);
+    std::memcpy(out.data() + folder, TempName, sizeof TempName);
+    return true;
 }
 
 // The permissions a newly created file would get, or those of the file being replaced.
@@ -92,17 +112,23 @@ mode_t TargetMode(const std::string& path) {
 
 }  // namespace
 
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
 IoStatus ReadFileExact(const std::string& path, void* dest, std::size_t count) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a pipe or device chosen by mistake is refused instead of waited on.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) return IoStatus::Fail(path, IoReason(errno));
     struct stat st {};
-    if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode))
-        return IoStatus::Fail(path, IoReason(EISDIR));
+    if (::fstat(fd.get(), &st) != 0) return IoStatus::Fail(path, IoReason(errno));
+    if (S_ISDIR(st.st_mode)) return IoStatus::Fail(path, IoReason(EISDIR));
+    if (!S_ISREG(st.st_mode)) return IoStatus::Fail(path, "Not a regular file");
     std::vector<unsigned char> scratch(count);
     const long n = ReadFully(fd.get(), scratch.data(), count);
     if (n < 0) return IoStatus::Fail(path, IoReason(errno));
-    if (static_cast<std::size_t>(n) < count)
-        return IoStatus::Fail(path, "Read beyond end of file");
+    if (static_cast<std::size_t>(n) < count) return IoStatus::Fail(path, "Read beyond end of file");
     std::memcpy(dest, scratch.data(), count);
     return IoStatus::Ok();
 }
@@ -112,18 +138,19 @@ IoStatus WriteFileAtomic(const std::string& path, const void* data, std::size_t 
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         return IoStatus::Fail(path, IoReason(EISDIR));
-    std::string temp = FolderOf(path) + "/.quillmark-XXXXXX";
+    TempPath temp;
+    if (!TempPathBeside(path, temp)) return IoStatus::Fail(path, IoReason(ENAMETOOLONG));
     Fd fd(::mkstemp(temp.data()));
-    if (fd.get() < 0) return IoStatus::Fail(path, IoReason(errno));
+    if (fd.get() < 0) return IoStatus::Fail(path, IoReason(errno == ENOENT ? ENOTDIR : errno));
     auto fail = [&](int err) {
-        ::unlink(temp.c_str());
+        ::unlink(temp.data());
         return IoStatus::Fail(path, IoReason(err));
     };
     if (::fchmod(fd.get(), TargetMode(path)) != 0) return fail(errno);
     if (!WriteFully(fd.get(), static_cast<const unsigned char*>(data), count)) return fail(errno);
     if (::fsync(fd.get()) != 0) return fail(errno);
     if (::close(fd.release()) != 0) return fail(errno);
-    if (::rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
+    if (::rename(temp.data(), path.c_str()) != 0) return fail(errno);
     return IoStatus::Ok();
 }
 

@@ -29,6 +29,9 @@ IoStatus ReadFileExact(const std::string& path, void* dest, std::size_t count);
 // temporary file in the same folder, which is flushed and then renamed over the target.
 IoStatus WriteFileAtomic(const std::string& path, const void* data, std::size_t count);
 
+// True when something of that name exists (a file, or a folder that a read will then refuse).
+bool FileExists(const std::string& path);
+
 // The words for an errno value, as the user sees them.
 std::string IoReason(int errnum);
 

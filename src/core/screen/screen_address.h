@@ -8,8 +8,12 @@ constexpr int BitmapIndex(int x, int y) {
 }
 
 // Index into ScreenImage::Attributes of cell (col, row).
-constexpr int AttrIndex(int col, int row) { return row * 32 + col; }
+constexpr int AttrIndex(int col, int row) {
+    return row * 32 + col;
+}
 
-constexpr int PixelIndex(int x, int y) { return y * 256 + x; }
+constexpr int PixelIndex(int x, int y) {
+    return y * 256 + x;
+}
 
 }  // namespace qm

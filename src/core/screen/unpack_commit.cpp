@@ -10,23 +10,24 @@ const char IfliIdentification[64] =
     "Quillmark ZX Spectrum screen editor - IFLI picture - version 1.";
 static_assert(sizeof(IfliIdentification) == 64);
 
+// Row by row, so the planes are written in order.
 void UnpackScreen(const ScreenImage& image, ScreenPlanes& planes, const PaletteTable& palette) {
-    for (int row = 0; row < CellRows; ++row) {
+    for (int i = 0; i < CellCount; ++i) planes.AttrPlane[i] = image.Attributes[i] & 0x7F;
+    for (int y = 0; y < ScreenHeight; ++y) {
+        const std::int32_t* attrs = &planes.AttrPlane[AttrIndex(0, y / 8)];
+        const std::uint8_t* bytes = &image.Bitmap[BitmapIndex(0, y)];
+        std::int32_t* pixels = &planes.PixelPlane[PixelIndex(0, y)];
+        TColor* colours = &planes.ColourPlane[PixelIndex(0, y)];
         for (int col = 0; col < CellColumns; ++col) {
-            const int a = image.Attributes[AttrIndex(col, row)] & 0x7F;
-            planes.AttrPlane[AttrIndex(col, row)] = a;
+            const int a = attrs[col];
             const int bright = (a >> 6) & 1;
             const TColor ink = palette.PaletteColour(bright * 8 + (a & 7));
             const TColor paper = palette.PaletteColour(bright * 8 + ((a >> 3) & 7));
-            for (int k = 0; k < 8; ++k) {
-                const int y = row * 8 + k;
-                const int b = image.Bitmap[BitmapIndex(col * 8, y)];
-                for (int m = 0; m < 8; ++m) {
-                    const int bit = (b >> (7 - m)) & 1;
-                    const int i = PixelIndex(col * 8 + m, y);
-                    planes.PixelPlane[i] = bit;
-                    planes.ColourPlane[i] = bit ? ink : paper;
-                }
+            const int b = bytes[col];
+            for (int m = 0; m < 8; ++m) {
+                const int bit = (b >> (7 - m)) & 1;
+                pixels[col * 8 + m] = bit;
+                colours[col * 8 + m] = bit ? ink : paper;
             }
         }
     }

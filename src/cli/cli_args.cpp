@@ -1,0 +1,36 @@
+#include "cli/cli_args.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace qm::cli {
+
+std::string ParseArgs(const std::vector<std::string>& args, const ArgSpec& spec, ParsedArgs& out) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.size() < 2 || a[0] != '-') {
+            out.Positional.push_back(a);
+        } else if (out.Has(a)) {
+            return "option " + a + " is given twice";
+        } else if (spec.Switches.count(a)) {
+            out.Switches.insert(a);
+        } else if (spec.Valued.count(a)) {
+            if (i + 1 == args.size()) return "option " + a + " needs a value";
+            out.Values[a] = args[++i];
+        } else {
+            return "unknown option " + a;
+        }
+    }
+    return {};
+}
+
+bool HasExtension(const std::string& name, const std::string& extension) {
+    if (name.size() < extension.size()) return false;
+    return std::equal(extension.begin(), extension.end(), name.end() - extension.size(),
+                      [](char e, char n) {
+                          return std::tolower(static_cast<unsigned char>(e)) ==
+                                 std::tolower(static_cast<unsigned char>(n));
+                      });
+}
+
+}  // namespace qm::cli

@@ -1,0 +1,31 @@
+#pragma once
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "core/editor.h"
+
+namespace qm::cli {
+
+// A screen file format the command line reads: its name and the editing mode that reads it.
+struct ScreenFormat {
+    const char* Name;  // "scr", "gsc", "lce", "icr"
+    int Mode;          // ModeNormal, ModeGiga or ModeIfli
+    const char* Description;
+};
+
+// The format named by --format, or else the one of the file's extension (in any case). nullopt
+// with the usage error in words when neither tells.
+std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string& formatOption,
+                                     std::string& error);
+
+// Reads the file with its format's reader into the editor and switches to that mode, without
+// unpacking. On failure writes "quillmark-cli: <path>: <reason>" to err and returns false.
+bool ReadScreenFile(Editor& editor, const ScreenFormat& format, const std::string& path,
+                    std::ostream& err);
+
+// Writes a Normal screen as a 6912-byte .scr, whole or not at all. Returns the exit status.
+int WriteScreenOutput(const std::string& path, const ScreenImage& screen, std::ostream& out,
+                      std::ostream& err);
+
+}  // namespace qm::cli

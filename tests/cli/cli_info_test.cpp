@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "../core/temp_dir.h"
+#include "cli/cli.h"
+
+namespace {
+
+int Info(const std::vector<std::string>& args, std::string& out, std::string& err) {
+    std::ostringstream o, e;
+    std::vector<std::string> all{"info"};
+    all.insert(all.end(), args.begin(), args.end());
+    const int status = qm::cli::Run(all, o, e);
+    out = o.str(), err = e.str();
+    return status;
+}
+
+TEST(InfoTest, FormatBytesAndIfliLines) {
+    qm::test::TempDir dir;
+    qm::test::WriteBytes(dir / "a.scr", qm::test::RandomBytes(6913, 1));
+    qm::test::WriteBytes(dir / "b.LCE", qm::test::RandomBytes(13824, 2));
+    qm::test::Bytes ifli = qm::test::RandomBytes(14016, 3);
+    // 10 lines Screen1 (1 and 5), 20 Screen2 (2), the rest interlace (0, 3, 4, 0xFF).
+    for (int y = 0; y < 192; ++y)
+        ifli[13824 + y] = y < 5 ? 1 : y < 10 ? 5 : y < 30 ? 2 : y % 2 ? 0xFF : 0;
+    qm::test::WriteBytes(dir / "c.dat", ifli);
+    std::string out, err;
+    ASSERT_EQ(Info({dir / "a.scr"}, out, err), 0) << err;
+    EXPECT_EQ(out, "format: scr (ZX Spectrum screen)\nbytes: 6913\n");
+    ASSERT_EQ(Info({dir / "b.LCE"}, out, err), 0) << err;
+    EXPECT_EQ(out, "format: lce (GigaScreen)\nbytes: 13824\n");
+    ASSERT_EQ(Info({dir / "c.dat", "--format", "icr"}, out, err), 0) << err;
+    EXPECT_EQ(out,
+              "format: icr (IFLI)\nbytes: 14016\nScreen1 lines: 10\nScreen2 lines: 20\n"
+              "Interlace lines: 162\n");
+}
+
+TEST(InfoTest, ErrorsPrintNothing) {
+    qm::test::TempDir dir;
+    qm::test::WriteBytes(dir / "short.icr", qm::test::RandomBytes(14015, 4));
+    std::string out, err;
+    EXPECT_EQ(Info({dir / "short.icr"}, out, err), 1);
+    EXPECT_EQ(err, "quillmark-cli: " + (dir / "short.icr") + ": Read beyond end of file\n");
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(Info({dir / "none.scr"}, out, err), 1);
+    EXPECT_NE(err.find("none.scr: File not found"), std::string::npos);
+    EXPECT_EQ(Info({}, out, err), 2);
+    EXPECT_EQ(Info({dir / "short.icr", "--format", "png"}, out, err), 2);
+    EXPECT_EQ(Info({dir / "short.txt"}, out, err), 2);
+    EXPECT_EQ(Info({dir / "short.icr", "-o", "x"}, out, err), 2);
+    EXPECT_EQ(out, "");
+}
+
+}  // namespace

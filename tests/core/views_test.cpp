@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "editor_in_temp_dir.h"
+
+namespace qm {
+namespace {
+
+// Two colours and their mix and halves, worked out by hand per channel.
+constexpr TColor A = 0xF0E0D0, B = 0x10305A, Mix = 0x808895, HalfA = 0x787068, HalfB = 0x08182D;
+
+class ViewsTest : public test::EditorTest {
+protected:
+    // Screen1 all A and Screen2 all B in both two-screen modes, Normal all A.
+    void SetUp() override {
+        EditorTest::SetUp();
+        for (ScreenPlanes* p : {&e().NormalPlanes, &e().GigaPlanes1, &e().IfliPlanes1})
+            p->ColourPlane.fill(A);
+        for (ScreenPlanes* p : {&e().GigaPlanes2, &e().IfliPlanes2}) p->ColourPlane.fill(B);
+    }
+    void SetHide(int mode, int hide1, int hide2) {
+        e().PenOf(mode == ModeIfli ? PenId::Ifli1 : PenId::Giga1).Hide = hide1;
+        e().PenOf(mode == ModeIfli ? PenId::Ifli2 : PenId::Giga2).Hide = hide2;
+    }
+};
+
+TEST_F(ViewsTest, ColourTablesOfEveryMode) {
+    struct Case {
+        int mode, mask, hide1, hide2;
+        TColor preview, edit;
+    };
+    const Case cases[] = {
+        {ModeNormal, 3, 1, 1, A, A},  // Normal has no Hide
+        {ModeGiga, 3, 0, 0, Mix, Mix},
+        {ModeGiga, 1, 1, 0, Mix, HalfB},  // the mask plays no part in GigaScreen
+        {ModeGiga, 3, 0, 1, Mix, HalfA},
+        {ModeGiga, 2, 1, 1, Mix, 0},
+        {ModeIfli, 3, 0, 0, Mix, Mix},
+        {ModeIfli, 0, 0, 0, Mix, Mix},
+        {ModeIfli, 3, 1, 0, Mix, HalfB},
+        {ModeIfli, 0, 0, 1, Mix, HalfA},
+        {ModeIfli, 3, 1, 1, Mix, 0},
+        {ModeIfli, 1, 0, 0, A, A},
+        {ModeIfli, 1, 1, 0, A, 0},
+        {ModeIfli, 1, 0, 1, A, A},
+        {ModeIfli, 1, 1, 1, A, 0},
+        {ModeIfli, 2, 0, 0, B, B},
+        {ModeIfli, 2, 1, 0, B, B},
+        {ModeIfli, 2, 0, 1, B, 0},
+        {ModeIfli, 2, 1, 1, B, 0},
+        {ModeFlash, 3, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << c.mode << " mask " << c.mask << " hide " << c.hide1 << c.hide2);
+        e().EditMode = c.mode;
+        e().LineMask.fill(c.mask);
+        SetHide(c.mode, c.hide1, c.hide2);
+        EXPECT_EQ(e().PreviewColour(17, 101), c.preview);
+        EXPECT_EQ(e().EditViewColour(17, 101), c.edit);
+        SetHide(c.mode, 0, 0);
+    }
+}
+
+TEST_F(ViewsTest, BrightWhiteOverBlackWithTheDefaultPalette) {
+    e().SetEditMode(ModeGiga);
+    e().GigaScreens.Screen1.Attributes[0] = 0x47;  // bright white ink
+    e().GigaScreens.Screen1.Bitmap[0] = 0x80;
+    e().UnpackGiga();
+    e().RefreshViews();
+    EXPECT_EQ(e().PreviewPicture.ColourAt(0, 0), 0x7F7F7Fu);
+    EXPECT_EQ(e().EditPicture.ColourAt(0, 0), 0x7F7F7Fu);
+    e().ToggleHide(PenId::Giga2);
+    EXPECT_EQ(e().EditPicture.ColourAt(0, 0), 0x7F7F7Fu);
+    e().ToggleHide(PenId::Giga2);
+    e().ToggleHide(PenId::Giga1);
+    EXPECT_EQ(e().EditPicture.ColourAt(0, 0), 0u);
+    EXPECT_EQ(e().PreviewPicture.ColourAt(0, 0), 0x7F7F7Fu);
+}
+
+// The full render against the per-pixel rules, over random pictures, every Hide pair and a
+// mask with every value.
+TEST_F(ViewsTest, RefreshViewsEqualsThePerPixelRules) {
+    unsigned seed = 1;
+    for (int mode : {ModeNormal, ModeGiga, ModeIfli}) {
+        for (ScreenPlanes* p : {&e().NormalPlanes, &e().GigaPlanes1, &e().GigaPlanes2,
+                                &e().IfliPlanes1, &e().IfliPlanes2}) {
+            const test::Bytes bytes = test::RandomBytes(sizeof p->ColourPlane, seed++);
+            std::memcpy(p->ColourPlane.data(), bytes.data(), bytes.size());
+        }
+        for (int y = 0; y < ScreenHeight; ++y) e().LineMask[y] = y % 4;
+        for (int hide = 0; hide < 4; ++hide) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " hide " << hide);
+            e().EditMode = mode;
+            SetHide(mode, hide & 1, hide >> 1);
+            e().RefreshViews();
+            for (int y = 0; y < ScreenHeight; ++y)
+                for (int x = 0; x < ScreenWidth; ++x) {
+                    ASSERT_EQ(e().PreviewPicture.At(x, y), ToViewPixel(e().PreviewColour(x, y)));
+                    ASSERT_EQ(e().EditPicture.At(x, y), ToViewPixel(e().EditViewColour(x, y)));
+                }
+            EXPECT_EQ(e().ExportPicture().Pixels, e().EditPicture.Pixels);
+        }
+        SetHide(mode, 0, 0);
+    }
+}
+
+TEST_F(ViewsTest, GridDotsOnlyInTheEditView) {
+    e().SetEditMode(ModeGiga);
+    e().TakeChanges();
+    e().Grid1Click();
+    EXPECT_EQ(e().GridOn, 1);
+    const ChangedArea changes = e().TakeChanges();
+    EXPECT_TRUE(changes.FullRender);
+    EXPECT_TRUE(changes.EditViewRendered);
+    int dots = 0;
+    for (int y = 0; y < ScreenHeight; ++y)
+        for (int x = 0; x < ScreenWidth; ++x) {
+            const bool dot = x % 8 == 0 && y % 8 == 0;
+            dots += dot;
+            ASSERT_EQ(e().EditPicture.ColourAt(x, y), dot ? 0xFFFFFFu : Mix) << x << "," << y;
+            ASSERT_EQ(e().PreviewPicture.ColourAt(x, y), Mix);
+        }
+    EXPECT_EQ(dots, 768);
+    // Export takes the edit view without its dots.
+    EXPECT_EQ(e().ExportPicture().ColourAt(0, 0), Mix);
+    e().Grid1Click();
+    EXPECT_EQ(e().EditPicture.ColourAt(8, 8), Mix);
+}
+
+TEST_F(ViewsTest, FlashColorRendersNothing) {
+    e().SetEditMode(ModeIfli);
+    e().LineMask.fill(MaskScreen2);
+    e().RefreshViews();
+    const ViewPicture edit = e().EditPicture, preview = e().PreviewPicture;
+    e().TakeChanges();
+    e().SetEditMode(ModeFlash);
+    EXPECT_EQ(e().EditPicture.Pixels, edit.Pixels);
+    EXPECT_EQ(e().PreviewPicture.Pixels, preview.Pixels);
+    EXPECT_EQ(e().DocumentName(), "ZX Spectrum FlashColor screen file");
+    const ChangedArea changes = e().TakeChanges();
+    EXPECT_TRUE(changes.FullRender);
+    EXPECT_TRUE(changes.Empty());
+    EXPECT_FALSE(changes.EditViewRendered);  // the scroll position stays
+    // Export keeps the last rendered picture, of IFLI; the fullscreen preview is black.
+    EXPECT_EQ(e().ExportPicture().ColourAt(5, 5), B);
+    EXPECT_EQ(e().FullscreenSource().ColourAt(5, 5), 0u);
+}
+
+}  // namespace
+}  // namespace qm
