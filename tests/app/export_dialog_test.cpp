@@ -121,16 +121,17 @@ TEST_F(ExportDialogTest, FileNamesGainTheBmpEndingOnce) {
     } cases[] = {{"pic", "pic.bmp"},
                  {"pic.bmp", "pic.bmp"},
                  {"shot.BMP", "shot.BMP"},
-                 {"pic.scr", "pic.scr.bmp"}};
+                 {"pic.scr", "pic.scr.bmp"},
+                 {"Ökrös képe", "Ökrös képe.bmp"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        exportTo(QLatin1String(c.typed));
-        EXPECT_TRUE(QFile::exists(pathOf(QLatin1String(c.written))));
+        exportTo(QString::fromUtf8(c.typed));
+        EXPECT_TRUE(QFile::exists(pathOf(QString::fromUtf8(c.written))));
     }
     const QStringList files =
         QDir(dir.path())
             .entryList({QStringLiteral("*.bmp*"), QStringLiteral("*.BMP*")}, QDir::Files);
-    EXPECT_EQ(files.size(), 3) << files.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(files.size(), 4) << files.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(ExportDialogTest, CancelWritesNothing) {

@@ -1,6 +1,7 @@
 #include "app/export/tform5.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -95,9 +96,12 @@ void TForm5::Button1Click() {
     const std::optional<QString> chosen = prompts().saveFile(parent, SaveFilter(), lastName_);
     if (!chosen) return;
     lastName_ = *chosen;
-    const std::string path = qm::ExportFileName(chosen->toStdString());
+    // File names reach the core in the system's own encoding, so any name the dialog offers works.
+    const std::string path = qm::ExportFileName(QFile::encodeName(*chosen).toStdString());
     const qm::IoStatus status = qm::WriteBmp(path, picture, BitsPerPixel());
-    if (!status) prompts().showError(parent, QString::fromStdString(status.Message()));
+    if (!status)
+        prompts().showError(parent, QFile::decodeName(status.path.c_str()) + QStringLiteral(": ") +
+                                        QString::fromStdString(status.reason));
 }
 
 void TForm5::Button2Click() {
