@@ -65,8 +65,6 @@ void TForm5::buildControls() {
 }
 
 void TForm5::showExport() {
-    editor_.RefreshViews();
-    host_.showChanges();
     showPicture();
     if (isVisible())
         raise();

@@ -15,7 +15,8 @@ class TForm5 : public QDialog {
     Q_OBJECT
 public:
     TForm5(qm::Editor& editor, ViewHost& host);
-    // Export1Click: renders the views, shows the picture and opens the dialog.
+    // Shows the picture the edit view last rendered and opens the dialog; the main window
+    // renders the views first.
     void showExport();
 
     void PixelFormatChange();
