@@ -106,6 +106,8 @@ QList<Step> xfceSteps(const QString& xfconf, const QString& path, ToolRunner& ru
 const char* toolOf(Desktop desktop) {
     switch (desktop) {
         case Desktop::Gnome:
+        case Desktop::Cinnamon:
+        case Desktop::Mate:
             return "gsettings";
         case Desktop::Xfce:
             return "xfconf-query";
@@ -127,6 +129,15 @@ QList<Step> stepsFor(Desktop desktop, const QString& tool, const QString& path, 
                 {tool, {QStringLiteral("set"), schema, QStringLiteral("picture-uri"), uri}},
                 {tool, {QStringLiteral("set"), schema, QStringLiteral("picture-uri-dark"), uri}}};
         }
+        case Desktop::Cinnamon:
+            return {{tool,
+                     {QStringLiteral("set"), QStringLiteral("org.cinnamon.desktop.background"),
+                      QStringLiteral("picture-uri"),
+                      QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)}}};
+        case Desktop::Mate:
+            return {{tool,
+                     {QStringLiteral("set"), QStringLiteral("org.mate.background"),
+                      QStringLiteral("picture-filename"), path}}};
         case Desktop::Xfce:
             return xfceSteps(tool, path, runner, error);
         case Desktop::Kde:
@@ -150,6 +161,9 @@ Desktop DesktopOf(const QString& xdgCurrentDesktop) {
         if (n == QLatin1String("gnome") || n == QLatin1String("unity")) return Desktop::Gnome;
         if (n == QLatin1String("xfce")) return Desktop::Xfce;
         if (n == QLatin1String("kde")) return Desktop::Kde;
+        if (n == QLatin1String("x-cinnamon") || n == QLatin1String("cinnamon"))
+            return Desktop::Cinnamon;
+        if (n == QLatin1String("mate")) return Desktop::Mate;
     }
     return Desktop::Unknown;
 }

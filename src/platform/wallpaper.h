@@ -24,7 +24,7 @@ public:
 ToolRunner& systemToolRunner();
 
 // Desktops whose wallpaper the editor knows how to set.
-enum class Desktop { Unknown, Gnome, Xfce, Kde };
+enum class Desktop { Unknown, Gnome, Xfce, Kde, Cinnamon, Mate };
 
 // The desktop named by an XDG_CURRENT_DESKTOP value ("ubuntu:GNOME", "XFCE", "KDE", ...).
 Desktop DesktopOf(const QString& xdgCurrentDesktop);

@@ -46,7 +46,7 @@ inline BmpFile ReadBmpFile(const QString& path) {
     const int rows = bmp.height < 0 ? -bmp.height : bmp.height;
     const qint64 stride = (qint64(bmp.width) * bmp.bits + 31) / 32 * 4;
     if (bmp.width <= 0 || bmp.width > 4096 || rows > 4096 ||
-        bmp.pixelOffset + stride * rows > quint64(d.size())) {
+        qint64(bmp.pixelOffset) + stride * rows > d.size()) {
         bmp.error = QStringLiteral("pixels beyond the file");
         return bmp;
     }

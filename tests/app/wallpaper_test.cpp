@@ -39,7 +39,8 @@ TEST_F(WallpaperTest, DesktopIsTakenFromItsName) {
     } cases[] = {{"GNOME", Desktop::Gnome},  {"ubuntu:GNOME", Desktop::Gnome},
                  {"Unity", Desktop::Gnome},  {"XFCE", Desktop::Xfce},
                  {"KDE", Desktop::Kde},      {"", Desktop::Unknown},
-                 {"LXQt", Desktop::Unknown}, {"GNOME-Flashback:GNOME", Desktop::Gnome}};
+                 {"LXQt", Desktop::Unknown}, {"X-Cinnamon", Desktop::Cinnamon},
+                 {"MATE", Desktop::Mate},    {"GNOME-Flashback:GNOME", Desktop::Gnome}};
     for (const auto& c : cases)
         EXPECT_EQ(platform::DesktopOf(QLatin1String(c.name)), c.desktop) << c.name;
 }
@@ -76,6 +77,10 @@ TEST_F(WallpaperTest, EachDesktopsToolGetsItsArguments) {
          {{"/usr/bin/gsettings", "set", "org.gnome.desktop.background", "picture-uri", uri},
           {"/usr/bin/gsettings", "set", "org.gnome.desktop.background", "picture-uri-dark", uri}}},
         {Desktop::Kde, {{"/usr/bin/plasma-apply-wallpaperimage", path}}},
+        {Desktop::Cinnamon,
+         {{"/usr/bin/gsettings", "set", "org.cinnamon.desktop.background", "picture-uri", uri}}},
+        {Desktop::Mate,
+         {{"/usr/bin/gsettings", "set", "org.mate.background", "picture-filename", path}}},
         {Desktop::Xfce,
          {{"/usr/bin/xfconf-query", "-c", "xfce4-desktop", "-l"},
           {"/usr/bin/xfconf-query", "-c", "xfce4-desktop", "-p",
