@@ -23,9 +23,6 @@ public:
     TForm6(qm::Editor& editor, ViewHost& host);
     // Convert1Click: asks for a picture, draws it into the source view and shows the dialog.
     void Convert1Click();
-    // Reads the file and draws it over the source; false after reporting why it could not.
-    bool LoadSource(const QString& path);
-
     void Button3Click();  // "Convert", also a channel switch or a method
     void Button4Click();  // "Default"
     void Button1Click();  // "OK"
@@ -37,6 +34,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Reads the file and draws it over the source; false after reporting why it could not.
+    bool LoadSource(const QString& path);
     void buildControls();
     void showSource();
 
