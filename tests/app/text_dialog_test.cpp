@@ -245,6 +245,16 @@ TEST_F(TextDialogTest, CancelChangesNothingAndSettingsStay) {
     EXPECT_EQ(dialog->TextY, 12);
 }
 
+TEST_F(TextDialogTest, TypingGoesToTheTextAtOnce) {
+    QWidget* focused = nullptr;
+    QTimer::singleShot(0, dialog, [&] {
+        focused = dialog->focusWidget();
+        dialog->reject();
+    });
+    dialog->exec();
+    EXPECT_EQ(focused, edit1);
+}
+
 TEST_F(TextDialogTest, EmptyTextStillRecordsOneUndoStep) {
     const qm::ScreenImage before = editor->NormalScreen;
     const int undoBefore = editor->UndoCount();

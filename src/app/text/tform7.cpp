@@ -201,6 +201,7 @@ void TForm7::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
         move(screen->availableGeometry().center() - rect().center());
+    edit1_->setFocus();
     // The backdrop follows the picture, which may have changed since the dialog was last open.
     if (screen_->isChecked()) Edit1Change();
 }
