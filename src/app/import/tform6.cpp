@@ -10,7 +10,7 @@
 
 #include "app/common/prompts.h"
 #include "app/common/view_host.h"
-#include "app/import/picture_reader.h"
+#include "picture_io/picture_reader.h"
 #include "app/preview/view_image.h"
 #include "core/editor.h"
 

@@ -1,4 +1,4 @@
-#include "app/import/picture_reader.h"
+#include "picture_io/picture_reader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,15 +44,19 @@ QImage ReadPicture(const QString& path, QString* reason) {
         *reason = QStringLiteral("Is a folder, not a file");
         return {};
     }
+    if (!QFileInfo::exists(path)) {
+        *reason = QStringLiteral("File not found");
+        return {};
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
+        *reason = QStringLiteral("File access denied");
         return {};
     }
     QString shortfall = bmpShortfall(file);
     if (shortfall.isEmpty() && file.peek(3) == "GIF") shortfall = gifShortfall(file);
     if (!shortfall.isEmpty()) {
-        *reason = shortfall;
+        *reason = QStringLiteral("Read beyond end of file: ") + shortfall;
         return {};
     }
     QImageReader reader(&file);
@@ -66,7 +70,7 @@ QImage ReadPicture(const QString& path, QString* reason) {
         return {};
     }
     if (jpegEndedEarly) {
-        *reason = QStringLiteral("the file ends before the picture does");
+        *reason = QStringLiteral("Read beyond end of file: the file ends before the picture does");
         return {};
     }
     return picture;
