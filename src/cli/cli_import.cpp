@@ -1,14 +1,11 @@
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <charconv>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <optional>
 
 #include "cli/cli_args.h"
+#include "picture_io/picture_reader.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_screen_input.h"
 #include "core/editor.h"
@@ -102,57 +99,6 @@ std::string ParseImport(const std::vector<std::string>& args, ImportOptions& o) 
     return "";
 }
 
-std::uint32_t Le(const unsigned char* p, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
-    return v;
-}
-
-// Qt's BMP reader fills a picture whose pixel data is cut short with whatever it has and calls
-// it a success; a file shorter than its own header promises is refused here instead.
-bool BmpCutShort(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    unsigned char h[54] = {};
-    if (!in.read(reinterpret_cast<char*>(h), sizeof h) || h[0] != 'B' || h[1] != 'M')
-        return false;  // not a BMP with a full header: Qt's reader judges it
-    const std::uint32_t offset = Le(h + 10, 4), headerSize = Le(h + 14, 4);
-    if (headerSize < 40) return false;  // old OS/2 headers: Qt's reader judges them
-    const std::int64_t width = static_cast<std::int32_t>(Le(h + 18, 4));
-    const std::int64_t height = static_cast<std::int32_t>(Le(h + 22, 4));
-    const std::uint32_t bits = Le(h + 28, 2), compression = Le(h + 30, 4);
-    std::error_code ec;
-    const auto size = static_cast<std::int64_t>(std::filesystem::file_size(path, ec));
-    if (ec) return false;
-    if (offset > size) return true;
-    if (compression != 0 && compression != 3) return false;  // run-length data has no fixed size
-    const std::int64_t stride = (width * bits + 31) / 32 * 4;
-    return offset + stride * (height < 0 ? -height : height) > size;
-}
-
-// Reads the picture with Qt's image readers; on failure says why.
-std::optional<QImage> ReadPicture(const std::string& path, std::string& reason) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        reason = "File not found";
-        return std::nullopt;
-    }
-    if (std::filesystem::is_directory(path, ec)) {
-        reason = "Is a directory";
-        return std::nullopt;
-    }
-    if (BmpCutShort(path)) {
-        reason = "Read beyond end of file";
-        return std::nullopt;
-    }
-    QImageReader reader(QString::fromStdString(path));
-    QImage image = reader.read();
-    if (image.isNull()) {
-        reason = "not a readable picture (" + reader.errorString().toStdString() + ")";
-        return std::nullopt;
-    }
-    return image;
-}
-
 }  // namespace
 
 int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -161,10 +107,10 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         err << "quillmark-cli: import: " << problem << "\n";
         return 2;
     }
-    std::string reason;
-    const std::optional<QImage> picture = ReadPicture(o.image, reason);
-    if (!picture) {
-        err << "quillmark-cli: " << o.image << ": " << reason << "\n";
+    QString reason;
+    const QImage picture = ReadPicture(QString::fromStdString(o.image), &reason);
+    if (picture.isNull()) {
+        err << "quillmark-cli: " << o.image << ": " << reason.toStdString() << "\n";
         return 1;
     }
 
@@ -174,7 +120,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     source.fill(Qt::white);
     {
         QPainter painter(&source);
-        painter.drawImage(0, 0, *picture);
+        painter.drawImage(0, 0, picture);
     }
     auto editor = std::make_unique<Editor>();
     editor->Autosave = 0;

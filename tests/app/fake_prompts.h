@@ -17,6 +17,7 @@ public:
     QStringList presetsSeen;
     QStringList captionsSeen;
     QStringList errorsSeen;
+    QStringList infosSeen;
 
     std::optional<QString> openFile(QWidget*, const QString& filter) override {
         filtersSeen << filter;
@@ -36,6 +37,7 @@ public:
         return answer;
     }
     void showError(QWidget*, const QString& text) override { errorsSeen << text; }
+    void showInfo(QWidget*, const QString& text) override { infosSeen << text; }
     std::optional<QColor> pickColour(QWidget*, const QColor&) override {
         return take(colourAnswers);
     }

@@ -283,7 +283,7 @@ TEST_F(CliImportTest, BadInputsFailWithAReasonAndWriteNothing) {
         {Write("empty.bmp", {}), {}, 1, "empty.bmp"},
         {Write("cut.bmp", truncated), {}, 1, "cut.bmp: Read beyond end of file"},
         {Write("offset.bmp", badOffset), {}, 1, "offset.bmp"},
-        {dir.string(), {}, 1, "Is a directory"},
+        {dir.string(), {}, 1, "Is a folder, not a file"},
         {good, {"--method", "floyd"}, 2, "'floyd' for --method"},
         {good, {"--weights", "1,2"}, 2, "--weights"},
         {good, {"--weights", "1,2,256"}, 2, "--weights"},

@@ -35,6 +35,10 @@ public:
         QMessageBox::critical(parent, QStringLiteral("Quillmark"), text);
     }
 
+    void showInfo(QWidget* parent, const QString& text) override {
+        QMessageBox::information(parent, QStringLiteral("Quillmark"), text);
+    }
+
     std::optional<QColor> pickColour(QWidget* parent, const QColor& initial) override {
         const QColor colour = QColorDialog::getColor(initial, parent);
         if (!colour.isValid()) return std::nullopt;

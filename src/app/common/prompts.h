@@ -19,6 +19,8 @@ public:
     // A message box with OK and Cancel; true for OK.
     virtual bool askOkCancel(QWidget* parent, const QString& caption, const QString& text) = 0;
     virtual void showError(QWidget* parent, const QString& text) = 0;
+    // A message that reports no failure.
+    virtual void showInfo(QWidget* parent, const QString& text) = 0;
     virtual std::optional<QColor> pickColour(QWidget* parent, const QColor& initial) = 0;
 };
 

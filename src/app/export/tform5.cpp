@@ -1,11 +1,107 @@
 #include "app/export/tform5.h"
 
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/common/prompts.h"
 #include "app/common/view_host.h"
+#include "app/preview/view_image.h"
+#include "core/convert/bmp_writer.h"
+#include "core/editor.h"
 
 TForm5::TForm5(qm::Editor& editor, ViewHost& host)
-    : QDialog(host.hostWindow()), editor_(editor), host_(host) {
+    : QDialog(host.hostWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      editor_(editor),
+      host_(host) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Export screen"));
+    setModal(false);
+    setFixedSize(423, 254);
+    buildControls();
 }
 
-void TForm5::showExport() {}
+const QString& TForm5::SaveFilter() {
+    static const QString filter = QStringLiteral("BitMap files (*.bmp)|*.BMP");
+    return filter;
+}
+
+void TForm5::buildControls() {
+    auto* frame = new QGroupBox(QStringLiteral("Export screen"), this);
+    frame->setObjectName(QStringLiteral("GroupBox1"));
+    frame->setGeometry(4, 4, 415, 212);
+    image1_ = new QLabel(frame);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(8, 20, qm::ScreenWidth, qm::ScreenHeight);
+
+    pixelFormat_ = new QComboBox(frame);
+    pixelFormat_->setObjectName(QStringLiteral("PixelFormat"));
+    pixelFormat_->setGeometry(274, 20, 133, 24);
+    pixelFormat_->addItems({QStringLiteral("8bit"), QStringLiteral("16bit"),
+                            QStringLiteral("24bit"), QStringLiteral("32bit")});
+    pixelFormat_->setPlaceholderText(QStringLiteral("PixelFormat"));
+    pixelFormat_->setCurrentIndex(-1);
+    connect(pixelFormat_, &QComboBox::activated, this, &TForm5::PixelFormatChange);
+
+    auto* memo = new QPlainTextEdit(QStringLiteral("Export to *.BMP format"), frame);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setGeometry(274, 52, 133, 60);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setReadOnly(true);
+    memo->viewport()->setAutoFillBackground(false);
+    memo->setStyleSheet(QStringLiteral("background: transparent;"));
+
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Button2"));
+    cancel->setGeometry(260, 223, 75, 25);
+    connect(cancel, &QPushButton::clicked, this, &TForm5::Button2Click);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Button1"));
+    ok->setGeometry(344, 223, 75, 25);
+    connect(ok, &QPushButton::clicked, this, &TForm5::Button1Click);
+}
+
+void TForm5::showExport() {
+    showPicture();
+    if (isVisible())
+        raise();
+    else
+        show();
+}
+
+void TForm5::showPicture() {
+    image1_->setPixmap(QPixmap::fromImage(ViewImage(editor_.ExportPicture())));
+}
+
+void TForm5::PixelFormatChange() {
+    showPicture();
+}
+
+int TForm5::BitsPerPixel() const {
+    static const int depths[] = {8, 16, 24, 32};
+    const int index = pixelFormat_->currentIndex();
+    return index >= 0 && index < 4 ? depths[index] : 24;
+}
+
+void TForm5::Button1Click() {
+    hide();
+    // The picture as the views last rendered it, taken before the file dialog can change focus.
+    const qm::ViewPicture picture = editor_.ExportPicture();
+    QWidget* parent = host_.hostWindow();
+    const std::optional<QString> chosen = prompts().saveFile(parent, SaveFilter(), lastName_);
+    if (!chosen) return;
+    lastName_ = *chosen;
+    // File names reach the core in the system's own encoding, so any name the dialog offers works.
+    const std::string path = qm::ExportFileName(QFile::encodeName(*chosen).toStdString());
+    const qm::IoStatus status = qm::WriteBmp(path, picture, BitsPerPixel());
+    if (!status)
+        prompts().showError(parent, QFile::decodeName(status.path.c_str()) + QStringLiteral(": ") +
+                                        QString::fromStdString(status.reason));
+}
+
+void TForm5::Button2Click() {
+    hide();
+}

@@ -1,20 +1,40 @@
 #pragma once
 #include <QDialog>
+#include <QString>
 
+class QComboBox;
+class QLabel;
 class ViewHost;
 namespace qm {
 class Editor;
 }
 
-// "Export screen".
+// "Export screen": the picture the edit view last rendered, saved as a bitmap of the chosen
+// depth. Modeless; the depth stays chosen for the run.
 class TForm5 : public QDialog {
     Q_OBJECT
 public:
     TForm5(qm::Editor& editor, ViewHost& host);
-    // Shows the export dialog with the picture the edit view last rendered.
+    // Shows the picture the edit view last rendered and opens the dialog; the main window
+    // renders the views first.
     void showExport();
 
+    void PixelFormatChange();
+    void Button1Click();  // "OK": asks for the file and writes it
+    void Button2Click();  // "Cancel"
+
+    // Bits per pixel of the chosen depth; 24 until one is chosen.
+    int BitsPerPixel() const;
+
+    static const QString& SaveFilter();
+
 private:
+    void buildControls();
+    void showPicture();
+
     qm::Editor& editor_;
     ViewHost& host_;
+    QLabel* image1_ = nullptr;
+    QComboBox* pixelFormat_ = nullptr;
+    QString lastName_;
 };

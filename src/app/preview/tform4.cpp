@@ -1,8 +1,143 @@
 #include "app/preview/tform4.h"
 
-TForm4::TForm4(qm::Editor& editor, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), editor_(editor) {
-    setObjectName(QStringLiteral("Form4"));
+#include <QAction>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <cstring>
+
+#include "app/common/prompts.h"
+#include "core/editor.h"
+#include "core/render/enlargement.h"
+
+void EnlargedView::setPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
 }
 
-void TForm4::showPreview() {}
+void EnlargedView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // Without smoothing the stretch repeats pixels, as the preview promises.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), picture_);
+}
+
+void EnlargedView::mousePressEvent(QMouseEvent* event) {
+    emit pressed(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void EnlargedView::mouseReleaseEvent(QMouseEvent* event) {
+    emit released(event->button());
+}
+
+TForm4::TForm4(qm::Editor& editor, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      editor_(editor),
+      large_(std::make_unique<qm::LargePicture>()) {
+    setObjectName(QStringLiteral("Form4"));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    image1_ = new EnlargedView(this);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(0, 0, qm::LargePicture::Width, qm::LargePicture::Height);
+    connect(image1_, &EnlargedView::pressed, this, &TForm4::Image1MouseDown);
+    connect(image1_, &EnlargedView::released, this, [this] {
+        if (closeOnRelease_) close();
+        closeOnRelease_ = false;
+    });
+
+    popupMenu3_ = new QMenu(this);
+    popupMenu3_->setObjectName(QStringLiteral("PopupMenu3"));
+    makewall1_ = popupMenu3_->addAction(QStringLiteral("Make wallpaper?"));
+    makewall1_->setObjectName(QStringLiteral("Makewall1"));
+    connect(makewall1_, &QAction::triggered, this, &TForm4::Makewall1Click);
+}
+
+TForm4::~TForm4() = default;
+
+QScreen* TForm4::targetScreen() const {
+    QWidget* main = parentWidget();
+    QScreen* screen = main ? main->screen() : nullptr;
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+void TForm4::showPreview() {
+    QScreen* screen = targetScreen();
+    const QRect area = screen->geometry();
+    const int W = area.width();
+    const int H = area.height();
+
+    qm::Enlarge(editor_.FullscreenSource(), editor_.PreviewFiltering != 0, *large_);
+    QImage picture(qm::LargePicture::Width, qm::LargePicture::Height, QImage::Format_RGB32);
+    for (int y = 0; y < qm::LargePicture::Height; ++y)
+        std::memcpy(picture.scanLine(y), &large_->Pixels[y * qm::LargePicture::Width],
+                    qm::LargePicture::Width * sizeof(qm::ViewPixel));
+    image1_->setPicture(picture);
+    if (editor_.PreviewFullscreen == 0)
+        image1_->setGeometry(W / 2 - qm::LargePicture::Width / 2,
+                             H / 2 - qm::LargePicture::Height / 2, qm::LargePicture::Width,
+                             qm::LargePicture::Height);
+    else
+        image1_->setGeometry(0, 0, W, H);
+
+    closeOnRelease_ = false;
+    setGeometry(area);
+    showFullScreen();
+    raise();
+    activateWindow();
+}
+
+void TForm4::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers modifiers, QPoint at) {
+    if (modifiers & Qt::ShiftModifier) {
+        closeOnRelease_ = false;
+        popupMenu3_->popup(image1_->mapToGlobal(at));
+    } else {
+        // Closed when the button comes up, so the release does not land on the window below.
+        closeOnRelease_ = true;
+    }
+}
+
+void TForm4::mouseReleaseEvent(QMouseEvent* event) {
+    // A click on the black area around the picture.
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) close();
+}
+
+void TForm4::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void TForm4::useWallpaperTools(platform::ToolRunner& runner, platform::Desktop desktop,
+                               const QString& path) {
+    runner_ = &runner;
+    desktop_ = desktop;
+    wallpaperPath_ = path;
+}
+
+void TForm4::Makewall1Click() {
+    // The menu has just closed: let the preview repaint beneath it before the screen is taken.
+    QCoreApplication::processEvents();
+    QScreen* screen = targetScreen();
+    QImage capture = platform::CaptureScreen(screen);
+    if (capture.isNull()) {
+        // Where the screen cannot be read (some window systems refuse), the preview covers it.
+        capture = grab().toImage().scaled(screen->geometry().size());
+    }
+    const QString path = wallpaperPath_.isEmpty() ? platform::WallpaperPath() : wallpaperPath_;
+    const platform::WallpaperOutcome outcome =
+        platform::MakeWallpaper(capture, path, desktop_, *runner_);
+    if (!outcome.Saved)
+        prompts().showError(this, outcome.Message);
+    else if (outcome.ToolMissing)
+        prompts().showInfo(this, outcome.Message);
+    else if (!outcome.Set)
+        prompts().showError(this, outcome.Message);
+}

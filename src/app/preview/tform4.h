@@ -1,19 +1,70 @@
 #pragma once
+#include <QImage>
 #include <QWidget>
+#include <memory>
 
+#include "platform/wallpaper.h"
+
+class QMenu;
+class QAction;
 namespace qm {
 class Editor;
-}
+struct LargePicture;
+}  // namespace qm
 
-// The fullscreen preview.
+// The picture shown in the fullscreen preview, stretched to the widget by pixel repetition.
+class EnlargedView : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+
+signals:
+    void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at);
+    void released(Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+// The fullscreen preview: the picture doubled, on black, over the screen that holds the main
+// window. A click closes it; Shift and a click offer to make the screen the wallpaper.
 class TForm4 : public QWidget {
     Q_OBJECT
 public:
     TForm4(qm::Editor& editor, QWidget* parent);
+    ~TForm4() override;
     // Preview1Click: fills the window from the current picture and shows it over the screen
     // that holds the main window.
     void showPreview();
 
+    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at);
+    void Makewall1Click();
+
+    // Where the wallpaper goes and which tools set it; an empty path means the setting.
+    void useWallpaperTools(platform::ToolRunner& runner, platform::Desktop desktop,
+                           const QString& path);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    QScreen* targetScreen() const;
+
     qm::Editor& editor_;
+    std::unique_ptr<qm::LargePicture> large_;
+    EnlargedView* image1_ = nullptr;
+    QMenu* popupMenu3_ = nullptr;
+    QAction* makewall1_ = nullptr;
+    bool closeOnRelease_ = false;
+    platform::ToolRunner* runner_ = &platform::systemToolRunner();
+    platform::Desktop desktop_ = platform::CurrentDesktop();
+    QString wallpaperPath_;
 };

@@ -1,0 +1,40 @@
+#pragma once
+#include <QImage>
+#include <cstring>
+
+#include "core/convert/import_conversion.h"
+#include "core/render/view_picture.h"
+
+// The core's pictures hold 0xFFRRGGBB per pixel, row by row without padding: the layout of a
+// 32-bit QImage row, so a copy of the bytes is the whole conversion.
+
+inline QImage ViewImage(const qm::ViewPicture& picture) {
+    QImage image(qm::ScreenWidth, qm::ScreenHeight, QImage::Format_RGB32);
+    for (int y = 0; y < qm::ScreenHeight; ++y)
+        std::memcpy(image.scanLine(y), picture.Row(y), qm::ScreenWidth * sizeof(qm::ViewPixel));
+    return image;
+}
+
+// The top-left 256 x 192 of the image; positions the image does not hold are white.
+inline qm::ViewPicture PictureOf(const QImage& image) {
+    qm::ViewPicture picture;
+    picture.Pixels.fill(0xFFFFFFFFu);
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < qm::ScreenHeight && y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < qm::ScreenWidth && x < rgb.width(); ++x)
+            picture.At(x, y) = 0xFF000000u | row[x];
+    }
+    return picture;
+}
+
+// Black for 0, white for anything else.
+inline QImage BwImage(const qm::BwPicture& picture) {
+    QImage image(qm::ScreenWidth, qm::ScreenHeight, QImage::Format_RGB32);
+    for (int y = 0; y < qm::ScreenHeight; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < qm::ScreenWidth; ++x)
+            row[x] = picture[y * qm::ScreenWidth + x] ? 0xFFFFFFFFu : 0xFF000000u;
+    }
+    return image;
+}

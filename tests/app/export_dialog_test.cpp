@@ -1,0 +1,159 @@
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/export/tform5.h"
+#include "bmp_reader.h"
+#include "forms_fixture.h"
+
+namespace {
+
+class ExportDialogTest : public FormsFixture {
+protected:
+    void SetUp() override {
+        FormsFixture::SetUp();
+        // A busy picture: every attribute and many pixel patterns.
+        for (int i = 0; i < 6144; ++i)
+            editor->NormalScreen.Bitmap[i] = static_cast<std::uint8_t>(i * 13);
+        for (int i = 0; i < 768; ++i)
+            editor->NormalScreen.Attributes[i] = static_cast<std::uint8_t>(i & 0x7F);
+        editor->UnpackNormal();
+        editor->RefreshViews();
+        dialog = forms.Form5;
+        pixelFormat = dialog->findChild<QComboBox*>(QStringLiteral("PixelFormat"));
+        ASSERT_NE(pixelFormat, nullptr);
+    }
+    void exportTo(const QString& name) {
+        dialog->showExport();
+        fake.saveAnswers.push_back(pathOf(name));
+        dialog->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    }
+    static std::uint32_t rgbOf(qm::ViewPixel p) { return p & 0xFFFFFF; }
+
+    TForm5* dialog = nullptr;
+    QComboBox* pixelFormat = nullptr;
+};
+
+TEST_F(ExportDialogTest, ControlsStartAsTheDialogPromises) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Export screen"));
+    EXPECT_EQ(dialog->size(), QSize(423, 254));
+    EXPECT_FALSE(dialog->isModal());
+    ASSERT_EQ(pixelFormat->count(), 4);
+    const char* items[] = {"8bit", "16bit", "24bit", "32bit"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(pixelFormat->itemText(i), QLatin1String(items[i]));
+    EXPECT_EQ(pixelFormat->currentIndex(), -1);
+    EXPECT_EQ(pixelFormat->placeholderText(), QStringLiteral("PixelFormat"));
+    EXPECT_EQ(dialog->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText(),
+              QStringLiteral("Export to *.BMP format"));
+    EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("Button1"))->text(),
+              QStringLiteral("OK"));
+    EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("Button2"))->text(),
+              QStringLiteral("Cancel"));
+}
+
+TEST_F(ExportDialogTest, PreviewShowsTheEditViewWithoutGridDots) {
+    editor->Grid1Click();
+    ASSERT_EQ(editor->GridOn, 1);
+    dialog->showExport();
+    EXPECT_TRUE(dialog->isVisible());
+    const QImage shown = dialog->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().toImage();
+    const qm::ViewPicture picture = editor->ExportPicture();
+    int wrong = 0, gridDotsDiffer = 0;
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 256; ++x) {
+            wrong += (shown.pixel(x, y) & 0xFFFFFF) != rgbOf(picture.At(x, y));
+            gridDotsDiffer +=
+                x % 8 == 0 && y % 8 == 0 && picture.At(x, y) != editor->EditPicture.At(x, y);
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(gridDotsDiffer, 0);
+}
+
+// The file holds 256 x 192 pixels at the chosen depth, whatever was chosen before.
+TEST_F(ExportDialogTest, WritesTheChosenDepth) {
+    struct Case {
+        int index;  // -1: nothing picked
+        int bits;
+        int tolerance;  // per channel, what the depth can keep of eight bits
+    } cases[] = {{-1, 24, 0}, {2, 24, 0}, {3, 32, 0}, {1, 16, 8}, {0, 8, 0}};
+    const qm::ViewPicture picture = editor->ExportPicture();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bits);
+        pixelFormat->setCurrentIndex(c.index);
+        const QString name = QStringLiteral("pic%1").arg(c.bits);
+        exportTo(name);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(fake.errorsSeen.isEmpty())
+            << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(fake.filtersSeen.last(), QStringLiteral("BitMap files (*.bmp)|*.BMP"));
+        const BmpFile bmp = ReadBmpFile(pathOf(name + QStringLiteral(".bmp")));
+        ASSERT_EQ(bmp.error, QString());
+        EXPECT_EQ(bmp.bits, c.bits);
+        EXPECT_EQ(bmp.width, 256);
+        EXPECT_EQ(std::abs(bmp.height), 192);
+        EXPECT_EQ(bmp.fileSizeField, bmp.actualSize);
+        int wrong = 0;
+        for (int y = 0; y < 192; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const std::uint32_t want = rgbOf(picture.At(x, y)), got = bmp.at(x, y);
+                for (int shift : {0, 8, 16})
+                    wrong += std::abs(int((want >> shift) & 0xFF) - int((got >> shift) & 0xFF)) >
+                             c.tolerance;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(ExportDialogTest, DepthStaysChosenForLaterExports) {
+    pixelFormat->setCurrentIndex(1);
+    exportTo(QStringLiteral("first"));
+    exportTo(QStringLiteral("second"));
+    EXPECT_EQ(ReadBmpFile(pathOf(QStringLiteral("second.bmp"))).bits, 16);
+    EXPECT_EQ(pixelFormat->currentIndex(), 1);
+}
+
+TEST_F(ExportDialogTest, FileNamesGainTheBmpEndingOnce) {
+    struct Case {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"pic", "pic.bmp"},
+                 {"pic.bmp", "pic.bmp"},
+                 {"shot.BMP", "shot.BMP"},
+                 {"pic.scr", "pic.scr.bmp"},
+                 {"Ökrös képe", "Ökrös képe.bmp"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        exportTo(QString::fromUtf8(c.typed));
+        EXPECT_TRUE(QFile::exists(pathOf(QString::fromUtf8(c.written))));
+    }
+    const QStringList files =
+        QDir(dir.path())
+            .entryList({QStringLiteral("*.bmp*"), QStringLiteral("*.BMP*")}, QDir::Files);
+    EXPECT_EQ(files.size(), 4) << files.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(ExportDialogTest, CancelWritesNothing) {
+    dialog->showExport();
+    dialog->findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(fake.filtersSeen.isEmpty());  // no file dialog
+    dialog->showExport();
+    dialog->findChild<QPushButton*>(QStringLiteral("Button1"))->click();  // file dialog cancelled
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(fake.filtersSeen.size(), 1);
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.bmp")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(fake.errorsSeen.isEmpty());
+}
+
+TEST_F(ExportDialogTest, FailedWriteIsReportedAndLeavesTheViews) {
+    const qm::ViewPicture before = editor->PreviewPicture;
+    exportTo(QStringLiteral("no-such-folder/pic"));
+    ASSERT_EQ(fake.errorsSeen.size(), 1);
+    EXPECT_TRUE(fake.errorsSeen[0].contains(pathOf(QStringLiteral("no-such-folder/pic.bmp"))))
+        << fake.errorsSeen[0].toStdString();
+    EXPECT_EQ(editor->PreviewPicture.Pixels, before.Pixels);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+
+#include "app/preview/tform4.h"
+#include "bmp_reader.h"
+#include "core/render/enlargement.h"
+#include "fake_tool_runner.h"
+#include "forms_fixture.h"
+
+namespace {
+
+class FullscreenPreviewTest : public FormsFixture {
+protected:
+    void SetUp() override {
+        FormsFixture::SetUp();
+        preview = forms.Form4;
+        image1 = preview->findChild<EnlargedView*>(QStringLiteral("Image1"));
+        menu = preview->findChild<QMenu*>(QStringLiteral("PopupMenu3"));
+        ASSERT_TRUE(image1 && menu);
+        // One white pixel in the top-left cell, all else black.
+        editor->NormalScreen.Bitmap[0] = 0x80;
+        editor->NormalScreen.Attributes[0] = 0x07;
+        editor->UnpackNormal();
+        editor->RefreshViews();
+        screen = main->screen()->geometry();
+    }
+    void TearDown() override { menu->hide(); }
+
+    TForm4* preview = nullptr;
+    EnlargedView* image1 = nullptr;
+    QMenu* menu = nullptr;
+    QRect screen;
+};
+
+TEST_F(FullscreenPreviewTest, CentredOrStretchedOverTheMainWindowsScreen) {
+    editor->PreviewFullscreen = 0;
+    preview->showPreview();
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->geometry(), screen);
+    const int W = screen.width(), H = screen.height();
+    EXPECT_EQ(image1->geometry(), QRect(W / 2 - 256, H / 2 - 192, 512, 384));
+    preview->close();
+
+    editor->PreviewFullscreen = 1;
+    preview->showPreview();
+    EXPECT_EQ(image1->geometry(), QRect(0, 0, W, H));
+    EXPECT_EQ(preview->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_TRUE(preview->windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST_F(FullscreenPreviewTest, ShowsTheEnlargedSourceAsTheCoreMadeIt) {
+    for (int filtering : {0, 1}) {
+        editor->PreviewFiltering = filtering;
+        preview->showPreview();
+        auto large = std::make_unique<qm::LargePicture>();
+        qm::Enlarge(editor->FullscreenSource(), filtering != 0, *large);
+        const QImage shown = image1->picture();
+        ASSERT_EQ(shown.size(), QSize(512, 384));
+        int wrong = 0;
+        for (int y = 0; y < 384; ++y)
+            for (int x = 0; x < 512; ++x)
+                wrong += shown.pixel(x, y) != (0xFF000000u | large->At(x, y));
+        EXPECT_EQ(wrong, 0) << "filtering " << filtering;
+        EXPECT_EQ(shown.pixel(0, 0) & 0xFFFFFF, editor->PreviewPicture.At(0, 0) & 0xFFFFFF);
+        preview->close();
+    }
+}
+
+// Stretched over the screen by repeating pixels: no colour appears that the picture lacks.
+TEST_F(FullscreenPreviewTest, StretchingRepeatsPixels) {
+    editor->PreviewFiltering = 0;
+    editor->PreviewFullscreen = 1;
+    preview->showPreview();
+    const QImage painted = image1->grab().toImage();
+    ASSERT_EQ(painted.size(), screen.size());
+    const QImage source = image1->picture();
+    int wrong = 0;
+    for (int y = 0; y < painted.height(); y += 3)
+        for (int x = 0; x < painted.width(); x += 3) {
+            const QRgb c = painted.pixel(x, y);
+            wrong += c != source.pixel(0, 0) && c != 0xFF000000u;
+        }
+    EXPECT_EQ(wrong, 0);
+    const int blockWidth = (screen.width() + 255) / 256;
+    EXPECT_EQ(painted.pixel(0, 0), source.pixel(0, 0));
+    EXPECT_EQ(painted.pixel(blockWidth + 1, 0), 0xFF000000u);
+}
+
+TEST_F(FullscreenPreviewTest, ClickOnThePictureCloses) {
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        preview->showPreview();
+        QTest::mousePress(image1, button, {}, QPoint(10, 10));
+        QTest::mouseRelease(image1, button, {}, QPoint(10, 10));
+        EXPECT_FALSE(preview->isVisible()) << button;
+        EXPECT_FALSE(menu->isVisible());
+    }
+}
+
+TEST_F(FullscreenPreviewTest, ClickOnTheBlackAreaCloses) {
+    editor->PreviewFullscreen = 0;
+    for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+        preview->showPreview();
+        QTest::mouseClick(preview, Qt::LeftButton, modifiers, QPoint(2, 2));
+        EXPECT_FALSE(preview->isVisible());
+        EXPECT_FALSE(menu->isVisible());
+    }
+}
+
+TEST_F(FullscreenPreviewTest, ShiftClickOffersTheWallpaperAtThePressPoint) {
+    preview->showPreview();
+    const QPoint at(40, 30);
+    QTest::mousePress(image1, Qt::LeftButton, Qt::ShiftModifier, at);
+    QTest::mouseRelease(image1, Qt::LeftButton, Qt::ShiftModifier, at);
+    EXPECT_TRUE(preview->isVisible());
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Make wallpaper?"));
+    EXPECT_EQ(menu->actions()[0]->objectName(), QStringLiteral("Makewall1"));
+    EXPECT_EQ(menu->pos(), image1->mapToGlobal(at));
+}
+
+TEST_F(FullscreenPreviewTest, MakeWallpaperSavesTheScreenAndSetsIt) {
+    FakeToolRunner runner;
+    runner.installed = {QStringLiteral("plasma-apply-wallpaperimage")};
+    const QString path = pathOf(QStringLiteral("walls/screen.bmp"));
+    preview->useWallpaperTools(runner, platform::Desktop::Kde, path);
+    preview->showPreview();
+    preview->findChild<QAction*>(QStringLiteral("Makewall1"))->trigger();
+    EXPECT_TRUE(fake.errorsSeen.isEmpty()) << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(preview->isVisible());  // stays open
+    const BmpFile bmp = ReadBmpFile(path);
+    ASSERT_EQ(bmp.error, QString());
+    EXPECT_EQ(bmp.width, screen.width());
+    EXPECT_EQ(std::abs(bmp.height), screen.height());
+    ASSERT_EQ(runner.runs.size(), 1);
+    EXPECT_EQ(runner.runs[0].last(), path);
+}
+
+TEST_F(FullscreenPreviewTest, WallpaperThatCannotBeSavedIsReportedAndNotSet) {
+    FakeToolRunner runner;
+    runner.installed = {QStringLiteral("gsettings")};
+    const QString path = pathOf(QStringLiteral("walls"));
+    ASSERT_TRUE(QDir().mkpath(path));  // a folder where the file should go
+    preview->useWallpaperTools(runner, platform::Desktop::Gnome, path);
+    preview->showPreview();
+    preview->Makewall1Click();
+    ASSERT_EQ(fake.errorsSeen.size(), 1);
+    EXPECT_TRUE(fake.errorsSeen[0].startsWith(path));
+    EXPECT_TRUE(runner.runs.isEmpty());
+    EXPECT_TRUE(preview->isVisible());
+}
+
+TEST_F(FullscreenPreviewTest, WithoutAToolTheUserIsToldWhereTheFileWent) {
+    FakeToolRunner runner;
+    const QString path = pathOf(QStringLiteral("screen.bmp"));
+    preview->useWallpaperTools(runner, platform::Desktop::Unknown, path);
+    preview->showPreview();
+    preview->Makewall1Click();
+    EXPECT_TRUE(fake.errorsSeen.isEmpty());
+    ASSERT_EQ(fake.infosSeen.size(), 1);
+    EXPECT_TRUE(fake.infosSeen[0].contains(path));
+}
+
+}  // namespace
