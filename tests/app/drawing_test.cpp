@@ -105,7 +105,9 @@ TEST_F(DrawingTest, BrushPopupsSetSizeAndPattern) {
     for (int y = 40; y < 48; ++y)
         for (int x = 40; x < 48; ++x) {
             set += pixel(x, y);
-            if (pixel(x, y)) EXPECT_TRUE(y % 2 == 0 && x % 2 == 1) << x << ',' << y;
+            if (pixel(x, y)) {
+                EXPECT_TRUE(y % 2 == 0 && x % 2 == 1) << x << ',' << y;
+            }
         }
     EXPECT_EQ(set, 16);
     action("N6")->trigger();

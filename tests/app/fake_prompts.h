@@ -45,9 +45,11 @@ public:
 private:
     template <typename T>
     static std::optional<T> take(std::deque<std::optional<T>>& queue) {
-        if (queue.empty()) return std::nullopt;
-        auto answer = queue.front();
-        queue.pop_front();
+        std::optional<T> answer;
+        if (!queue.empty()) {
+            answer = std::move(queue.front());
+            queue.pop_front();
+        }
         return answer;
     }
 };

@@ -76,7 +76,7 @@ TEST_F(LayoutTest, MagnifiedPicturePixelsAreRepeatedSquares) {
     const QRgb ink = rgbOf(editor->Palette.PaletteColour(2));
     const QRgb paper = rgbOf(editor->Palette.PaletteColour(0));
     for (int zoom : {1, 3, 8}) {
-        action(("X" + std::to_string(zoom) + "1").c_str())->trigger();
+        action(std::string("X").append(std::to_string(zoom)).append("1").c_str())->trigger();
         const QImage edit = shown(control("Image2"));
         EXPECT_EQ(edit.pixel(zoom - 1, zoom - 1), ink) << zoom;
         EXPECT_EQ(edit.pixel(zoom, 0), paper) << zoom;

@@ -235,9 +235,10 @@ TEST_F(MainWindowTest, NewAndClearAskFirstAndFollowTheAnswer) {
         action(c.item)->trigger();
         EXPECT_EQ(fake.captionsSeen, QStringList({QString::fromLatin1(c.caption)})) << c.item;
         EXPECT_EQ(editor->NormalScreen.Attributes[100], c.ok ? 0x6A : 0x11) << c.item << c.ok;
-        if (c.ok)  // the views show the new paper at once
+        if (c.ok) {  // the views show the new paper at once
             EXPECT_EQ(shown(control("Image1")).pixel(3, 3),
                       rgbOf(editor->Palette.PaletteColour(8 + 5)));
+        }
     }
 }
 
