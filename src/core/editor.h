@@ -212,6 +212,7 @@ private:
     void RenderViews();  // RenderPreview and RenderEditView in one pass
     void DrawGrid();
     void MarkAll();
+    void StepHistory(bool back);
     void Mark(int left, int top, int right, int bottom);
     int ViewZoom() const;
     void UpdateStatusCoordinates(int X, int Y);

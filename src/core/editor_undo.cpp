@@ -31,17 +31,26 @@ void Editor::PutUndoScreen() {
     RefreshViews();
 }
 
-void Editor::Undo1Click() {
+namespace {
+template <typename Image>
+bool Step(UndoHistory<Image>& history, Image& image, bool back) {
+    return back ? history.StepBack(image) : history.StepForward(image);
+}
+}  // namespace
+
+// Moves the current mode's history one step and shows the picture found there; a history at
+// its end only refreshes.
+void Editor::StepHistory(bool back) {
     bool moved = false;
     switch (EditMode) {
         case ModeNormal:
-            moved = NormalUndo.StepBack(NormalScreen);
+            moved = Step(NormalUndo, NormalScreen, back);
             break;
         case ModeGiga:
-            moved = GigaUndo.StepBack(GigaScreens);
+            moved = Step(GigaUndo, GigaScreens, back);
             break;
         case ModeIfli:
-            moved = IfliUndo.StepBack(IfliScreens);
+            moved = Step(IfliUndo, IfliScreens, back);
             break;
         default:
             break;
@@ -50,24 +59,9 @@ void Editor::Undo1Click() {
     RefreshViews();
 }
 
-void Editor::Redo1Click() {
-    bool moved = false;
-    switch (EditMode) {
-        case ModeNormal:
-            moved = NormalUndo.StepForward(NormalScreen);
-            break;
-        case ModeGiga:
-            moved = GigaUndo.StepForward(GigaScreens);
-            break;
-        case ModeIfli:
-            moved = IfliUndo.StepForward(IfliScreens);
-            break;
-        default:
-            break;
-    }
-    if (moved) UnpackMode(EditMode);
-    RefreshViews();
-}
+void Editor::Undo1Click() { StepHistory(true); }
+
+void Editor::Redo1Click() { StepHistory(false); }
 
 int Editor::UndoCount() const {
     switch (EditMode) {
