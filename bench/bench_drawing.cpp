@@ -21,11 +21,10 @@ void BM_Stamp8x8(benchmark::State& state) {
     auto e = NormalEditor();
     e->BrushSize = 8;
     e->NormalPen.PenMode = 2;  // Merge
-    const int X = 100 * e->Zoom, Y = 60 * e->Zoom;
     int ink = 0;
     for (auto _ : state) {
         e->NormalPen.Ink = ink = (ink + 1) & 7;
-        e->StampBrush(X, Y);
+        e->StampBrush(100, 60);
         benchmark::DoNotOptimize(e->EditPicture.Pixels.data());
     }
     benchmark::DoNotOptimize(e->TakeChanges());

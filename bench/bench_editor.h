@@ -14,7 +14,7 @@ inline std::unique_ptr<qm::Editor> GigaEditor() {
     auto* bytes = reinterpret_cast<unsigned char*>(&e->GigaScreens);
     for (std::size_t i = 0; i < sizeof e->GigaScreens; ++i)
         bytes[i] = static_cast<unsigned char>(i * 37 + 11);
-    e->EditMode = qm::ModeGiga;
+    e->EditMode = qm::EditMode::Giga;
     e->UnpackGiga();
     return e;
 }

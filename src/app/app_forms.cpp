@@ -13,7 +13,7 @@ AppForms CreateForms(qm::Editor& editor) {
     forms.Form1 = new TForm1(editor);
     forms.Form2 = new TForm2(editor, *forms.Form1);
     forms.Form3 = new TForm3(forms.Form1);
-    forms.Form4 = new TForm4(editor, forms.Form1);
+    forms.Form4 = new TForm4(editor, forms.Form1->windowOptions(), forms.Form1);
     forms.Form5 = new TForm5(editor, *forms.Form1);
     forms.Form6 = new TForm6(editor, *forms.Form1);
     forms.Form7 = new TForm7(editor, *forms.Form1);

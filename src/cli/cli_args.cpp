@@ -1,7 +1,5 @@
 #include "cli/cli_args.h"
 
-#include <algorithm>
-#include <cctype>
 
 namespace qm::cli {
 
@@ -22,15 +20,6 @@ std::string ParseArgs(const std::vector<std::string>& args, const ArgSpec& spec,
         }
     }
     return {};
-}
-
-bool HasExtension(const std::string& name, const std::string& extension) {
-    if (name.size() < extension.size()) return false;
-    return std::equal(extension.begin(), extension.end(), name.end() - extension.size(),
-                      [](char e, char n) {
-                          return std::tolower(static_cast<unsigned char>(e)) ==
-                                 std::tolower(static_cast<unsigned char>(n));
-                      });
 }
 
 }  // namespace qm::cli

@@ -31,7 +31,4 @@ struct ParsedArgs {
 // missing value, an option given twice), or an empty string.
 std::string ParseArgs(const std::vector<std::string>& args, const ArgSpec& spec, ParsedArgs& out);
 
-// True when the name ends in the extension, in any case (extension with its dot).
-bool HasExtension(const std::string& name, const std::string& extension);
-
 }  // namespace qm::cli

@@ -3,7 +3,9 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_screen_input.h"
-#include "core/editor.h"
+#include "core/convert/chunking.h"
+#include "core/screen/screen_document.h"
+#include "core/screen/unpack_commit.h"
 #include "core/screen/file_io.h"
 
 namespace qm::cli {
@@ -39,20 +41,17 @@ int RunChunk(const std::vector<std::string>& args, std::ostream& out, std::ostre
         err << "quillmark-cli: chunk: " << problem << "\n";
         return 2;
     }
-    auto editor = std::make_unique<Editor>();
-    editor->Autosave = 0;
-    editor->Palette = DefaultPalette();
-    if (!editor->ReadNormal(o.input)) {
-        for (const std::string& m : editor->TakeMessages()) err << "quillmark-cli: " << m << "\n";
+    auto document = std::make_unique<ScreenDocument>();
+    if (!ReadScreenFile(*document, ScreenFormat{"scr", EditMode::Normal, ""}, o.input, err))
         return 1;
-    }
-    editor->UnpackNormal();
+    UnpackDocument(*document, DefaultPalette());
+    ScreenPlanes& planes = document->Planes[0];
     if (o.size == 2)
-        editor->UC1Click();
+        Chunk2x2(planes.PixelPlane);
     else
-        editor->Chunking4x41Click();
-
-    return WriteScreenOutput(o.output, editor->NormalScreen, out, err);
+        Chunk4x4(planes.PixelPlane);
+    CommitScreen(planes, document->Image.Screen1);
+    return WriteScreenOutput(o.output, document->Image.Screen1, out, err);
 }
 
 }  // namespace qm::cli

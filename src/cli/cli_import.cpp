@@ -5,11 +5,14 @@
 #include <memory>
 
 #include "cli/cli_args.h"
-#include "picture_io/picture_reader.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_screen_input.h"
-#include "core/editor.h"
+#include "core/convert/import_conversion.h"
+#include "core/edit/pen.h"
+#include "core/screen/unpack_commit.h"
 #include "core/screen/file_io.h"
+#include "picture_io/picture_reader.h"
+#include "picture_io/qt_colour.h"
 
 namespace qm::cli {
 
@@ -122,23 +125,22 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         QPainter painter(&source);
         painter.drawImage(0, 0, picture);
     }
-    auto editor = std::make_unique<Editor>();
-    editor->Autosave = 0;
-    editor->Palette = DefaultPalette();
-    ImportConversion& c = editor->Import;
-    c.DrawSource(ScreenWidth, ScreenHeight, [&](int x, int y) {
-        const QRgb p = source.pixel(x, y);
-        return TColor(qRed(p)) | TColor(qGreen(p)) << 8 | TColor(qBlue(p)) << 16;
-    });
+    auto conversion = std::make_unique<ImportConversion>();
+    ImportConversion& c = *conversion;
+    c.DrawSource(ScreenWidth, ScreenHeight,
+                 [&](int x, int y) { return picture_io::ToTColor(source.pixel(x, y)); });
     c.Method = o.method;
     c.WeightR = o.weights[0], c.WeightG = o.weights[1], c.WeightB = o.weights[2];
     c.UseR = o.use[0], c.UseG = o.use[1], c.UseB = o.use[2];
-    editor->NormalPen.Ink = o.ink;
-    editor->NormalPen.Paper = o.paper;
-    editor->NormalPen.Bright = o.bright;
-    editor->ApplyImport(c.Convert());
-
-    return WriteScreenOutput(o.output, editor->NormalScreen, out, err);
+    Pen pen = Pen::NormalDefault();
+    pen.Ink = o.ink;
+    pen.Paper = o.paper;
+    pen.Bright = o.bright;
+    auto planes = std::make_unique<ScreenPlanes>();
+    ApplyBwToPlanes(c.Convert(), pen.ClearAttribute(), *planes);
+    ScreenImage screen{};
+    CommitScreen(*planes, screen);
+    return WriteScreenOutput(o.output, screen, out, err);
 }
 
 }  // namespace qm::cli

@@ -1,10 +1,10 @@
 #include <filesystem>
-#include <memory>
 
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_screen_input.h"
-#include "core/editor.h"
+#include "core/screen/file_io.h"
+#include "core/screen/unpack_commit.h"
 
 namespace qm::cli {
 
@@ -21,9 +21,13 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return 2;
     }
     const std::string& path = p.Positional[0];
-    auto editor = std::make_unique<Editor>();
-    editor->Autosave = 0;
-    if (!ReadScreenFile(*editor, *format, path, err)) return 1;
+    // Only the picture is read: the planes and views are not needed for what is printed.
+    IfliImage image{};
+    const IoStatus read = ReadFileExact(path, &image, TraitsOf(format->Mode).ReadCount);
+    if (!read) {
+        err << "quillmark-cli: " << read.Message() << '\n';
+        return 1;
+    }
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) {
@@ -33,10 +37,11 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
     out << "format: " << format->Name << " (" << format->Description << ")\n";
     out << "bytes: " << size << '\n';
-    if (format->Mode == ModeIfli) {
-        editor->UnpackIfli();
+    if (TraitsOf(format->Mode).HasMask) {
+        LineMaskArray mask{};
+        UnpackMask(image, mask);
         int lines[4] = {};
-        for (const int m : editor->LineMask) ++lines[m];
+        for (const int m : mask) ++lines[m];
         out << "Screen1 lines: " << lines[MaskScreen1] << '\n';
         out << "Screen2 lines: " << lines[MaskScreen2] << '\n';
         out << "Interlace lines: " << lines[MaskInterlace] << '\n';

@@ -1,13 +1,16 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <array>
 #include <memory>
 
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_screen_input.h"
 #include "core/convert/bmp_writer.h"
-#include "core/editor.h"
+#include "core/render/view_render.h"
+#include "core/screen/file_extension.h"
+#include "core/screen/screen_document.h"
 #include "core/render/enlargement.h"
 
 namespace qm::cli {
@@ -83,30 +86,26 @@ int RunRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
         err << "quillmark-cli render: " << error << '\n';
         return 2;
     }
-    auto editor = std::make_unique<Editor>();
-    Editor& e = *editor;
-    e.Autosave = 0;
-    e.Palette = DefaultPalette();
+    PaletteTable palette = DefaultPalette();
     if (!o.PaletteFile.empty()) {
-        if (const IoStatus status = ReadPaletteFile(o.PaletteFile, e.Palette); !status) {
+        if (const IoStatus status = ReadPaletteFile(o.PaletteFile, palette); !status) {
             err << "quillmark-cli: " << status.Message() << '\n';
             return 1;
         }
     }
-    if (!ReadScreenFile(e, o.Format, o.Input, err)) return 1;
-    e.UnpackMode(e.EditMode);
-    Pen& first = e.PenOf(e.EditMode == ModeIfli ? PenId::Ifli1 : PenId::Giga1);
-    Pen& second = e.PenOf(e.EditMode == ModeIfli ? PenId::Ifli2 : PenId::Giga2);
-    first.Hide = o.Hide1;
-    second.Hide = o.Hide2;
-    e.GridOn = o.Grid;
-    e.RefreshViews();
+    auto document = std::make_unique<ScreenDocument>();
+    if (!ReadScreenFile(*document, o.Format, o.Input, err)) return 1;
+    UnpackDocument(*document, palette);
+    const ViewSource source = ViewSourceOf(*document, o.Hide1, o.Hide2, o.Grid);
 
+    auto views = std::make_unique<std::array<ViewPicture, 2>>();
+    ViewPicture& edit = (*views)[0];
+    ViewPicture& preview = (*views)[1];
+    RenderViews(source, edit, preview);
     auto large = std::make_unique<LargePicture>();
-    BmpSource picture{(o.Preview ? e.PreviewPicture : e.EditPicture).Pixels.data(), ScreenWidth,
-                      ScreenHeight};
+    BmpSource picture{(o.Preview ? preview : edit).Pixels.data(), ScreenWidth, ScreenHeight};
     if (o.Enlarge) {
-        Enlarge(e.FullscreenSource(), o.Filter, *large);
+        Enlarge(preview, o.Filter, *large);
         picture = {large->Pixels.data(), LargePicture::Width, LargePicture::Height};
     }
     const IoStatus status = HasExtension(o.Output, ".png") ? WritePng(o.Output, picture)

@@ -1,16 +1,16 @@
 #include "cli/cli_screen_input.h"
 
-#include "cli/cli_args.h"
+#include "core/screen/file_extension.h"
 #include "core/screen/file_io.h"
 
 namespace qm::cli {
 
 namespace {
 constexpr ScreenFormat Formats[] = {
-    {"scr", ModeNormal, "ZX Spectrum screen"},
-    {"gsc", ModeGiga, "GigaScreen"},
-    {"lce", ModeGiga, "GigaScreen"},
-    {"icr", ModeIfli, "IFLI"},
+    {"scr", EditMode::Normal, "ZX Spectrum screen"},
+    {"gsc", EditMode::Giga, "GigaScreen"},
+    {"lce", EditMode::Giga, "GigaScreen"},
+    {"icr", EditMode::Ifli, "IFLI"},
 };
 }  // namespace
 
@@ -27,24 +27,11 @@ std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string&
     return std::nullopt;
 }
 
-bool ReadScreenFile(Editor& editor, const ScreenFormat& format, const std::string& path,
+bool ReadScreenFile(ScreenDocument& document, const ScreenFormat& format, const std::string& path,
                     std::ostream& err) {
-    editor.EditMode = format.Mode;
-    bool read = false;
-    switch (format.Mode) {
-        case ModeNormal:
-            read = editor.ReadNormal(path);
-            break;
-        case ModeGiga:
-            read = editor.ReadGiga(path);
-            break;
-        case ModeIfli:
-            read = editor.ReadIfli(path);
-            break;
-    }
-    for (const std::string& message : editor.TakeMessages())
-        err << "quillmark-cli: " << message << '\n';
-    return read;
+    const IoStatus status = ReadScreenDocument(path, format.Mode, document);
+    if (!status) err << "quillmark-cli: " << status.Message() << '\n';
+    return status.ok;
 }
 
 int WriteScreenOutput(const std::string& path, const ScreenImage& screen, std::ostream& out,

@@ -3,14 +3,16 @@
 #include <ostream>
 #include <string>
 
-#include "core/editor.h"
+#include "core/screen/edit_mode.h"
+#include "core/screen/screen_document.h"
+#include "core/screen/screen_image.h"
 
 namespace qm::cli {
 
 // A screen file format the command line reads: its name and the editing mode that reads it.
 struct ScreenFormat {
     const char* Name;  // "scr", "gsc", "lce", "icr"
-    int Mode;          // ModeNormal, ModeGiga or ModeIfli
+    EditMode Mode;
     const char* Description;
 };
 
@@ -19,9 +21,9 @@ struct ScreenFormat {
 std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string& formatOption,
                                      std::string& error);
 
-// Reads the file with its format's reader into the editor and switches to that mode, without
-// unpacking. On failure writes "quillmark-cli: <path>: <reason>" to err and returns false.
-bool ReadScreenFile(Editor& editor, const ScreenFormat& format, const std::string& path,
+// Reads the file as a picture of its format, without unpacking. On failure writes
+// "quillmark-cli: <path>: <reason>" to err and returns false.
+bool ReadScreenFile(ScreenDocument& document, const ScreenFormat& format, const std::string& path,
                     std::ostream& err);
 
 // Writes a Normal screen as a 6912-byte .scr, whole or not at all. Returns the exit status.

@@ -14,10 +14,8 @@ Editor::Editor(std::string workDir) : WorkDir(std::move(workDir)) {
 void Editor::FormCreate() {
     Palette = DefaultPalette();
     LoadPalette();
-    UnpackNormal();
-    UnpackGiga();
-    UnpackIfli();
-    RefreshViews();
+    for (const qm::EditMode mode : AllEditModes) UnpackMode(mode);
+    Redisplay();
 }
 
 Pen& Editor::PenOf(PenId id) {
@@ -25,31 +23,51 @@ Pen& Editor::PenOf(PenId id) {
 }
 
 const Pen& Editor::PenOf(PenId id) const {
-    switch (id) {
-        case PenId::Normal:
-            return NormalPen;
-        case PenId::Giga1:
-            return GigaPen1;
-        case PenId::Giga2:
-            return GigaPen2;
-        case PenId::Ifli1:
-            return IfliPen1;
-        case PenId::Ifli2:
-            return IfliPen2;
+    const Pen* pens[] = {&NormalPen, &GigaPen1, &GigaPen2, &IfliPen1, &IfliPen2};
+    return *pens[static_cast<int>(id)];
+}
+
+// The one place that knows which of the editor's members make up each mode's document.
+ModeBundle Editor::Bundle(qm::EditMode mode) {
+    const ModeTraits& traits = TraitsOf(mode);
+    switch (mode) {
+        case qm::EditMode::Normal:
+            return {mode,          traits, &NormalScreen, {&NormalScreen, &NormalScreen},
+                    {&NormalPlanes, &NormalPlanes},       {&NormalPen, &NormalPen},
+                    &normalSteps_, NormalFileName};
+        case qm::EditMode::Giga:
+            return {mode,        traits, &GigaScreens, {&GigaScreens.Screen1, &GigaScreens.Screen2},
+                    {&GigaPlanes1, &GigaPlanes2},      {&GigaPen1, &GigaPen2},
+                    &gigaSteps_, GigaFileName};
+        case qm::EditMode::Flash:
+            return {mode,    traits,          &FlashScreen, {&FlashScreen, &FlashScreen},
+                    {},      {},              nullptr,      FlashFileName};
+        case qm::EditMode::Ifli:
+            break;
     }
-    return NormalPen;
+    return {mode,        traits, &IfliScreens, {&IfliScreens.Screen1, &IfliScreens.Screen2},
+            {&IfliPlanes1, &IfliPlanes2},      {&IfliPen1, &IfliPen2},
+            &ifliSteps_, IfliFileName};
 }
 
-ChangedArea Editor::TakeChanges() {
-    return std::exchange(changes_, ChangedArea{});
+ViewSource Editor::ViewSourceOf(qm::EditMode mode) const {
+    const ModeBundle b = const_cast<Editor&>(*this).Bundle(mode);
+    const bool two = b.Traits.ScreenCount == 2;
+    return ViewSource{mode,
+                      b.Planes[0],
+                      b.Planes[1],
+                      two ? b.Pens[0]->Hide : 0,
+                      two ? b.Pens[1]->Hide : 0,
+                      &LineMask,
+                      GridOn != 0};
 }
 
-std::vector<std::string> Editor::TakeMessages() {
-    return std::exchange(messages_, {});
+EditorChanges Editor::TakeChanges() {
+    return std::exchange(changes_, EditorChanges{});
 }
 
 void Editor::Report(const std::string& message) {
-    messages_.push_back(message);
+    changes_.Messages.push_back(message);
 }
 
 void Editor::MarkAll() {
@@ -62,78 +80,40 @@ void Editor::Mark(int left, int top, int right, int bottom) {
 
 // ---- Unpack and commit ----
 
-void Editor::UnpackNormal() {
-    UnpackScreen(NormalScreen, NormalPlanes, Palette);
+void Editor::UnpackNormal() { UnpackMode(qm::EditMode::Normal); }
+void Editor::UnpackGiga() { UnpackMode(qm::EditMode::Giga); }
+void Editor::UnpackIfli() { UnpackMode(qm::EditMode::Ifli); }
+
+// FlashColor is raw bytes only.
+void Editor::UnpackMode(qm::EditMode mode) {
+    const ModeBundle b = Bundle(mode);
+    if (!b.Traits.Editable) return;
+    if (b.Traits.HasMask) UnpackMask(IfliScreens, LineMask);
+    for (int s = 0; s < b.Traits.ScreenCount; ++s) UnpackScreen(*b.Screens[s], *b.Planes[s], Palette);
 }
 
-void Editor::UnpackGiga() {
-    UnpackScreen(GigaScreens.Screen1, GigaPlanes1, Palette);
-    UnpackScreen(GigaScreens.Screen2, GigaPlanes2, Palette);
-}
+void Editor::CommitNormal() { CommitMode(qm::EditMode::Normal); }
+void Editor::CommitGiga() { CommitMode(qm::EditMode::Giga); }
+void Editor::CommitIfli() { CommitMode(qm::EditMode::Ifli); }
 
-void Editor::UnpackIfli() {
-    UnpackMask(IfliScreens, LineMask);
-    UnpackScreen(IfliScreens.Screen1, IfliPlanes1, Palette);
-    UnpackScreen(IfliScreens.Screen2, IfliPlanes2, Palette);
-}
-
-void Editor::UnpackMode(int mode) {
-    switch (mode) {
-        case ModeNormal:
-            UnpackNormal();
-            break;
-        case ModeGiga:
-            UnpackGiga();
-            break;
-        case ModeIfli:
-            UnpackIfli();
-            break;
-        default:
-            break;  // FlashColor is raw bytes only
+void Editor::CommitMode(qm::EditMode mode) {
+    const ModeBundle b = Bundle(mode);
+    if (!b.Traits.Editable) return;
+    for (int s = 0; s < b.Traits.ScreenCount; ++s) CommitScreen(*b.Planes[s], *b.Screens[s]);
+    if (b.Traits.HasMask) {
+        for (int i = 0; i < ScreenHeight; ++i) IfliScreens.MaskBytes[i] = LineMask[i] & 0xFF;
+        IfliScreens.Trailer[0] = 0;
+        for (int i = 0; i < 63; ++i) IfliScreens.Trailer[i + 1] = IfliIdentification[i];
     }
-}
-
-void Editor::CommitNormal() {
-    CommitScreen(NormalPlanes, NormalScreen);
-    WriteAutosave(ModeNormal, &NormalScreen, sizeof NormalScreen);
-}
-
-void Editor::CommitGiga() {
-    CommitScreen(GigaPlanes1, GigaScreens.Screen1);
-    CommitScreen(GigaPlanes2, GigaScreens.Screen2);
-    WriteAutosave(ModeGiga, &GigaScreens, sizeof GigaScreens);
-}
-
-void Editor::CommitIfli() {
-    CommitScreen(IfliPlanes1, IfliScreens.Screen1);
-    CommitScreen(IfliPlanes2, IfliScreens.Screen2);
-    for (int i = 0; i < ScreenHeight; ++i) IfliScreens.MaskBytes[i] = LineMask[i] & 0xFF;
-    IfliScreens.Trailer[0] = 0;
-    for (int i = 0; i < 63; ++i) IfliScreens.Trailer[i + 1] = IfliIdentification[i];
-    WriteAutosave(ModeIfli, &IfliScreens, sizeof IfliScreens);
-}
-
-void Editor::CommitMode(int mode) {
-    switch (mode) {
-        case ModeNormal:
-            CommitNormal();
-            break;
-        case ModeGiga:
-            CommitGiga();
-            break;
-        case ModeIfli:
-            CommitIfli();
-            break;
-        default:
-            break;
-    }
+    WriteAutosave(mode);
 }
 
 // A failed autosave is reported once and never stops the command that committed; the report
 // comes again only after an autosave has succeeded or Autosave has been switched.
-void Editor::WriteAutosave(int mode, const void* data, std::size_t size) {
+void Editor::WriteAutosave(qm::EditMode mode) {
     if (!Autosave) return;
-    const IoStatus status = WriteFileAtomic(AutosavePath(mode), data, size);
+    const ModeBundle b = Bundle(mode);
+    const IoStatus status = WriteFileAtomic(AutosavePath(mode), b.Image, b.Traits.FileSize);
     if (status) {
         autosaveFailureShown_ = false;
     } else if (!autosaveFailureShown_) {
@@ -143,18 +123,19 @@ void Editor::WriteAutosave(int mode, const void* data, std::size_t size) {
 }
 
 // The path is kept, so that the autosave at every mouse-up builds no string.
-const std::string& Editor::AutosavePath(int mode) {
-    static constexpr const char* names[] = {"autosave.scr", "autosave.gsc", "", "autosave.icr"};
-    if (autosaveDir_[mode] != WorkDir || autosavePath_[mode].empty()) {
-        autosaveDir_[mode] = WorkDir;
-        autosavePath_[mode] = WorkDir + "/" + names[mode];
+const std::string& Editor::AutosavePath(qm::EditMode mode) {
+    const int i = ModeIndex(mode);
+    if (autosaveDir_[i] != WorkDir || autosavePath_[i].empty()) {
+        autosaveDir_[i] = WorkDir;
+        autosavePath_[i] = WorkDir + "/" + TraitsOf(mode).AutosaveName;
     }
-    return autosavePath_[mode];
+    return autosavePath_[i];
 }
 
 void Editor::Autosave1Click() {
     Autosave = !Autosave;
     autosaveFailureShown_ = false;
+    changes_.Mode = true;
 }
 
 // ---- Palette ----
@@ -166,6 +147,7 @@ bool Editor::LoadPalette() {
     if (!FileExists(path)) return true;
     const IoStatus status = ReadPaletteFile(path, Palette);
     if (!status) Report(status.Message());
+    changes_.Palette = true;
     return status.ok;
 }
 
@@ -176,8 +158,15 @@ bool Editor::SavePalette() {
     return status.ok;
 }
 
+bool Editor::SaveSettings() {
+    const bool saved = SavePalette();
+    if (saved) RefreshViews();
+    return saved;
+}
+
 void Editor::SetDefaultPalette() {
     Palette = DefaultPalette();
+    ApplyPalette();
 }
 
 void Editor::SetPaletteEntry(int index, TColor colour) {
@@ -189,6 +178,7 @@ void Editor::ApplyPalette() {
     CommitMode(EditMode);
     UnpackMode(EditMode);
     RefreshViews();
+    changes_.Palette = true;
 }
 
 }  // namespace qm

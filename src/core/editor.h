@@ -6,8 +6,12 @@
 
 #include "core/convert/import_conversion.h"
 #include "core/edit/pen.h"
+#include "core/editor_changes.h"
+#include "core/mode_bundle.h"
 #include "core/render/palette.h"
 #include "core/render/view_picture.h"
+#include "core/render/view_render.h"
+#include "core/screen/edit_mode.h"
 #include "core/screen/screen_image.h"
 #include "core/screen/screen_planes.h"
 #include "core/screen/undo_history.h"
@@ -15,12 +19,6 @@
 namespace qm {
 
 struct PlotTarget;
-
-// EditMode values.
-constexpr int ModeNormal = 0;
-constexpr int ModeGiga = 1;
-constexpr int ModeFlash = 2;
-constexpr int ModeIfli = 3;
 
 // Mouse buttons of a press or release.
 constexpr int ButtonLeft = 0;
@@ -38,29 +36,28 @@ enum ShiftFlag : unsigned {
 };
 
 // The one object that owns the editor's state and documents and offers every operation. It
-// knows nothing of windows: the window calls an operation, then takes the changed area of the
-// view pictures (TakeChanges) and the messages for the user (TakeMessages) and shows them.
+// knows nothing of windows: the window calls an operation, then takes what changed
+// (TakeChanges: the area of the view pictures, pens, palette, mode, mask, name and the messages
+// for the user) and shows it. Positions are picture pixels; the window converts its own.
 // Files the editor keeps for itself (palette.dat, the autosave files) live in WorkDir.
 class Editor {
 public:
     explicit Editor(std::string workDir = ".");
+    Editor(const Editor&) = delete;
+    Editor& operator=(const Editor&) = delete;
 
     // Start-up: reads palette.dat (default palette without one), unpacks every document and
     // renders both views.
     void FormCreate();
 
     // ---- Global view and tool state (defaults as at start-up) ----
-    int EditMode = ModeNormal;
-    int Zoom = 8;
-    int FullscreenEdit = 0;
+    qm::EditMode EditMode = qm::EditMode::Normal;
     int GridOn = 0;
-    int PreviewFiltering = 1;
-    int PreviewFullscreen = 1;
     int BrushSize = 1;
     int BrushShape = 0;
     int StrokeButton = ButtonLeft;
     int Drawing = 0;
-    int MouseX = 0;
+    int MouseX = 0;  // the pointer over the edit view, in picture pixels
     int MouseY = 0;
     int Autosave = 1;
     std::string WorkDir;
@@ -94,22 +91,27 @@ public:
     std::string FlashFileName = "ZX Spectrum FlashColor screen file";
     std::string IfliFileName = "ZX Spectrum IFLI screen file";
 
+    // A mode's document and everything that belongs to it; the current mode's by default.
+    ModeBundle Bundle(qm::EditMode mode);
+    ModeBundle Bundle() { return Bundle(EditMode); }
+    // What the views of a mode are composed from.
+    ViewSource ViewSourceOf(qm::EditMode mode) const;
+
     // ---- The two view pictures the window shows ----
     ViewPicture EditPicture{};     // 256 x 192, shown enlarged Zoom times, grid dots included
     ViewPicture PreviewPicture{};  // 256 x 192, true size
     std::string StatusCoordinates = "Coordinates:";
-    ChangedArea TakeChanges();
-    std::vector<std::string> TakeMessages();
+    EditorChanges TakeChanges();
 
     // ---- Unpack and commit (commit also autosaves) ----
     void UnpackNormal();
     void UnpackGiga();
     void UnpackIfli();
-    void UnpackMode(int mode);
+    void UnpackMode(qm::EditMode mode);
     void CommitNormal();
     void CommitGiga();
     void CommitIfli();
-    void CommitMode(int mode);
+    void CommitMode(qm::EditMode mode);
     void Autosave1Click();
 
     // ---- Screen files; each returns false after reporting the failure ----
@@ -128,15 +130,14 @@ public:
     const std::string& DocumentName() const;  // of the current mode; also the Save preset
     bool Loadscreen1Click(const std::optional<std::string>& path);
     bool Savescreen1Click(const std::optional<std::string>& path);
-    // Per-half commands of the GigaScreen and IFLI panels: mode ModeGiga or ModeIfli, screen 1
-    // or 2.
+    // Per-half commands of the GigaScreen and IFLI panels: a two-screen mode, screen 1 or 2.
     static const char* HalfLoadFilter();
     static const char* HalfSaveFilter();
     // Every per-half Save offers the Normal mode's document name.
     const std::string& HalfSavePreset() const { return NormalFileName; }
-    bool LoadHalf(int mode, int screen, const std::optional<std::string>& path);
-    bool SaveHalf(int mode, int screen, const std::optional<std::string>& path);
-    void ClsHalf(int mode, int screen);
+    bool LoadHalf(qm::EditMode mode, int screen, const std::optional<std::string>& path);
+    bool SaveHalf(qm::EditMode mode, int screen, const std::optional<std::string>& path);
+    void ClsHalf(qm::EditMode mode, int screen);
     void New1Click(bool confirmed);
     void Clearscreen1Click(bool confirmed);
 
@@ -150,31 +151,37 @@ public:
     // ---- Palette ----
     bool LoadPalette();
     bool SavePalette();
-    void SetDefaultPalette();
-    void SetPaletteEntry(int index, TColor colour);
-    void ApplyPalette();
+    bool SaveSettings();  // "OK" of Settings: SavePalette, and a full refresh when it is written
+    void SetDefaultPalette();  // then ApplyPalette
+    void SetPaletteEntry(int index, TColor colour);  // then ApplyPalette
+    void ApplyPalette();  // recolours the current mode's planes and views
 
     // ---- Views ----
     TColor PreviewColour(int x, int y) const;
     TColor EditViewColour(int x, int y) const;
     void RefreshViews();
-    void RenderPreview();
-    void RenderEditView();
+    // The current mode shown afresh, as when it is chosen: its views, panel, pens and name.
+    void Redisplay();
     void Grid1Click();
+    // Export and Import show the views as they stand: a full refresh first.
+    void Export1Click() { RefreshViews(); }
+    void Convert1Click() { RefreshViews(); }
     // The picture Export takes: the edit view's composition without grid dots, of the last
     // rendered mode (FlashColor renders nothing, so it keeps the previous mode's picture).
     ViewPicture ExportPicture() const;
     // The fullscreen preview's source: PreviewColour everywhere, black in FlashColor.
     ViewPicture FullscreenSource() const;
 
-    // ---- Drawing on the edit view (X, Y in view pixels of Image2) ----
-    void Image2MouseDown(int button, unsigned shift, int X, int Y);
-    void Image2MouseMove(unsigned shift, int X, int Y);
-    void Image2MouseUp(int button, unsigned shift, int X, int Y);
-    void StampBrush(int X, int Y);
-    void PlotNormal(int x, int y);
-    void PlotGiga(int x, int y);
-    void PlotIfli(int x, int y);
+    // ---- Drawing on the edit view (x, y in picture pixels, off the picture too) ----
+    void Image2MouseDown(int button, unsigned shift, int x, int y);
+    void Image2MouseMove(unsigned shift, int x, int y);
+    void Image2MouseUp(int button, unsigned shift, int x, int y);
+    void StampBrush(int x, int y);
+    // One pixel of a stroke on a mode's screens, whatever the current mode.
+    void Plot(qm::EditMode mode, int x, int y);
+    void PlotNormal(int x, int y) { Plot(qm::EditMode::Normal, x, y); }
+    void PlotGiga(int x, int y) { Plot(qm::EditMode::Giga, x, y); }
+    void PlotIfli(int x, int y) { Plot(qm::EditMode::Ifli, x, y); }
 
     // ---- IFLI line mask ----
     void SetMaskLine(int value);
@@ -183,7 +190,7 @@ public:
     void Button50Click();  // "mask2"
 
     // ---- Colour panels and modes ----
-    void SetEditMode(int mode);  // the Mode menu: then RefreshViews
+    void SetEditMode(qm::EditMode mode);  // the Mode menu: then RefreshViews
     void SetInk(PenId id, int colour);
     void SetPaper(PenId id, int colour);
     void SetInkFromStrip(PenId id, int X);  // a press at X on a two-screen ink strip
@@ -207,25 +214,28 @@ public:
 
 private:
     void Report(const std::string& message);
-    void WriteAutosave(int mode, const void* data, std::size_t size);
-    const std::string& AutosavePath(int mode);
-    void RenderViews();  // RenderPreview and RenderEditView in one pass
-    void DrawGrid();
+    bool ReadMode(qm::EditMode mode, const std::string& path);
+    bool WriteMode(qm::EditMode mode, const std::string& path);
+    bool WriteOut(const std::string& path, const void* data, std::size_t size);
+    void WriteAutosave(qm::EditMode mode);
+    const std::string& AutosavePath(qm::EditMode mode);
+    void RenderViews();  // both views of the current mode in one pass
     void MarkAll();
     void StepHistory(bool back);
     void Mark(int left, int top, int right, int bottom);
-    int ViewZoom() const;
-    void UpdateStatusCoordinates(int X, int Y);
+    void UpdateStatusCoordinates(int x, int y);
     void FinishPlot(const PlotTarget& target, int x, int y, bool shown);
     void SetMaskRows(int first, int step, int count, int value);
-    template <typename Image>
-    void SnapshotOf(UndoHistory<Image>& history, Image& image, int mode);
+    void SnapshotOf(qm::EditMode mode);
+    void ClearDocument(qm::EditMode mode);
 
-    ChangedArea changes_;
-    std::vector<std::string> messages_;
+    EditorChanges changes_;
     bool autosaveFailureShown_ = false;
     std::array<std::string, 4> autosaveDir_, autosavePath_;  // by EditMode
-    int lastRenderedMode_ = ModeNormal;
+    qm::EditMode lastRenderedMode_ = qm::EditMode::Normal;
+    BoundUndo<ScreenImage> normalSteps_{NormalUndo, NormalScreen};
+    BoundUndo<GigaImage> gigaSteps_{GigaUndo, GigaScreens};
+    BoundUndo<IfliImage> ifliSteps_{IfliUndo, IfliScreens};
 };
 
 }  // namespace qm

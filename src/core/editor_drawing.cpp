@@ -28,104 +28,70 @@ const char* MaskCaption(int value) {
 
 }  // namespace
 
-int Editor::ViewZoom() const {
-    return std::max(Zoom, 1);
-}
-
-void Editor::Image2MouseDown(int button, unsigned shift, int X, int Y) {
+void Editor::Image2MouseDown(int button, unsigned shift, int x, int y) {
     // A press with a modifier key starts a mask drag in IFLI, never a stroke.
     if (shift & ModifierKeys) return;
     StrokeButton = button == ButtonRight    ? ButtonRight
                    : button == ButtonMiddle ? ButtonMiddle
                                             : ButtonLeft;
     Drawing = 1;
-    StampBrush(X, Y);
+    StampBrush(x, y);
 }
 
-void Editor::Image2MouseMove(unsigned shift, int X, int Y) {
-    MouseX = X;
-    MouseY = Y;
-    UpdateStatusCoordinates(X, Y);
-    if (EditMode == ModeIfli && (shift & ssLeft) && (shift & ModifierKeys)) {
+void Editor::Image2MouseMove(unsigned shift, int x, int y) {
+    MouseX = x;
+    MouseY = y;
+    UpdateStatusCoordinates(x, y);
+    if (TraitsOf(EditMode).HasMask && (shift & ssLeft) && (shift & ModifierKeys)) {
         if (shift & ssCtrl) SetMaskLine(MaskScreen1);
         if (shift & ssAlt) SetMaskLine(MaskScreen2);
         if (shift & ssShift) SetMaskLine(MaskInterlace);
         return;
     }
-    if (Drawing) StampBrush(X, Y);
+    if (Drawing) StampBrush(x, y);
 }
 
 void Editor::Image2MouseUp(int, unsigned, int, int) {
     Drawing = 0;
-    if (EditMode != ModeFlash) TakeSnapshot();
+    TakeSnapshot();
 }
 
 // "12(1),6(0)": pixel column and its cell column, pixel row and its cell row; in IFLI the mask
 // of the row follows, as long as the pointer is over one of the picture's rows.
-void Editor::UpdateStatusCoordinates(int X, int Y) {
-    const int zoom = ViewZoom();
-    const int row = Y / zoom;
+void Editor::UpdateStatusCoordinates(int x, int y) {
     const char* mask = "";
-    if (EditMode == ModeIfli && row >= 0 && row < ScreenHeight) mask = MaskCaption(LineMask[row]);
+    if (TraitsOf(EditMode).HasMask && y >= 0 && y < ScreenHeight) mask = MaskCaption(LineMask[y]);
     char text[64];
-    std::snprintf(text, sizeof text, "%d(%d),%d(%d)%s", X / zoom, X / (zoom * 8), row,
-                  Y / (zoom * 8), mask);
+    std::snprintf(text, sizeof text, "%d(%d),%d(%d)%s", x, x / 8, y, y / 8, mask);
     StatusCoordinates.assign(text);
 }
 
-void Editor::StampBrush(int X, int Y) {
+void Editor::StampBrush(int x, int y) {
+    if (!TraitsOf(EditMode).Editable) return;  // FlashColor has no drawing
     const BrushPattern& pattern = BrushPatterns[std::clamp(BrushShape, 0, BrushPatternCount - 1)];
     const int size = std::clamp(BrushSize, 1, 8);
-    const int zoom = ViewZoom();
     for (int j = 0; j < size; ++j) {
         for (int i = 0; i < size; ++i) {
-            const int x = X / zoom + i, y = Y / zoom + j;
-            if (!OnScreen(x, y) || !PatternAllows(pattern, x, y)) continue;
-            switch (EditMode) {
-                case ModeNormal:
-                    PlotNormal(x, y);
-                    break;
-                case ModeGiga:
-                    PlotGiga(x, y);
-                    break;
-                case ModeIfli:
-                    PlotIfli(x, y);
-                    break;
-                default:
-                    break;  // FlashColor has no drawing
-            }
+            const int px = x + i, py = y + j;
+            if (OnScreen(px, py) && PatternAllows(pattern, px, py)) Plot(EditMode, px, py);
         }
     }
 }
 
-void Editor::PlotNormal(int x, int y) {
+// Every screen of the mode changes, whatever an IFLI row's mask says: the mask decides only what
+// is shown. The views show the mode's picture only when it is the current mode; the text tool
+// plots the Normal screen from any mode, and its final refresh shows the current mode again.
+void Editor::Plot(qm::EditMode mode, int x, int y) {
     if (!OnScreen(x, y)) return;
-    PaintPixel(NormalPlanes, NormalPen, x, y, StrokeButton == ButtonRight);
-    // The views show the Normal picture only in Normal mode; the text tool plots here from any
-    // mode, and its final refresh shows the current mode again.
-    const PlotTarget target{&NormalPlanes, &NormalPlanes, false, ModeNormal, &LineMask, 0, 0};
-    FinishPlot(target, x, y, EditMode == ModeNormal);
-}
-
-void Editor::PlotGiga(int x, int y) {
-    if (!OnScreen(x, y)) return;
+    const ModeBundle b = Bundle(mode);
+    if (!b.Traits.Editable) return;
     const bool right = StrokeButton == ButtonRight;
-    PaintPixel(GigaPlanes1, GigaPen1, x, y, right);
-    PaintPixel(GigaPlanes2, GigaPen2, x, y, right);
-    const PlotTarget target{&GigaPlanes1, &GigaPlanes2,  true,         ModeGiga,
-                            &LineMask,    GigaPen1.Hide, GigaPen2.Hide};
-    FinishPlot(target, x, y, EditMode == ModeGiga);
-}
-
-// Both screens change whatever the row's mask says; the mask decides only what is shown.
-void Editor::PlotIfli(int x, int y) {
-    if (!OnScreen(x, y)) return;
-    const bool right = StrokeButton == ButtonRight;
-    PaintPixel(IfliPlanes1, IfliPen1, x, y, right);
-    PaintPixel(IfliPlanes2, IfliPen2, x, y, right);
-    const PlotTarget target{&IfliPlanes1, &IfliPlanes2,  true,         ModeIfli,
-                            &LineMask,    IfliPen1.Hide, IfliPen2.Hide};
-    FinishPlot(target, x, y, EditMode == ModeIfli);
+    const bool two = b.Traits.ScreenCount == 2;
+    PaintPixel(*b.Planes[0], *b.Pens[0], x, y, right);
+    if (two) PaintPixel(*b.Planes[1], *b.Pens[1], x, y, right);
+    const PlotTarget target{b.Planes[0], b.Planes[1],           two, mode, &LineMask,
+                            two ? b.Pens[0]->Hide : 0, two ? b.Pens[1]->Hide : 0};
+    FinishPlot(target, x, y, EditMode == mode);
 }
 
 // Recolours the plotted pixel's cell and puts back its grid dot, which the recolouring may

@@ -6,12 +6,13 @@ namespace qm {
 // nor the grid dots: the next full render brings those back. A pointer dragged above or below
 // the picture has no row, and nothing changes.
 void Editor::SetMaskLine(int value) {
-    const int r = MouseY / ViewZoom();
+    const int r = MouseY;
     if (r < 0 || r >= ScreenHeight) return;
     if (value != MaskScreen1 && value != MaskScreen2 && value != MaskInterlace) return;
     LineMask[r] = value;
     IfliScreens.MaskBytes[r] = static_cast<std::uint8_t>(value);
-    if (EditMode != ModeIfli) return;  // the views show another picture
+    changes_.Mask = true;
+    if (!TraitsOf(EditMode).HasMask) return;  // the views show another picture
     const TColor* c1 = &IfliPlanes1.ColourPlane[r * ScreenWidth];
     const TColor* c2 = &IfliPlanes2.ColourPlane[r * ScreenWidth];
     for (int x = 0; x < ScreenWidth; ++x) {
@@ -31,6 +32,7 @@ void Editor::SetMaskRows(int first, int step, int count, int value) {
             IfliScreens.MaskBytes[r + k] = static_cast<std::uint8_t>(value);
         }
     }
+    changes_.Mask = true;
 }
 
 void Editor::Button42Click() {

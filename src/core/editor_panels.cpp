@@ -5,9 +5,15 @@
 
 namespace qm {
 
-void Editor::SetInk(PenId id, int colour) { PenOf(id).Ink = colour & 7; }
+void Editor::SetInk(PenId id, int colour) {
+    PenOf(id).Ink = colour & 7;
+    changes_.Pens = true;
+}
 
-void Editor::SetPaper(PenId id, int colour) { PenOf(id).Paper = colour & 7; }
+void Editor::SetPaper(PenId id, int colour) {
+    PenOf(id).Paper = colour & 7;
+    changes_.Pens = true;
+}
 
 // The strips are eight cells of 23 pixels; a press on the strip's last pixel column still
 // belongs to the last cell.
@@ -19,22 +25,36 @@ void Editor::SetInkFromStrip(PenId id, int X) { SetInk(id, StripCell(X)); }
 
 void Editor::SetPaperFromStrip(PenId id, int X) { SetPaper(id, StripCell(X)); }
 
-void Editor::ToggleBright(PenId id) { PenOf(id).Bright ^= 1; }
+void Editor::ToggleBright(PenId id) {
+    PenOf(id).Bright ^= 1;
+    changes_.Pens = true;
+}
 
-void Editor::ToggleInkTransp(PenId id) { PenOf(id).InkTransp ^= 1; }
+void Editor::ToggleInkTransp(PenId id) {
+    PenOf(id).InkTransp ^= 1;
+    changes_.Pens = true;
+}
 
-void Editor::TogglePaperTransp(PenId id) { PenOf(id).PaperTransp ^= 1; }
+void Editor::TogglePaperTransp(PenId id) {
+    PenOf(id).PaperTransp ^= 1;
+    changes_.Pens = true;
+}
 
-void Editor::ToggleBrightTransp(PenId id) { PenOf(id).BrightTransp ^= 1; }
+void Editor::ToggleBrightTransp(PenId id) {
+    PenOf(id).BrightTransp ^= 1;
+    changes_.Pens = true;
+}
 
 void Editor::ToggleHide(PenId id) {
     PenOf(id).Hide ^= 1;
     RefreshViews();
+    changes_.Pens = true;
 }
 
 void Editor::SwapInkPaper(PenId id) {
     Pen& pen = PenOf(id);
     std::swap(pen.Ink, pen.Paper);
+    changes_.Pens = true;
 }
 
 // Both encodings step through their values in order: Normal SET, DEL, Merge, Transp; the
@@ -42,6 +62,7 @@ void Editor::SwapInkPaper(PenId id) {
 void Editor::StepPenMode(PenId id) {
     Pen& pen = PenOf(id);
     pen.PenMode = (pen.PenMode + 1) & 3;
+    changes_.Pens = true;
 }
 
 }  // namespace qm

@@ -2,59 +2,27 @@
 
 namespace qm {
 
-template <typename Image>
-void Editor::SnapshotOf(UndoHistory<Image>& history, Image& image, int mode) {
-    history.NoteBefore(image);
+void Editor::SnapshotOf(qm::EditMode mode) {
+    UndoSteps* undo = Bundle(mode).Undo;
+    if (!undo) return;  // FlashColor keeps no history
+    undo->NoteBefore();
     CommitMode(mode);
-    history.Store(image);
+    undo->Store();
 }
 
-void Editor::TakeSnapshot() {
-    switch (EditMode) {
-        case ModeNormal:
-            SnapshotOf(NormalUndo, NormalScreen, ModeNormal);
-            break;
-        case ModeGiga:
-            SnapshotOf(GigaUndo, GigaScreens, ModeGiga);
-            break;
-        case ModeIfli:
-            SnapshotOf(IfliUndo, IfliScreens, ModeIfli);
-            break;
-        default:
-            break;
-    }
-}
+void Editor::TakeSnapshot() { SnapshotOf(EditMode); }
 
 void Editor::PutUndoScreen() {
-    SnapshotOf(NormalUndo, NormalScreen, ModeNormal);
+    SnapshotOf(qm::EditMode::Normal);
     UnpackNormal();
     RefreshViews();
 }
 
-namespace {
-template <typename Image>
-bool Step(UndoHistory<Image>& history, Image& image, bool back) {
-    return back ? history.StepBack(image) : history.StepForward(image);
-}
-}  // namespace
-
 // Moves the current mode's history one step and shows the picture found there; a history at
 // its end only refreshes.
 void Editor::StepHistory(bool back) {
-    bool moved = false;
-    switch (EditMode) {
-        case ModeNormal:
-            moved = Step(NormalUndo, NormalScreen, back);
-            break;
-        case ModeGiga:
-            moved = Step(GigaUndo, GigaScreens, back);
-            break;
-        case ModeIfli:
-            moved = Step(IfliUndo, IfliScreens, back);
-            break;
-        default:
-            break;
-    }
+    UndoSteps* undo = Bundle().Undo;
+    const bool moved = undo && (back ? undo->StepBack() : undo->StepForward());
     if (moved) UnpackMode(EditMode);
     RefreshViews();
 }
@@ -64,16 +32,8 @@ void Editor::Undo1Click() { StepHistory(true); }
 void Editor::Redo1Click() { StepHistory(false); }
 
 int Editor::UndoCount() const {
-    switch (EditMode) {
-        case ModeNormal:
-            return NormalUndo.Count;
-        case ModeGiga:
-            return GigaUndo.Count;
-        case ModeIfli:
-            return IfliUndo.Count;
-        default:
-            return 0;
-    }
+    const UndoSteps* undo = const_cast<Editor&>(*this).Bundle().Undo;
+    return undo ? undo->Count() : 0;
 }
 
 }  // namespace qm

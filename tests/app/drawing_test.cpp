@@ -24,7 +24,7 @@ protected:
     int pixel(int x, int y) { return editor->NormalPlanes.PixelPlane[y * 256 + x]; }
     // The colour shown for picture pixel (x, y) at the current zoom.
     QRgb shownAt(int x, int y) {
-        const int z = editor->Zoom;
+        const int z = main->zoom();
         return image2()->grab(QRect(x * z, y * z, z, z)).toImage().pixel(z / 2, z / 2);
     }
     // Mouse events with keys held, as the window system delivers them to the view.
@@ -84,8 +84,8 @@ TEST_F(DrawingTest, StrokeRepaintsOnlyTheCellItChanged) {
 TEST_F(DrawingTest, DragOutsideTheViewKeepsReachingTheEditor) {
     QTest::mousePress(image2(), Qt::LeftButton, {}, QPoint(20, 20));
     send(QEvent::MouseMove, QPoint(-20, -9), Qt::NoButton, Qt::LeftButton, {});
-    EXPECT_EQ(editor->MouseX, -20);
-    EXPECT_EQ(editor->MouseY, -9);
+    EXPECT_EQ(editor->MouseX, -2);  // picture pixels
+    EXPECT_EQ(editor->MouseY, -1);
     EXPECT_EQ(status(1), QStringLiteral("-2(0),-1(0)"));
     // Truncation toward zero brings a point just outside onto column and row 0.
     EXPECT_EQ(pixel(0, 0), 0);

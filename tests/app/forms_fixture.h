@@ -26,7 +26,6 @@ protected:
         forms = CreateForms(*editor);
         main.reset(forms.Form1);
         editor->TakeChanges();
-        editor->TakeMessages();
     }
 
     QString pathOf(const QString& name) const { return dir.filePath(name); }

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
@@ -26,6 +27,11 @@ protected:
         screen = main->screen()->geometry();
     }
     void TearDown() override { menu->hide(); }
+    // Sets a preview option through its menu item.
+    void setOption(const char* item, bool on) {
+        QAction* action = main->findChild<QAction*>(QString::fromLatin1(item));
+        if (action->isChecked() != on) action->trigger();
+    }
 
     TForm4* preview = nullptr;
     EnlargedView* image1 = nullptr;
@@ -34,7 +40,7 @@ protected:
 };
 
 TEST_F(FullscreenPreviewTest, CentredOrStretchedOverTheMainWindowsScreen) {
-    editor->PreviewFullscreen = 0;
+    setOption("Previewfullscreen1", false);
     preview->showPreview();
     EXPECT_TRUE(preview->isVisible());
     EXPECT_EQ(preview->geometry(), screen);
@@ -42,7 +48,7 @@ TEST_F(FullscreenPreviewTest, CentredOrStretchedOverTheMainWindowsScreen) {
     EXPECT_EQ(image1->geometry(), QRect(W / 2 - 256, H / 2 - 192, 512, 384));
     preview->close();
 
-    editor->PreviewFullscreen = 1;
+    setOption("Previewfullscreen1", true);
     preview->showPreview();
     EXPECT_EQ(image1->geometry(), QRect(0, 0, W, H));
     EXPECT_EQ(preview->palette().color(QPalette::Window), QColor(Qt::black));
@@ -51,7 +57,7 @@ TEST_F(FullscreenPreviewTest, CentredOrStretchedOverTheMainWindowsScreen) {
 
 TEST_F(FullscreenPreviewTest, ShowsTheEnlargedSourceAsTheCoreMadeIt) {
     for (int filtering : {0, 1}) {
-        editor->PreviewFiltering = filtering;
+        setOption("Previewfiltering1", filtering != 0);
         preview->showPreview();
         auto large = std::make_unique<qm::LargePicture>();
         qm::Enlarge(editor->FullscreenSource(), filtering != 0, *large);
@@ -69,8 +75,8 @@ TEST_F(FullscreenPreviewTest, ShowsTheEnlargedSourceAsTheCoreMadeIt) {
 
 // Stretched over the screen by repeating pixels: no colour appears that the picture lacks.
 TEST_F(FullscreenPreviewTest, StretchingRepeatsPixels) {
-    editor->PreviewFiltering = 0;
-    editor->PreviewFullscreen = 1;
+    setOption("Previewfiltering1", false);
+    setOption("Previewfullscreen1", true);
     preview->showPreview();
     const QImage painted = image1->grab().toImage();
     ASSERT_EQ(painted.size(), screen.size());
@@ -98,7 +104,7 @@ TEST_F(FullscreenPreviewTest, ClickOnThePictureCloses) {
 }
 
 TEST_F(FullscreenPreviewTest, ClickOnTheBlackAreaCloses) {
-    editor->PreviewFullscreen = 0;
+    setOption("Previewfullscreen1", false);
     for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
         preview->showPreview();
         QTest::mouseClick(preview, Qt::LeftButton, modifiers, QPoint(2, 2));

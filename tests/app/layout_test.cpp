@@ -53,7 +53,7 @@ TEST_F(LayoutTest, MagnifySizesTheEditViewWithoutRendering) {
     } items[] = {{"X41", 4}, {"X161", 16}, {"X11", 1}, {"none1", 1}};
     for (const auto& item : items) {
         action(item.item)->trigger();
-        EXPECT_EQ(editor->Zoom, item.zoom) << item.item;
+        EXPECT_EQ(main->zoom(), item.zoom) << item.item;
         EXPECT_EQ(control("Image2")->size(), QSize(256 * item.zoom, 192 * item.zoom)) << item.item;
         EXPECT_FALSE(editor->TakeChanges().FullRender) << item.item;
     }
@@ -87,7 +87,7 @@ TEST_F(LayoutTest, MagnifiedPicturePixelsAreRepeatedSquares) {
 TEST_F(LayoutTest, FullscreenEditFillsTheWindowAndLeavingRestoresTheLayout) {
     action("PreviewScreen1")->trigger();  // unticks; takes effect on entering
     action("Fullscreenedit1")->trigger();
-    EXPECT_EQ(editor->FullscreenEdit, 1);
+    EXPECT_TRUE(main->windowOptions().FullscreenEdit);
     EXPECT_TRUE(action("Fullscreenedit1")->isChecked());
     EXPECT_TRUE(action("View1")->isVisible());
     for (const char* hidden :
@@ -109,7 +109,7 @@ TEST_F(LayoutTest, FullscreenEditFillsTheWindowAndLeavingRestoresTheLayout) {
     // A scrolled view comes back to its top-left corner when fullscreen edit ends.
     editView()->horizontalScrollBar()->setValue(300);
     action("Fullscreenedit1")->trigger();
-    EXPECT_EQ(editor->FullscreenEdit, 0);
+    EXPECT_FALSE(main->windowOptions().FullscreenEdit);
     EXPECT_FALSE(action("View1")->isVisible());
     EXPECT_FALSE(control("Panel1")->isHidden());
     EXPECT_FALSE(action("PreviewScreen1")->isChecked());

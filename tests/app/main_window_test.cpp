@@ -264,19 +264,21 @@ TEST_F(MainWindowTest, AutosaveItemSwitchesTheEditorsAutosave) {
 TEST_F(MainWindowTest, PreviewOptionsFlipTheirSettingAndTick) {
     const struct {
         const char* item;
-        int qm::Editor::*setting;
-    } options[] = {{"Previewfiltering1", &qm::Editor::PreviewFiltering},
-                   {"Previewfullscreen1", &qm::Editor::PreviewFullscreen}};
+        bool WindowOptions::*setting;
+    } options[] = {{"Previewfiltering1", &WindowOptions::PreviewFiltering},
+                   {"Previewfullscreen1", &WindowOptions::PreviewFullscreen}};
     for (const auto& o : options) {
-        for (int expected : {0, 1}) {
+        for (bool expected : {false, true}) {
             action(o.item)->trigger();
-            EXPECT_EQ((*editor).*o.setting, expected) << o.item;
-            EXPECT_EQ(action(o.item)->isChecked(), expected == 1) << o.item;
+            EXPECT_EQ(main->windowOptions().*o.setting, expected) << o.item;
+            EXPECT_EQ(action(o.item)->isChecked(), expected) << o.item;
         }
-        // The ticks follow the editor's setting whenever the captions are set anew.
-        (*editor).*o.setting = 0;
+        // The ticks follow the setting whenever the window ticks its menus anew.
+        action(o.item)->trigger();
         action("Grid1")->trigger();
         EXPECT_FALSE(action(o.item)->isChecked()) << o.item;
+        EXPECT_FALSE(main->windowOptions().*o.setting) << o.item;
+        action(o.item)->trigger();
     }
     // Choosing the current mode again keeps its tick: the ticks come from the mode.
     action("GigaScreen1")->trigger();

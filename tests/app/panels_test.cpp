@@ -60,13 +60,13 @@ TEST_F(MainWindowTest, ModeMenuShowsTheModesPanelAndKeepsEachModesPen) {
     struct Step {
         const char* item;
         const char* panel;
-        int mode;
+        qm::EditMode mode;
         const char* document;
     };
     const Step steps[] = {
-        {"GigaScreen1", "ScrollBox3", qm::ModeGiga, "ZX Spectrum GigaScreen file"},
-        {"IFLI1", "ScrollBox5", qm::ModeIfli, "ZX Spectrum IFLI screen file"},
-        {"Normalscreen1", "ScrollBox2", qm::ModeNormal, "ZX Spectrum screen file"}};
+        {"GigaScreen1", "ScrollBox3", qm::EditMode::Giga, "ZX Spectrum GigaScreen file"},
+        {"IFLI1", "ScrollBox5", qm::EditMode::Ifli, "ZX Spectrum IFLI screen file"},
+        {"Normalscreen1", "ScrollBox2", qm::EditMode::Normal, "ZX Spectrum screen file"}};
     for (const Step& s : steps) {
         action(s.item)->trigger();
         EXPECT_EQ(editor->EditMode, s.mode);

@@ -25,7 +25,7 @@ protected:
             for (int x = 0; x < preview.width(); ++x)
                 wrong += preview.pixel(x, y) != editor->PreviewPicture.At(x, y);
         EXPECT_EQ(wrong, 0) << step << ": preview";
-        const int z = editor->Zoom;
+        const int z = main->zoom();
         const QImage edit = shown(control("Image2"));
         ASSERT_EQ(edit.size(), QSize(256 * z, 192 * z)) << step;
         wrong = 0;

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/preview/view_image.h"
+#include "app/common/view_image.h"
 #include "app/text/text_rendering.h"
 #include "app/text/tform7.h"
 #include "forms_fixture.h"

@@ -63,12 +63,12 @@ TEST_F(DrawingTest, StampPlotsThePatternInsideTheBrushSquare) {
     }
 }
 
-TEST_F(DrawingTest, PointerJustOffTheViewMapsToTheFirstPixel) {
-    e->Zoom = 8;
-    e->Image2MouseDown(ButtonLeft, 0, -7, -7);  // truncates toward zero: pixel (0, 0)
-    e->Image2MouseMove(ssLeft, -8, 80);         // column -1: dropped
-    e->Image2MouseMove(ssLeft, 4000, 80);       // beyond the right edge: dropped
-    e->Image2MouseUp(ButtonLeft, 0, -8, 80);
+TEST_F(DrawingTest, PointsOffThePictureAreDropped) {
+    e->Image2MouseDown(ButtonLeft, 0, 0, 0);
+    e->Image2MouseMove(ssLeft, -1, 10);   // column -1
+    e->Image2MouseMove(ssLeft, 256, 10);  // beyond the right edge
+    e->Image2MouseMove(ssLeft, 10, 192);  // below the bottom
+    e->Image2MouseUp(ButtonLeft, 0, -1, 10);
     EXPECT_EQ(NormalPixel(0, 0), 1);
     EXPECT_EQ(CountInk(e->NormalPlanes), 1);
 }
@@ -99,18 +99,18 @@ TEST_F(DrawingTest, PenModeAndButtonDecideThePixel) {
     for (const PenCase& c : cases) {
         SCOPED_TRACE(c.name);
         const int i = 30 * 256 + 20;
-        e->EditMode = ModeNormal;
+        e->EditMode = EditMode::Normal;
         e->NormalPen.PenMode = c.normalMode;
         e->NormalPlanes.PixelPlane[i] = c.before;
         Click(20, 30, c.button);
         EXPECT_EQ(e->NormalPlanes.PixelPlane[i], c.afterNormal);
 
-        for (int mode : {ModeGiga, ModeIfli}) {
+        for (EditMode mode : {EditMode::Giga, EditMode::Ifli}) {
             e->EditMode = mode;
-            ScreenPlanes& s1 = mode == ModeGiga ? e->GigaPlanes1 : e->IfliPlanes1;
-            ScreenPlanes& s2 = mode == ModeGiga ? e->GigaPlanes2 : e->IfliPlanes2;
-            e->PenOf(mode == ModeGiga ? PenId::Giga1 : PenId::Ifli1).PenMode = c.twoScreenMode;
-            e->PenOf(mode == ModeGiga ? PenId::Giga2 : PenId::Ifli2).PenMode = c.twoScreenMode;
+            ScreenPlanes& s1 = mode == EditMode::Giga ? e->GigaPlanes1 : e->IfliPlanes1;
+            ScreenPlanes& s2 = mode == EditMode::Giga ? e->GigaPlanes2 : e->IfliPlanes2;
+            e->PenOf(mode == EditMode::Giga ? PenId::Giga1 : PenId::Ifli1).PenMode = c.twoScreenMode;
+            e->PenOf(mode == EditMode::Giga ? PenId::Giga2 : PenId::Ifli2).PenMode = c.twoScreenMode;
             s1.PixelPlane[i] = s2.PixelPlane[i] = c.before;
             Click(20, 30, c.button);
             EXPECT_EQ(s1.PixelPlane[i], c.afterTwoScreen) << "mode " << mode;
@@ -122,9 +122,9 @@ TEST_F(DrawingTest, PenModeAndButtonDecideThePixel) {
 TEST_F(DrawingTest, MergeDragInvertsWhereStampsOverlap) {
     e->NormalPen.PenMode = 2;
     e->BrushSize = 2;
-    e->Image2MouseDown(ButtonLeft, 0, V(10), V(10));
-    e->Image2MouseMove(ssLeft, V(11), V(10));
-    e->Image2MouseUp(ButtonLeft, 0, V(11), V(10));
+    e->Image2MouseDown(ButtonLeft, 0, 10, 10);
+    e->Image2MouseMove(ssLeft, 11, 10);
+    e->Image2MouseUp(ButtonLeft, 0, 11, 10);
     EXPECT_EQ(NormalPixel(10, 10), 1);
     EXPECT_EQ(NormalPixel(11, 10), 0);  // stamped twice
     EXPECT_EQ(NormalPixel(11, 11), 0);
@@ -132,8 +132,8 @@ TEST_F(DrawingTest, MergeDragInvertsWhereStampsOverlap) {
 }
 
 TEST_F(DrawingTest, MovesWithoutAStrokeDrawNothing) {
-    e->Image2MouseMove(0, V(5), V(5));
-    e->Image2MouseMove(ssLeft, V(6), V(5));  // buttons alone do not start a stroke
+    e->Image2MouseMove(0, 5, 5);
+    e->Image2MouseMove(ssLeft, 6, 5);  // buttons alone do not start a stroke
     EXPECT_EQ(CountInk(e->NormalPlanes), 0);
     EXPECT_EQ(e->Drawing, 0);
 }
@@ -191,17 +191,17 @@ TEST_F(DrawingTest, AttributeRuleHonoursEachTransparencyFlagAndKeepsFlash) {
 // ---- Changed-area reporting ----
 
 TEST_F(DrawingTest, APlotReportsOnlyItsCellAndAnUnchangedPlotNothing) {
-    e->Image2MouseDown(ButtonLeft, 0, V(13), V(10));
-    const ChangedArea first = e->TakeChanges();
+    e->Image2MouseDown(ButtonLeft, 0, 13, 10);
+    const EditorChanges first = e->TakeChanges();
     EXPECT_FALSE(first.FullRender);
     EXPECT_EQ(first.Left, 8);
     EXPECT_EQ(first.Top, 8);
     EXPECT_EQ(first.Right, 16);
     EXPECT_EQ(first.Bottom, 16);
 
-    e->Image2MouseMove(ssLeft, V(13), V(10));  // the same pixel, the same colours
+    e->Image2MouseMove(ssLeft, 13, 10);  // the same pixel, the same colours
     EXPECT_TRUE(e->TakeChanges().Empty());
-    e->Image2MouseUp(ButtonLeft, 0, V(13), V(10));
+    e->Image2MouseUp(ButtonLeft, 0, 13, 10);
     EXPECT_TRUE(e->TakeChanges().Empty());  // the snapshot repaints nothing
 }
 
@@ -213,7 +213,7 @@ TEST_F(DrawingTest, GridDotComesBackAfterThePlotRecoloursItsCell) {
     EXPECT_EQ(e->EditPicture.ColourAt(0, 0), 0xFFFFFFu);
     EXPECT_EQ(e->PreviewPicture.ColourAt(0, 0), e->Palette.PaletteColour(2));
     EXPECT_EQ(e->EditPicture.ColourAt(1, 0), e->Palette.PaletteColour(2));
-    const ChangedArea area = e->TakeChanges();
+    const EditorChanges area = e->TakeChanges();
     EXPECT_EQ(area.Right - area.Left, 8);
     EXPECT_EQ(area.Bottom - area.Top, 8);
 }
@@ -223,12 +223,12 @@ TEST_F(DrawingTest, GridDotComesBackAfterThePlotRecoloursItsCell) {
 TEST_F(DrawingTest, IncrementalPlotsMatchAFullRender) {
     std::mt19937 rng(20240611);
     auto pick = [&](int n) { return static_cast<int>(rng() % n); };
-    for (int mode : {ModeNormal, ModeGiga, ModeIfli}) {
+    for (EditMode mode : {EditMode::Normal, EditMode::Giga, EditMode::Ifli}) {
         for (int round = 0; round < 3; ++round) {
-            SCOPED_TRACE("mode " + std::to_string(mode) + " round " + std::to_string(round));
+            SCOPED_TRACE("mode " + std::string(ModeName(mode)) + " round " + std::to_string(round));
             e->EditMode = mode;
             e->GridOn = round == 1;
-            if (mode == ModeIfli) {
+            if (mode == EditMode::Ifli) {
                 e->Button49Click();
                 for (int r = 0; r < 192; r += 7) e->LineMask[r] = 1 + pick(3);
             }
@@ -246,9 +246,9 @@ TEST_F(DrawingTest, IncrementalPlotsMatchAFullRender) {
                 e->BrushSize = 1 + pick(8);
                 e->BrushShape = pick(10);
                 const int button = pick(3);
-                e->Image2MouseDown(button, 0, pick(256 * 8), pick(192 * 8));
+                e->Image2MouseDown(button, 0, pick(256), pick(192));
                 for (int m = 0; m < 3; ++m)
-                    e->Image2MouseMove(ssLeft, pick(256 * 8), pick(192 * 8));
+                    e->Image2MouseMove(ssLeft, pick(256), pick(192));
                 e->Image2MouseUp(button, 0, 0, 0);
             }
             const ViewPicture edit = e->EditPicture, preview = e->PreviewPicture;
@@ -260,7 +260,7 @@ TEST_F(DrawingTest, IncrementalPlotsMatchAFullRender) {
 }
 
 TEST_F(DrawingTest, TwoScreenPlotShowsTheMixOrTheHiddenRule) {
-    e->EditMode = ModeGiga;
+    e->EditMode = EditMode::Giga;
     e->GigaPen1.Ink = 7, e->GigaPen1.Bright = 1;  // bright white on Screen1
     e->GigaPen2.PenMode = 2;                      // DEL: Screen2 stays black paper
     e->GigaPen2.Ink = 0;
@@ -270,7 +270,7 @@ TEST_F(DrawingTest, TwoScreenPlotShowsTheMixOrTheHiddenRule) {
     EXPECT_EQ(e->PreviewPicture.ColourAt(50, 50), 0x7F7F7Fu);
     EXPECT_EQ(e->EditPicture.ColourAt(50, 50), HalveColour(0xFFFFFF));
 
-    e->EditMode = ModeIfli;
+    e->EditMode = EditMode::Ifli;
     e->Button49Click();  // row 50 shows Screen1
     e->IfliPen1.Hide = 1;
     e->IfliPen1.Ink = 2;
@@ -281,7 +281,7 @@ TEST_F(DrawingTest, TwoScreenPlotShowsTheMixOrTheHiddenRule) {
 }
 
 TEST_F(DrawingTest, IfliPlotChangesBothScreensWhateverTheRowShows) {
-    e->EditMode = ModeIfli;
+    e->EditMode = EditMode::Ifli;
     e->Button49Click();  // odd rows show Screen2
     e->IfliPen1.Ink = 2;
     e->IfliPen2.Ink = 4;
@@ -297,12 +297,12 @@ TEST_F(DrawingTest, IfliPlotChangesBothScreensWhateverTheRowShows) {
 // ---- Strokes, releases and snapshots ----
 
 TEST_F(DrawingTest, ReleaseAlwaysSnapshotsExceptInFlashColor) {
-    for (int mode : {ModeNormal, ModeGiga, ModeIfli}) {
+    for (EditMode mode : {EditMode::Normal, EditMode::Giga, EditMode::Ifli}) {
         e->EditMode = mode;
         const int before = e->UndoCount();
-        e->Image2MouseDown(ButtonLeft, ssCtrl, V(4), V(4));  // no stroke starts
+        e->Image2MouseDown(ButtonLeft, ssCtrl, 4, 4);  // no stroke starts
         EXPECT_EQ(e->Drawing, 0);
-        e->Image2MouseUp(ButtonLeft, ssCtrl, V(4), V(4));
+        e->Image2MouseUp(ButtonLeft, ssCtrl, 4, 4);
         EXPECT_EQ(e->UndoCount(), before + 1) << "mode " << mode;
     }
     EXPECT_EQ(CountInk(e->NormalPlanes), 0);
@@ -311,7 +311,7 @@ TEST_F(DrawingTest, ReleaseAlwaysSnapshotsExceptInFlashColor) {
     const std::array<int, 3> counts = {e->NormalUndo.Count, e->GigaUndo.Count, e->IfliUndo.Count};
     const ViewPicture edit = e->EditPicture;
     const ScreenImage flash = e->FlashScreen;
-    e->EditMode = ModeFlash;
+    e->EditMode = EditMode::Flash;
     Click(10, 10);
     EXPECT_EQ(e->Drawing, 0);
     EXPECT_EQ(edit.Pixels, e->EditPicture.Pixels);
@@ -331,29 +331,28 @@ TEST_F(DrawingTest, ReleaseCommitsTheStrokeIntoTheScreen) {
 
 TEST_F(DrawingTest, StatusReadOutNamesPixelCellAndIfliMask) {
     struct {
-        int mode, zoom, X, Y;
+        EditMode mode;
+        int x, y;
         const char* expected;
     } cases[] = {
-        {ModeNormal, 8, 100, 50, "12(1),6(0)"},
-        {ModeNormal, 1, 255, 191, "255(31),191(23)"},
-        {ModeGiga, 3, 30, 29, "10(1),9(1)"},
-        {ModeIfli, 8, 100, 50, "12(1),6(0)  Screen1"},     // mask1: even rows Screen1
-        {ModeIfli, 8, 100, 8 * 7, "12(1),7(0)  Screen2"},  // odd rows Screen2
-        {ModeIfli, 8, 100, -7, "12(1),0(0)  Screen1"},     // truncates toward zero
-        {ModeIfli, 8, 100, -9, "12(1),-1(0)"},             // above the picture: no mask
-        {ModeIfli, 8, 100, 192 * 8, "12(1),192(24)"},      // below the picture
+        {EditMode::Normal, 12, 6, "12(1),6(0)"},
+        {EditMode::Normal, 255, 191, "255(31),191(23)"},
+        {EditMode::Giga, 10, 9, "10(1),9(1)"},
+        {EditMode::Ifli, 12, 6, "12(1),6(0)  Screen1"},     // mask1: even rows Screen1
+        {EditMode::Ifli, 12, 7, "12(1),7(0)  Screen2"},     // odd rows Screen2
+        {EditMode::Ifli, -12, 0, "-12(-1),0(0)  Screen1"},  // left of the picture: its row's mask
+        {EditMode::Ifli, 12, -1, "12(1),-1(0)"},            // above the picture: no mask
+        {EditMode::Ifli, 12, 192, "12(1),192(24)"},         // below the picture
     };
     e->Button49Click();
     for (const auto& c : cases) {
         e->EditMode = c.mode;
-        e->Zoom = c.zoom;
-        e->Image2MouseMove(0, c.X, c.Y);
+        e->Image2MouseMove(0, c.x, c.y);
         EXPECT_EQ(e->StatusCoordinates, c.expected);
-        EXPECT_EQ(e->MouseX, c.X);
-        EXPECT_EQ(e->MouseY, c.Y);
+        EXPECT_EQ(e->MouseX, c.x);
+        EXPECT_EQ(e->MouseY, c.y);
     }
-    e->Zoom = 8;
-    e->EditMode = ModeIfli;
+    e->EditMode = EditMode::Ifli;
     e->Button42Click();
     e->Image2MouseMove(0, 0, 0);
     EXPECT_EQ(e->StatusCoordinates, "0(0),0(0)  Interlace");

@@ -11,7 +11,8 @@ using test::BytesOf;
 
 // The per-half commands of both two-screen panels.
 struct Half {
-    int mode, screen;
+    EditMode mode;
+    int screen;
     PenId pen;
     ScreenImage& (*image)(Editor&, int screen);
     ScreenPlanes& (*planes)(Editor&, int screen);
@@ -32,10 +33,10 @@ ScreenPlanes& IfliPlanes(Editor& e, int s) {
 }
 
 const Half Halves[] = {
-    {ModeGiga, 1, PenId::Giga1, GigaHalf, GigaPlanes, "autosave.gsc"},
-    {ModeGiga, 2, PenId::Giga2, GigaHalf, GigaPlanes, "autosave.gsc"},
-    {ModeIfli, 1, PenId::Ifli1, IfliHalf, IfliPlanes, "autosave.icr"},
-    {ModeIfli, 2, PenId::Ifli2, IfliHalf, IfliPlanes, "autosave.icr"},
+    {EditMode::Giga, 1, PenId::Giga1, GigaHalf, GigaPlanes, "autosave.gsc"},
+    {EditMode::Giga, 2, PenId::Giga2, GigaHalf, GigaPlanes, "autosave.gsc"},
+    {EditMode::Ifli, 1, PenId::Ifli1, IfliHalf, IfliPlanes, "autosave.icr"},
+    {EditMode::Ifli, 2, PenId::Ifli2, IfliHalf, IfliPlanes, "autosave.icr"},
 };
 
 class HalfCommandTest : public test::EditorTest {
@@ -58,7 +59,7 @@ TEST_F(HalfCommandTest, LoadReplacesOneScreenOnly) {
         DrawOnBoth(h);
         const std::string name = e().DocumentName();
         const int count = e().UndoCount();
-        const Bytes file = test::ReadBytes(RandomFile("half.scr", 7000, h.mode * 10 + h.screen));
+        const Bytes file = test::ReadBytes(RandomFile("half.scr", 7000, ModeIndex(h.mode) * 10 + h.screen));
         ASSERT_TRUE(e().LoadHalf(h.mode, h.screen, dir / "half.scr"));
         EXPECT_EQ(BytesOf(h.image(e(), h.screen)), Bytes(file.begin(), file.begin() + 6912));
         const ScreenPlanes& other = h.planes(e(), Other(h));
@@ -68,14 +69,14 @@ TEST_F(HalfCommandTest, LoadReplacesOneScreenOnly) {
         if (Other(h) == 2) {
             EXPECT_EQ(other.PixelPlane[40 * 256 + 30], 1);
         }
-        if (h.mode == ModeIfli) {
+        if (h.mode == EditMode::Ifli) {
             EXPECT_EQ(e().LineMask[100], MaskScreen2);
         }
         EXPECT_EQ(e().DocumentName(), name);
         EXPECT_EQ(e().UndoCount(), count);
         EXPECT_TRUE(e().TakeChanges().FullRender);
         // The commit before the load wrote the autosave of the picture with both strokes.
-        EXPECT_EQ(test::ReadBytes(dir / h.autosave).size(), h.mode == ModeGiga ? 13824u : 14080u);
+        EXPECT_EQ(test::ReadBytes(dir / h.autosave).size(), h.mode == EditMode::Giga ? 13824u : 14080u);
     }
 }
 
@@ -84,12 +85,13 @@ TEST_F(HalfCommandTest, FailedLoadKeepsTheScreenAndTheStrokes) {
         DrawOnBoth(h);
         RandomFile("short.scr", 6911, 3);
         EXPECT_FALSE(e().LoadHalf(h.mode, h.screen, dir / "short.scr"));
-        EXPECT_EQ(e().TakeMessages(),
+        const EditorChanges changes = e().TakeChanges();
+        EXPECT_EQ(changes.Messages,
                   std::vector<std::string>{(dir / "short.scr") + ": Read beyond end of file"});
+        EXPECT_FALSE(changes.FullRender);
         // Committed, so the strokes are in the image now, and still in the planes.
         EXPECT_EQ(h.image(e(), 1).Bitmap[BitmapIndex(10, 20)], 0x20);
         EXPECT_EQ(h.planes(e(), 1).PixelPlane[20 * 256 + 10], 1);
-        EXPECT_FALSE(e().TakeChanges().FullRender);
     }
 }
 
@@ -105,15 +107,15 @@ TEST_F(HalfCommandTest, SaveWritesTheCommittedScreen) {
         EXPECT_FALSE(e().TakeChanges().FullRender);
         EXPECT_EQ(e().NormalFileName, "ZX Spectrum screen file");
     }
-    EXPECT_FALSE(e().SaveHalf(ModeGiga, 1, dir / "nowhere/out.scr"));
-    EXPECT_EQ(e().TakeMessages().size(), 1u);
+    EXPECT_FALSE(e().SaveHalf(EditMode::Giga, 1, dir / "nowhere/out.scr"));
+    EXPECT_EQ(e().TakeChanges().Messages.size(), 1u);
 }
 
 TEST_F(HalfCommandTest, CancelledLoadAndSaveDoNothing) {
     DrawOnBoth(Halves[0]);
     e().Autosave1Click();
-    EXPECT_TRUE(e().LoadHalf(ModeGiga, 1, std::nullopt));
-    EXPECT_TRUE(e().SaveHalf(ModeGiga, 1, std::nullopt));
+    EXPECT_TRUE(e().LoadHalf(EditMode::Giga, 1, std::nullopt));
+    EXPECT_TRUE(e().SaveHalf(EditMode::Giga, 1, std::nullopt));
     EXPECT_EQ(e().GigaScreens.Screen1.Bitmap, ScreenImage{}.Bitmap);  // not even committed
     EXPECT_TRUE(dir.Names().empty());
 }
@@ -132,7 +134,7 @@ TEST_F(HalfCommandTest, ClsFillsOneScreenWithItsPenColours) {
         const ScreenImage& other = h.image(e(), Other(h));
         EXPECT_EQ(other.Attributes[Other(h) == 1 ? 2 * 32 + 1 : 5 * 32 + 3],
                   Other(h) == 1 ? 0x11 : 0x22);
-        if (h.mode == ModeIfli) {
+        if (h.mode == EditMode::Ifli) {
             EXPECT_EQ(e().LineMask[0], MaskScreen2);
         }
         EXPECT_TRUE(e().TakeChanges().FullRender);
@@ -154,7 +156,7 @@ TEST_F(NewAndClearTest, NewClearsTheNormalScreenInItsColours) {
     for (int i = 0; i < CellCount; ++i) ASSERT_EQ(e().NormalScreen.Attributes[i], 0x73);
     EXPECT_EQ(e().NormalFileName, dir / "a.scr");
     EXPECT_EQ(e().UndoCount(), 1);
-    const ChangedArea changes = e().TakeChanges();
+    const EditorChanges changes = e().TakeChanges();
     EXPECT_FALSE(changes.FullRender);
     EXPECT_FALSE(changes.Empty());
     EXPECT_TRUE(changes.EditViewRendered);
@@ -170,9 +172,9 @@ TEST_F(NewAndClearTest, NewDoesNothingUnconfirmedOrOutsideNormalMode) {
     const Bytes normal = BytesOf(e().NormalScreen);
     e().New1Click(false);
     EXPECT_EQ(BytesOf(e().NormalScreen), normal);
-    for (int mode : {ModeGiga, ModeFlash, ModeIfli}) {
+    for (EditMode mode : {EditMode::Giga, EditMode::Flash, EditMode::Ifli}) {
         e().SetEditMode(mode);
-        ASSERT_TRUE(e().Loadscreen1Click(RandomFile("m", mode == ModeIfli ? 14016 : 13824, mode)));
+        ASSERT_TRUE(e().Loadscreen1Click(RandomFile("m", mode == EditMode::Ifli ? 14016 : 13824, ModeIndex(mode))));
         const Bytes giga = BytesOf(e().GigaScreens), flash = BytesOf(e().FlashScreen),
                     ifli = BytesOf(e().IfliScreens);
         e().TakeChanges();
@@ -198,20 +200,20 @@ TEST_F(NewAndClearTest, ClearScreenByMode) {
     EXPECT_TRUE(e().TakeChanges().FullRender);
 
     // GigaScreen: both screens zero, whatever the pens.
-    e().SetEditMode(ModeGiga);
+    e().SetEditMode(EditMode::Giga);
     ASSERT_TRUE(e().Loadscreen1Click(RandomFile("g.gsc", 13824, 7)));
     Scribble(e().GigaPlanes2, 5, 5, 0x07);
     e().Clearscreen1Click(true);
     EXPECT_EQ(BytesOf(e().GigaScreens), Bytes(13824, 0));
     EXPECT_EQ(e().GigaPlanes2.PixelPlane[5 * 256 + 5], 0);
 
-    e().SetEditMode(ModeFlash);
+    e().SetEditMode(EditMode::Flash);
     ASSERT_TRUE(e().Loadscreen1Click(RandomFile("f.fcr", 6912, 8)));
     e().Clearscreen1Click(true);
     EXPECT_EQ(BytesOf(e().FlashScreen), Bytes(6912, 0));
 
     // IFLI: the whole picture, mask included.
-    e().SetEditMode(ModeIfli);
+    e().SetEditMode(EditMode::Ifli);
     Bytes ifli = test::RandomBytes(14016, 9);
     std::fill(ifli.begin() + 13824, ifli.end(), 1);
     test::WriteBytes(dir / "i.icr", ifli);
@@ -227,9 +229,9 @@ TEST_F(NewAndClearTest, ClearScreenByMode) {
 }
 
 TEST_F(NewAndClearTest, UnconfirmedClearChangesNothing) {
-    for (int mode : {ModeNormal, ModeGiga, ModeFlash, ModeIfli}) {
+    for (EditMode mode : {EditMode::Normal, EditMode::Giga, EditMode::Flash, EditMode::Ifli}) {
         e().SetEditMode(mode);
-        ASSERT_TRUE(e().Loadscreen1Click(RandomFile("m", 14016, mode)));
+        ASSERT_TRUE(e().Loadscreen1Click(RandomFile("m", 14016, ModeIndex(mode))));
         const Bytes all = BytesOf(e().NormalScreen);
         const Bytes two = BytesOf(e().GigaScreens), ifli = BytesOf(e().IfliScreens);
         e().TakeChanges();

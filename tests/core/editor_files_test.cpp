@@ -14,20 +14,20 @@ using test::BytesOf;
 
 // What differs between the modes' readers and writers.
 struct ModeFiles {
-    int mode;
+    EditMode mode;
     std::size_t readCount, writeCount;
     std::function<Bytes(Editor&)> image;
     std::function<std::string&(Editor&)> name;
 };
 
 const ModeFiles AllModes[] = {
-    {ModeNormal, 6912, 6912, [](Editor& e) { return BytesOf(e.NormalScreen); },
+    {EditMode::Normal, 6912, 6912, [](Editor& e) { return BytesOf(e.NormalScreen); },
      [](Editor& e) -> std::string& { return e.NormalFileName; }},
-    {ModeGiga, 13824, 13824, [](Editor& e) { return BytesOf(e.GigaScreens); },
+    {EditMode::Giga, 13824, 13824, [](Editor& e) { return BytesOf(e.GigaScreens); },
      [](Editor& e) -> std::string& { return e.GigaFileName; }},
-    {ModeFlash, 6912, 6912, [](Editor& e) { return BytesOf(e.FlashScreen); },
+    {EditMode::Flash, 6912, 6912, [](Editor& e) { return BytesOf(e.FlashScreen); },
      [](Editor& e) -> std::string& { return e.FlashFileName; }},
-    {ModeIfli, 14016, 14080, [](Editor& e) { return BytesOf(e.IfliScreens); },
+    {EditMode::Ifli, 14016, 14080, [](Editor& e) { return BytesOf(e.IfliScreens); },
      [](Editor& e) -> std::string& { return e.IfliFileName; }},
 };
 
@@ -38,7 +38,7 @@ TEST_F(LoadScreenTest, FailedLoadChangesNothing) {
     std::filesystem::create_directory(dir / "folder");
     for (const ModeFiles& m : AllModes) {
         e().SetEditMode(m.mode);
-        ASSERT_TRUE(e().Loadscreen1Click(RandomFile("first", m.readCount, m.mode)));
+        ASSERT_TRUE(e().Loadscreen1Click(RandomFile("first", m.readCount, ModeIndex(m.mode))));
         e().TakeChanges();
         const Bytes image = m.image(e());
         const auto edit = e().EditPicture;
@@ -50,11 +50,13 @@ TEST_F(LoadScreenTest, FailedLoadChangesNothing) {
             {dir / "folder", "Is a folder, not a file"}};
         for (const auto& [path, reason] : cases) {
             EXPECT_FALSE(e().Loadscreen1Click(path)) << m.mode << " " << path;
-            EXPECT_EQ(e().TakeMessages(), std::vector<std::string>{path + ": " + reason});
+            const EditorChanges changes = e().TakeChanges();
+            EXPECT_EQ(changes.Messages, std::vector<std::string>{path + ": " + reason});
+            EXPECT_FALSE(changes.FullRender);
+            EXPECT_FALSE(changes.Name);
             EXPECT_EQ(m.image(e()), image) << m.mode << " " << path;
             EXPECT_EQ(m.name(e()), dir / "first");
             EXPECT_EQ(e().DocumentName(), dir / "first");
-            EXPECT_FALSE(e().TakeChanges().FullRender);
             EXPECT_EQ(e().EditPicture.Pixels, edit.Pixels);
             EXPECT_EQ(e().PreviewPicture.Pixels, preview.Pixels);
         }
@@ -65,7 +67,7 @@ TEST_F(LoadScreenTest, LongFilesLoadTheirFirstBytes) {
     for (const ModeFiles& m : AllModes) {
         e().SetEditMode(m.mode);
         const Bytes before = m.image(e());
-        const std::string path = RandomFile("long", m.readCount + 100, 20 + m.mode);
+        const std::string path = RandomFile("long", m.readCount + 100, 20 + ModeIndex(m.mode));
         ASSERT_TRUE(e().Loadscreen1Click(path));
         const Bytes file = test::ReadBytes(path);
         const Bytes image = m.image(e());
@@ -90,7 +92,7 @@ TEST_F(LoadScreenTest, LoadUnpacksSoTheViewsShowTheFile) {
 }
 
 TEST_F(LoadScreenTest, IfliWithoutTrailerLoadsAndZeroMaskIsInterlace) {
-    e().SetEditMode(ModeIfli);
+    e().SetEditMode(EditMode::Ifli);
     e().LineMask.fill(MaskScreen1);
     Bytes file = test::RandomBytes(14016, 3);
     std::fill(file.begin() + 13824, file.end(), 0);
@@ -125,9 +127,9 @@ TEST_F(SaveScreenTest, NormalRoundTripClearsOnlyTheFlashBit) {
 TEST_F(SaveScreenTest, EachModeWritesItsWholeImage) {
     for (const ModeFiles& m : AllModes) {
         e().SetEditMode(m.mode);
-        const std::string in = "in" + std::to_string(m.mode);
-        ASSERT_TRUE(e().Loadscreen1Click(RandomFile(in, m.readCount, 30 + m.mode)));
-        const std::string out = dir / ("out" + std::to_string(m.mode));
+        const std::string in = "in" + std::to_string(ModeIndex(m.mode));
+        ASSERT_TRUE(e().Loadscreen1Click(RandomFile(in, m.readCount, 30 + ModeIndex(m.mode))));
+        const std::string out = dir / ("out" + std::to_string(ModeIndex(m.mode)));
         ASSERT_TRUE(e().Savescreen1Click(out));
         EXPECT_EQ(test::ReadBytes(out), m.image(e())) << m.mode;
         EXPECT_EQ(test::ReadBytes(out).size(), m.writeCount);
@@ -138,7 +140,7 @@ TEST_F(SaveScreenTest, EachModeWritesItsWholeImage) {
 }
 
 TEST_F(SaveScreenTest, IfliAlwaysEndsInTheTrailer) {
-    e().SetEditMode(ModeIfli);
+    e().SetEditMode(EditMode::Ifli);
     Bytes file = test::RandomBytes(14080, 5);
     test::WriteBytes(dir / "in.icr", file);
     ASSERT_TRUE(e().Loadscreen1Click(dir / "in.icr"));
@@ -166,10 +168,11 @@ TEST_F(SaveScreenTest, FailedSaveKeepsTheOldFileAndTheViews) {
     std::filesystem::create_directory(dir / "folder");
     const std::string missing = dir / "nowhere/out.scr";
     EXPECT_FALSE(e().Savescreen1Click(missing));
-    EXPECT_EQ(e().TakeMessages(), std::vector<std::string>{missing + ": Path not found"});
+    EXPECT_EQ(e().TakeChanges().Messages, std::vector<std::string>{missing + ": Path not found"});
     EXPECT_FALSE(e().Savescreen1Click(dir / "folder"));
-    EXPECT_EQ(e().TakeMessages().size(), 1u);
-    EXPECT_FALSE(e().TakeChanges().FullRender);
+    const EditorChanges changes = e().TakeChanges();
+    EXPECT_EQ(changes.Messages.size(), 1u);
+    EXPECT_FALSE(changes.FullRender);
     EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/editor.h"
+#include "mode_printer.h"
 
 namespace qm::testing {
 
@@ -23,19 +24,15 @@ protected:
         e->Autosave = 0;
         e->FormCreate();
         e->TakeChanges();
-        e->TakeMessages();
     }
     void TearDown() override {
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
 
-    // View position of the top-left corner of Spectrum pixel (x, y).
-    int V(int spectrum) const { return spectrum * e->Zoom; }
-
     void Click(int x, int y, int button = ButtonLeft, unsigned shift = 0) {
-        e->Image2MouseDown(button, shift, V(x), V(y));
-        e->Image2MouseUp(button, shift, V(x), V(y));
+        e->Image2MouseDown(button, shift, x, y);
+        e->Image2MouseUp(button, shift, x, y);
     }
 
     int NormalPixel(int x, int y) const { return e->NormalPlanes.PixelPlane[y * 256 + x]; }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/editor.h"
+#include "mode_printer.h"
 #include "temp_dir.h"
 
 namespace qm::test {
@@ -15,8 +16,7 @@ protected:
     void SetUp() override {
         editor = std::make_unique<Editor>(dir.Path());
         editor->FormCreate();
-        editor->TakeChanges();
-        ASSERT_TRUE(editor->TakeMessages().empty());
+        ASSERT_TRUE(editor->TakeChanges().Messages.empty());
     }
 
     // A file of random bytes in the test's folder.

@@ -12,8 +12,7 @@ using test::BytesOf;
 using StartUpTest = test::EditorTest;
 
 TEST_F(StartUpTest, DefaultsAndNoPaletteFile) {
-    EXPECT_EQ(e().EditMode, ModeNormal);
-    EXPECT_EQ(e().Zoom, 8);
+    EXPECT_EQ(e().EditMode, EditMode::Normal);
     EXPECT_EQ(e().GridOn, 0);
     EXPECT_EQ(e().Autosave, 1);
     for (PenId id : {PenId::Normal, PenId::Giga1, PenId::Giga2, PenId::Ifli1, PenId::Ifli2}) {
@@ -36,9 +35,9 @@ TEST_F(StartUpTest, DefaultsAndNoPaletteFile) {
 TEST_F(StartUpTest, ModesKeepTheirOwnState) {
     e().NormalPen.Ink = 3;
     e().NormalFileName = "mine";
-    e().SetEditMode(ModeGiga);
+    e().SetEditMode(EditMode::Giga);
     e().GigaPen1.Ink = 1;
-    e().SetEditMode(ModeNormal);
+    e().SetEditMode(EditMode::Normal);
     EXPECT_EQ(e().NormalPen.Ink, 3);
     EXPECT_EQ(e().DocumentName(), "mine");
 }
@@ -70,7 +69,8 @@ TEST(PaletteFileTest, StartUpReadsOrReportsThePalette) {
             std::filesystem::create_directory(dir / "palette.dat");
         auto e = std::make_unique<Editor>(dir.Path());
         e->FormCreate();
-        const auto messages = e->TakeMessages();
+        const EditorChanges changes = e->TakeChanges();
+        const std::vector<std::string>& messages = changes.Messages;
         if (c.loads) {
             EXPECT_TRUE(messages.empty());
             EXPECT_EQ(e->Palette.Entries[0], 0xAB123456u);
@@ -85,7 +85,7 @@ TEST(PaletteFileTest, StartUpReadsOrReportsThePalette) {
             EXPECT_EQ(e->Palette.Entries, DefaultPalette().Entries);
         }
         // Start-up went on to the end: the views were rendered.
-        EXPECT_TRUE(e->TakeChanges().FullRender);
+        EXPECT_TRUE(changes.FullRender);
     }
 }
 
@@ -109,7 +109,7 @@ TEST_F(PaletteTest, FailedSaveIsReportedAndThePaletteStays) {
     std::filesystem::create_directory(dir / "palette.dat");
     e().Palette.Entries[5] = 0x010203;
     EXPECT_FALSE(e().SavePalette());
-    EXPECT_EQ(e().TakeMessages().size(), 1u);
+    EXPECT_EQ(e().TakeChanges().Messages.size(), 1u);
     EXPECT_EQ(e().Palette.Entries[5], 0x010203u);
 }
 
@@ -138,7 +138,7 @@ TEST_F(PaletteTest, OnlyTheCurrentModeIsRecoloured) {
     e().SetPaletteEntry(0, 0x0A0B0C);
     EXPECT_EQ(e().NormalPlanes.ColourPlane[0], 0x0A0B0Cu);
     EXPECT_EQ(e().GigaPlanes1.ColourPlane[0], 0u);
-    e().SetEditMode(ModeGiga);
+    e().SetEditMode(EditMode::Giga);
     EXPECT_EQ(e().PreviewPicture.ColourAt(0, 0), 0u);  // switching alone does not recompute
 }
 
@@ -157,7 +157,7 @@ TEST_F(AutosaveTest, EveryCommitWritesItsModesFile) {
     ASSERT_EQ(icr.size(), 14080u);
     EXPECT_EQ(icr[13824], MaskInterlace);
     EXPECT_EQ(std::string(icr.begin() + 14017, icr.end()), std::string(IfliIdentification, 63));
-    EXPECT_TRUE(e().TakeMessages().empty());
+    EXPECT_TRUE(e().TakeChanges().Messages.empty());
 }
 
 TEST_F(AutosaveTest, SwitchedOffNothingIsWritten) {
@@ -176,43 +176,43 @@ TEST_F(AutosaveTest, FailureIsReportedOnceAndStopsNothing) {
     const std::string blocked = dir / "autosave.scr";
     std::filesystem::create_directory(blocked);
     e().TakeSnapshot();
-    EXPECT_EQ(e().TakeMessages(), std::vector<std::string>{"Autosave failed: " + blocked +
+    EXPECT_EQ(e().TakeChanges().Messages, std::vector<std::string>{"Autosave failed: " + blocked +
                                                            ": Is a folder, not a file"});
     EXPECT_EQ(e().UndoCount(), 1);
     e().TakeSnapshot();
     EXPECT_TRUE(e().Savescreen1Click(dir / "out.scr"));
     EXPECT_TRUE(std::filesystem::exists(dir / "out.scr"));
-    EXPECT_TRUE(e().TakeMessages().empty());
+    EXPECT_TRUE(e().TakeChanges().Messages.empty());
     EXPECT_EQ(e().UndoCount(), 2);
 
     // Switching Autosave lets the next failure be reported again.
     e().Autosave1Click();
     e().Autosave1Click();
     e().CommitNormal();
-    EXPECT_EQ(e().TakeMessages().size(), 1u);
+    EXPECT_EQ(e().TakeChanges().Messages.size(), 1u);
 
     // So does an autosave that succeeded in between.
     std::filesystem::remove(blocked);
     e().CommitNormal();
-    EXPECT_TRUE(e().TakeMessages().empty());
+    EXPECT_TRUE(e().TakeChanges().Messages.empty());
     std::filesystem::remove(blocked);
     std::filesystem::create_directory(blocked);
     e().CommitNormal();
-    EXPECT_EQ(e().TakeMessages().size(), 1u);
+    EXPECT_EQ(e().TakeChanges().Messages.size(), 1u);
 }
 
 TEST_F(AutosaveTest, FailureDoesNotStopPerHalfCommands) {
     std::filesystem::create_directory(dir / "autosave.gsc");
-    e().SetEditMode(ModeGiga);
+    e().SetEditMode(EditMode::Giga);
     e().GigaPen2.Ink = 1;
-    e().ClsHalf(ModeGiga, 2);
-    EXPECT_EQ(e().TakeMessages().size(), 1u);
+    e().ClsHalf(EditMode::Giga, 2);
+    EXPECT_EQ(e().TakeChanges().Messages.size(), 1u);
     EXPECT_EQ(e().GigaScreens.Screen2.Attributes[0], 1);
-    ASSERT_TRUE(e().SaveHalf(ModeGiga, 2, dir / "half.scr"));
+    ASSERT_TRUE(e().SaveHalf(EditMode::Giga, 2, dir / "half.scr"));
     EXPECT_EQ(test::ReadBytes(dir / "half.scr"), BytesOf(e().GigaScreens.Screen2));
-    ASSERT_TRUE(e().LoadHalf(ModeGiga, 1, dir / "half.scr"));
+    ASSERT_TRUE(e().LoadHalf(EditMode::Giga, 1, dir / "half.scr"));
     EXPECT_EQ(BytesOf(e().GigaScreens.Screen1), BytesOf(e().GigaScreens.Screen2));
-    EXPECT_TRUE(e().TakeMessages().empty());
+    EXPECT_TRUE(e().TakeChanges().Messages.empty());
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ int InkTotal(const PixelPlaneArray& p) {
 // ---- Import result into the Normal screen ----
 
 TEST_F(EffectsTest, ApplyImportWritesTheNormalScreenWithThePenColours) {
-    e->EditMode = ModeGiga;
+    e->EditMode = EditMode::Giga;
     e->GigaPlanes1.PixelPlane[5] = 1;
     e->CommitGiga();
     const GigaImage giga = e->GigaScreens;
@@ -52,7 +52,7 @@ TEST_F(EffectsTest, ApplyImportWritesTheNormalScreenWithThePenColours) {
     EXPECT_EQ(e->NormalUndo.Count, undo);  // no undo step
     EXPECT_EQ(0, std::memcmp(&giga, &e->GigaScreens, sizeof giga));
     EXPECT_TRUE(e->TakeChanges().FullRender);
-    e->SetEditMode(ModeNormal);
+    e->SetEditMode(EditMode::Normal);
     EXPECT_EQ(e->EditPicture.ColourAt(0, 0), e->Palette.PaletteColour(11));
 }
 
@@ -106,7 +106,7 @@ TEST_F(EffectsTest, TextAfterARightButtonStrokeClearsWhateverThePenMode) {
 }
 
 TEST_F(EffectsTest, TextInFlashColorLeavesTheShownPictureAlone) {
-    e->SetEditMode(ModeFlash);
+    e->SetEditMode(EditMode::Flash);
     const ViewPicture edit = e->EditPicture, preview = e->PreviewPicture;
     ViewPicture text;
     text.Pixels.fill(0);  // all black: every cell changes
@@ -115,7 +115,7 @@ TEST_F(EffectsTest, TextInFlashColorLeavesTheShownPictureAlone) {
     EXPECT_EQ(edit.Pixels, e->EditPicture.Pixels);
     EXPECT_EQ(preview.Pixels, e->PreviewPicture.Pixels);
     EXPECT_EQ(e->NormalScreen.Bitmap[100], 0xFF);
-    e->SetEditMode(ModeNormal);
+    e->SetEditMode(EditMode::Normal);
     EXPECT_EQ(e->EditPicture.ColourAt(3, 3), e->Palette.PaletteColour(7));
 }
 
@@ -209,7 +209,7 @@ TEST_F(EffectsTest, ChunkingLeavesFullScreensAloneAndWorksOnNormalFromAnyMode) {
         e->NormalPlanes.PixelPlane.fill(fill);
         e->CommitNormal();
         const ScreenImage before = e->NormalScreen;
-        e->EditMode = ModeIfli;
+        e->EditMode = EditMode::Ifli;
         e->UC1Click();
         e->Chunking4x41Click();
         EXPECT_EQ(0, std::memcmp(&before, &e->NormalScreen, sizeof before)) << fill;

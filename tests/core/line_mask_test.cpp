@@ -9,7 +9,7 @@ class LineMaskTest : public testing::EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        e->EditMode = ModeIfli;
+        e->EditMode = EditMode::Ifli;
         // Screen1 red paper, Screen2 green paper, so each rule shows a different colour.
         e->IfliPlanes1.AttrPlane.fill(2 * 8);
         e->IfliPlanes2.AttrPlane.fill(4 * 8);
@@ -20,7 +20,7 @@ protected:
     }
     TColor Red() const { return e->Palette.PaletteColour(2); }
     TColor Green() const { return e->Palette.PaletteColour(4); }
-    void Drag(unsigned shift, int row) { e->Image2MouseMove(shift, V(10), V(row) + 3); }
+    void Drag(unsigned shift, int row) { e->Image2MouseMove(shift, 10, row); }
 };
 
 TEST_F(LineMaskTest, ModifierKeysWithTheLeftButtonSetThePointerRow) {
@@ -47,29 +47,29 @@ TEST_F(LineMaskTest, MaskDragNeedsIfliTheLeftButtonAndAKey) {
     Drag(ssRight | ssCtrl, 30);
     Drag(ssCtrl, 31);
     Drag(ssLeft, 32);
-    e->EditMode = ModeGiga;
+    e->EditMode = EditMode::Giga;
     Drag(ssLeft | ssCtrl, 33);
     for (int r : {30, 31, 32, 33}) EXPECT_EQ(e->LineMask[r], MaskInterlace) << r;
 }
 
 TEST_F(LineMaskTest, APressWithAKeySetsNothingUntilTheFirstMove) {
-    e->Image2MouseDown(ButtonLeft, ssCtrl, V(10), V(40));
+    e->Image2MouseDown(ButtonLeft, ssCtrl, 10, 40);
     EXPECT_EQ(e->LineMask[40], MaskInterlace);
     Drag(ssLeft | ssCtrl, 40);
     EXPECT_EQ(e->LineMask[40], MaskScreen1);
     const int before = e->IfliUndo.Count;
-    e->Image2MouseUp(ButtonLeft, ssCtrl, V(10), V(40));
+    e->Image2MouseUp(ButtonLeft, ssCtrl, 10, 40);
     EXPECT_EQ(e->IfliUndo.Count, before + 1);
     EXPECT_EQ(e->IfliUndo.Slots[before].MaskBytes[40], MaskScreen1);
 }
 
 TEST_F(LineMaskTest, MaskMoveDuringAStrokePlotsNothing) {
-    e->Image2MouseDown(ButtonLeft, 0, V(100), V(60));
+    e->Image2MouseDown(ButtonLeft, 0, 100, 60);
     const auto ink = e->IfliPlanes1.PixelPlane;
-    e->Image2MouseMove(ssLeft | ssAlt, V(120), V(70));
+    e->Image2MouseMove(ssLeft | ssAlt, 120, 70);
     EXPECT_EQ(ink, e->IfliPlanes1.PixelPlane);
     EXPECT_EQ(e->LineMask[70], MaskScreen2);
-    e->Image2MouseMove(ssLeft, V(130), V(70));  // key let go: the stroke draws again
+    e->Image2MouseMove(ssLeft, 130, 70);  // key let go: the stroke draws again
     EXPECT_EQ(e->IfliPlanes1.PixelPlane[70 * 256 + 130], 1);
     e->Image2MouseUp(ButtonLeft, 0, 0, 0);
 }
@@ -78,8 +78,8 @@ TEST_F(LineMaskTest, RowsOutsideThePictureChangeNothing) {
     const LineMaskArray mask = e->LineMask;
     const auto bytes = e->IfliScreens.MaskBytes;
     const ViewPicture edit = e->EditPicture;
-    for (int Y : {-9, -100, 192 * 8, 5000}) {
-        e->Image2MouseMove(ssLeft | ssCtrl, V(10), Y);
+    for (int y : {-1, -12, 192, 625}) {
+        e->Image2MouseMove(ssLeft | ssCtrl, 10, y);
         e->SetMaskLine(MaskScreen2);
     }
     EXPECT_EQ(mask, e->LineMask);
@@ -97,7 +97,7 @@ TEST_F(LineMaskTest, SetMaskLineRedrawsTheRowWithoutHideOrGrid) {
     ASSERT_EQ(e->EditPicture.ColourAt(1, 16), HalveColour(Green()));
 
     Drag(ssLeft | ssShift, 16);
-    const ChangedArea area = e->TakeChanges();
+    const EditorChanges area = e->TakeChanges();
     EXPECT_EQ(area.Top, 16);
     EXPECT_EQ(area.Bottom, 17);
     EXPECT_EQ(area.Left, 0);

@@ -53,7 +53,7 @@ TEST_F(PanelsTest, TogglesFlipOneFieldOfOnePenAndTheirCaptionsFollow) {
 }
 
 TEST_F(PanelsTest, HideTogglesAndRedrawsTheEditViewOnly) {
-    e->EditMode = ModeGiga;
+    e->EditMode = EditMode::Giga;
     e->GigaPlanes1.AttrPlane.fill(7 * 8 + 64);  // bright white paper on Screen1
     e->CommitGiga();
     e->UnpackGiga();

@@ -27,15 +27,15 @@ using StrokeAllocationTest = testing::EditorTest;
 TEST_F(StrokeAllocationTest, StrokesAllocateNothing) {
     e->BrushSize = 8;
     e->BrushShape = 5;
-    for (int mode : {ModeNormal, ModeGiga, ModeIfli}) {
+    for (EditMode mode : {EditMode::Normal, EditMode::Giga, EditMode::Ifli}) {
         e->EditMode = mode;
         e->GridOn = 1;
-        e->Image2MouseMove(0, V(255), V(191));  // the read-out's longest text, once
+        e->Image2MouseMove(0, 255, 191);  // the read-out's longest text, once
         const long before = allocations.load();
-        e->Image2MouseDown(ButtonLeft, 0, V(3), V(3));
-        for (int i = 0; i < 200; ++i) e->Image2MouseMove(ssLeft, V(i % 256), V(i % 192));
-        e->Image2MouseMove(ssLeft | ssAlt, V(7), V(9));  // a mask drag in IFLI
-        e->StampBrush(V(250), V(100));
+        e->Image2MouseDown(ButtonLeft, 0, 3, 3);
+        for (int i = 0; i < 200; ++i) e->Image2MouseMove(ssLeft, i % 256, i % 192);
+        e->Image2MouseMove(ssLeft | ssAlt, 7, 9);  // a mask drag in IFLI
+        e->StampBrush(250, 100);
         EXPECT_EQ(allocations.load(), before) << "mode " << mode;
         e->Image2MouseUp(ButtonLeft, 0, 0, 0);
     }

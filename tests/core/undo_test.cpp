@@ -128,7 +128,7 @@ TEST_F(UndoTest, LoadingTakesNoSnapshot) {
 }
 
 TEST_F(UndoTest, GigaRestoresBothScreensAndIfliTheMask) {
-    e().SetEditMode(ModeGiga);
+    e().SetEditMode(EditMode::Giga);
     Scribble(e().GigaPlanes1, 0, 0, 0x01);
     Scribble(e().GigaPlanes2, 0, 0, 0x02);
     e().TakeSnapshot();
@@ -141,7 +141,7 @@ TEST_F(UndoTest, GigaRestoresBothScreensAndIfliTheMask) {
     EXPECT_EQ(e().GigaPlanes2.PixelPlane[9 * 256 + 9], 0);
     EXPECT_EQ(e().NormalUndo.Count, 0);
 
-    e().SetEditMode(ModeIfli);
+    e().SetEditMode(EditMode::Ifli);
     e().LineMask.fill(MaskScreen1);
     e().TakeSnapshot();
     e().LineMask.fill(MaskScreen2);
@@ -156,7 +156,7 @@ TEST_F(UndoTest, GigaRestoresBothScreensAndIfliTheMask) {
 
 TEST_F(UndoTest, FlashColorOnlyRedraws) {
     Stroke(5);
-    e().SetEditMode(ModeFlash);
+    e().SetEditMode(EditMode::Flash);
     const ViewPicture edit = e().EditPicture;
     e().TakeChanges();
     e().Undo1Click();
@@ -170,7 +170,7 @@ TEST_F(UndoTest, FlashColorOnlyRedraws) {
 }
 
 TEST_F(UndoTest, PutUndoScreenIsANormalSnapshotInAnyMode) {
-    e().SetEditMode(ModeGiga);
+    e().SetEditMode(EditMode::Giga);
     e().NormalPlanes.AttrPlane[0] = 0x4A;
     e().NormalPlanes.ColourPlane[0] = 0x123;  // stale: the unpack recomputes it
     e().PutUndoScreen();

@@ -19,37 +19,38 @@ protected:
             p->ColourPlane.fill(A);
         for (ScreenPlanes* p : {&e().GigaPlanes2, &e().IfliPlanes2}) p->ColourPlane.fill(B);
     }
-    void SetHide(int mode, int hide1, int hide2) {
-        e().PenOf(mode == ModeIfli ? PenId::Ifli1 : PenId::Giga1).Hide = hide1;
-        e().PenOf(mode == ModeIfli ? PenId::Ifli2 : PenId::Giga2).Hide = hide2;
+    void SetHide(EditMode mode, int hide1, int hide2) {
+        e().PenOf(mode == EditMode::Ifli ? PenId::Ifli1 : PenId::Giga1).Hide = hide1;
+        e().PenOf(mode == EditMode::Ifli ? PenId::Ifli2 : PenId::Giga2).Hide = hide2;
     }
 };
 
 TEST_F(ViewsTest, ColourTablesOfEveryMode) {
     struct Case {
-        int mode, mask, hide1, hide2;
+        EditMode mode;
+        int mask, hide1, hide2;
         TColor preview, edit;
     };
     const Case cases[] = {
-        {ModeNormal, 3, 1, 1, A, A},  // Normal has no Hide
-        {ModeGiga, 3, 0, 0, Mix, Mix},
-        {ModeGiga, 1, 1, 0, Mix, HalfB},  // the mask plays no part in GigaScreen
-        {ModeGiga, 3, 0, 1, Mix, HalfA},
-        {ModeGiga, 2, 1, 1, Mix, 0},
-        {ModeIfli, 3, 0, 0, Mix, Mix},
-        {ModeIfli, 0, 0, 0, Mix, Mix},
-        {ModeIfli, 3, 1, 0, Mix, HalfB},
-        {ModeIfli, 0, 0, 1, Mix, HalfA},
-        {ModeIfli, 3, 1, 1, Mix, 0},
-        {ModeIfli, 1, 0, 0, A, A},
-        {ModeIfli, 1, 1, 0, A, 0},
-        {ModeIfli, 1, 0, 1, A, A},
-        {ModeIfli, 1, 1, 1, A, 0},
-        {ModeIfli, 2, 0, 0, B, B},
-        {ModeIfli, 2, 1, 0, B, B},
-        {ModeIfli, 2, 0, 1, B, 0},
-        {ModeIfli, 2, 1, 1, B, 0},
-        {ModeFlash, 3, 0, 0, 0, 0},
+        {EditMode::Normal, 3, 1, 1, A, A},  // Normal has no Hide
+        {EditMode::Giga, 3, 0, 0, Mix, Mix},
+        {EditMode::Giga, 1, 1, 0, Mix, HalfB},  // the mask plays no part in GigaScreen
+        {EditMode::Giga, 3, 0, 1, Mix, HalfA},
+        {EditMode::Giga, 2, 1, 1, Mix, 0},
+        {EditMode::Ifli, 3, 0, 0, Mix, Mix},
+        {EditMode::Ifli, 0, 0, 0, Mix, Mix},
+        {EditMode::Ifli, 3, 1, 0, Mix, HalfB},
+        {EditMode::Ifli, 0, 0, 1, Mix, HalfA},
+        {EditMode::Ifli, 3, 1, 1, Mix, 0},
+        {EditMode::Ifli, 1, 0, 0, A, A},
+        {EditMode::Ifli, 1, 1, 0, A, 0},
+        {EditMode::Ifli, 1, 0, 1, A, A},
+        {EditMode::Ifli, 1, 1, 1, A, 0},
+        {EditMode::Ifli, 2, 0, 0, B, B},
+        {EditMode::Ifli, 2, 1, 0, B, B},
+        {EditMode::Ifli, 2, 0, 1, B, 0},
+        {EditMode::Ifli, 2, 1, 1, B, 0},
+        {EditMode::Flash, 3, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -64,7 +65,7 @@ TEST_F(ViewsTest, ColourTablesOfEveryMode) {
 }
 
 TEST_F(ViewsTest, BrightWhiteOverBlackWithTheDefaultPalette) {
-    e().SetEditMode(ModeGiga);
+    e().SetEditMode(EditMode::Giga);
     e().GigaScreens.Screen1.Attributes[0] = 0x47;  // bright white ink
     e().GigaScreens.Screen1.Bitmap[0] = 0x80;
     e().UnpackGiga();
@@ -83,7 +84,7 @@ TEST_F(ViewsTest, BrightWhiteOverBlackWithTheDefaultPalette) {
 // mask with every value.
 TEST_F(ViewsTest, RefreshViewsEqualsThePerPixelRules) {
     unsigned seed = 1;
-    for (int mode : {ModeNormal, ModeGiga, ModeIfli}) {
+    for (EditMode mode : {EditMode::Normal, EditMode::Giga, EditMode::Ifli}) {
         for (ScreenPlanes* p : {&e().NormalPlanes, &e().GigaPlanes1, &e().GigaPlanes2,
                                 &e().IfliPlanes1, &e().IfliPlanes2}) {
             const test::Bytes bytes = test::RandomBytes(sizeof p->ColourPlane, seed++);
@@ -107,11 +108,11 @@ TEST_F(ViewsTest, RefreshViewsEqualsThePerPixelRules) {
 }
 
 TEST_F(ViewsTest, GridDotsOnlyInTheEditView) {
-    e().SetEditMode(ModeGiga);
+    e().SetEditMode(EditMode::Giga);
     e().TakeChanges();
     e().Grid1Click();
     EXPECT_EQ(e().GridOn, 1);
-    const ChangedArea changes = e().TakeChanges();
+    const EditorChanges changes = e().TakeChanges();
     EXPECT_TRUE(changes.FullRender);
     EXPECT_TRUE(changes.EditViewRendered);
     int dots = 0;
@@ -130,16 +131,16 @@ TEST_F(ViewsTest, GridDotsOnlyInTheEditView) {
 }
 
 TEST_F(ViewsTest, FlashColorRendersNothing) {
-    e().SetEditMode(ModeIfli);
+    e().SetEditMode(EditMode::Ifli);
     e().LineMask.fill(MaskScreen2);
     e().RefreshViews();
     const ViewPicture edit = e().EditPicture, preview = e().PreviewPicture;
     e().TakeChanges();
-    e().SetEditMode(ModeFlash);
+    e().SetEditMode(EditMode::Flash);
     EXPECT_EQ(e().EditPicture.Pixels, edit.Pixels);
     EXPECT_EQ(e().PreviewPicture.Pixels, preview.Pixels);
     EXPECT_EQ(e().DocumentName(), "ZX Spectrum FlashColor screen file");
-    const ChangedArea changes = e().TakeChanges();
+    const EditorChanges changes = e().TakeChanges();
     EXPECT_TRUE(changes.FullRender);
     EXPECT_TRUE(changes.Empty());
     EXPECT_FALSE(changes.EditViewRendered);  // the scroll position stays

@@ -9,7 +9,7 @@
 
 #include "app/common/prompts.h"
 #include "app/common/view_host.h"
-#include "app/preview/view_image.h"
+#include "app/common/view_image.h"
 #include "core/convert/bmp_writer.h"
 #include "core/editor.h"
 

@@ -11,8 +11,9 @@
 #include "app/common/prompts.h"
 #include "app/common/view_host.h"
 #include "picture_io/picture_reader.h"
-#include "app/preview/view_image.h"
+#include "app/common/view_image.h"
 #include "core/editor.h"
+#include "picture_io/qt_colour.h"
 
 namespace {
 
@@ -31,10 +32,6 @@ QImage sourceImage(const qm::ImportConversion& import) {
             row[x] = qm::ToViewPixel(import.Source[y * qm::ScreenWidth + x]);
     }
     return image;
-}
-
-qm::TColor tcolorOf(QRgb c) {
-    return static_cast<qm::TColor>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
 }
 
 }  // namespace
@@ -124,7 +121,7 @@ void TForm6::Convert1Click() {
         raise();
     else
         show();
-    editor_.RefreshViews();
+    editor_.Convert1Click();
     host_.showChanges();
 }
 
@@ -144,7 +141,7 @@ bool TForm6::LoadSource(const QString& path) {
         painter.drawImage(0, 0, picture);
     }
     editor_.Import.DrawSource(qm::ScreenWidth, qm::ScreenHeight,
-                              [&](int x, int y) { return tcolorOf(canvas.pixel(x, y)); });
+                              [&](int x, int y) { return qm::picture_io::ToTColor(canvas.pixel(x, y)); });
     showSource();
     return true;
 }

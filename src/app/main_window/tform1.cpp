@@ -16,6 +16,7 @@
 #include "app/panels/normal_panel.h"
 #include "app/panels/panel_fonts.h"
 #include "app/panels/two_screen_panel.h"
+#include "app/settings/tform2.h"
 #include "app/views/edit_image.h"
 #include "app/views/preview_image.h"
 #include "core/editor.h"
@@ -64,14 +65,14 @@ void TForm1::buildClientArea() {
     ScrollBox1->setWidget(Image2);
 
     ScrollBox2 = new NormalPanel(editor_, *this, client_);
-    ScrollBox3 = new TwoScreenPanel(editor_, *this, qm::ModeGiga, client_);
+    ScrollBox3 = new TwoScreenPanel(editor_, *this, qm::EditMode::Giga, client_);
     ScrollBox4 = new FlashPanel(client_);
-    ScrollBox5 = new TwoScreenPanel(editor_, *this, qm::ModeIfli, client_);
+    ScrollBox5 = new TwoScreenPanel(editor_, *this, qm::EditMode::Ifli, client_);
     const int widths[4] = {287, 287, 297, 287};
-    QScrollArea* panels[4] = {ScrollBox2, ScrollBox3, ScrollBox4, ScrollBox5};
-    for (int i = 0; i < 4; ++i) {
-        panels[i]->setGeometry(2, 230, widths[i], 205);
-        panels[i]->setVisible(i == qm::ModeNormal);
+    for (const qm::EditMode mode : qm::AllEditModes) {
+        QScrollArea* panel = modePanel(mode);
+        panel->setGeometry(2, 230, widths[qm::ModeIndex(mode)], 205);
+        panel->setVisible(mode == qm::EditMode::Normal);
     }
 
     Panel1 = new QFrame(client_);
@@ -92,7 +93,6 @@ void TForm1::attachForms(const AppForms& forms) {
 
 void TForm1::start() {
     editor_.FormCreate();
-    SelectMode();
     // Without a window manager nothing maximizes a window, so it is given the screen's space too.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
@@ -101,15 +101,24 @@ void TForm1::start() {
     showChanges();
 }
 
-// Shows what the last editor operation changed: a freshly composed edit view comes back to its
-// top-left corner, a full refresh renews the swatches and the document name, and a stroke
-// repaints only the cells it touched.
+int TForm1::zoom() const {
+    return Image2->zoom();
+}
+
+QScrollArea* TForm1::modePanel(qm::EditMode mode) const {
+    QScrollArea* const panels[4] = {ScrollBox2, ScrollBox3, ScrollBox4, ScrollBox5};
+    return panels[qm::ModeIndex(mode)];
+}
+
+// Shows what the editor's operations changed, and only that: a freshly composed edit view comes
+// back to its top-left corner, a stroke repaints only the cells it touched, a full refresh
+// renews the swatches, captions and the document name.
 void TForm1::showChanges() {
-    const qm::ChangedArea changes = editor_.TakeChanges();
+    const qm::EditorChanges changes = editor_.TakeChanges();
+    if (changes.Mode) SelectMode();
     if (changes.EditViewRendered) {
         ScrollBox1->horizontalScrollBar()->setValue(0);
         ScrollBox1->verticalScrollBar()->setValue(0);
-        setZoom(editor_.Zoom);
         Image2->update();
         Image1->update();
     } else if (!changes.Empty()) {
@@ -117,43 +126,27 @@ void TForm1::showChanges() {
         Image1->update(changes.Left, changes.Top, changes.Right - changes.Left,
                        changes.Bottom - changes.Top);
     }
-    if (changes.FullRender) {
-        PaintSwatches();
-        statusDocument_->setText(ShownPath(editor_.DocumentName()));
+    if (changes.FullRender || changes.Pens) {
+        if (auto* panel = dynamic_cast<PenPanel*>(modePanel(editor_.EditMode))) {
+            panel->setCaptions();
+            panel->paintSwatches();
+        }
     }
+    if (changes.Palette && forms_.Form2) forms_.Form2->paintSwatches();
+    if (changes.FullRender || changes.Name)
+        statusDocument_->setText(ShownPath(editor_.DocumentName()));
     statusCoordinates_->setText(QString::fromStdString(editor_.StatusCoordinates));
-    showErrors(this, editor_.TakeMessages());
+    showErrors(this, changes.Messages);
 }
 
 void TForm1::SelectMode() {
-    const int mode = editor_.EditMode;
-    QScrollArea* panels[4] = {ScrollBox2, ScrollBox3, ScrollBox4, ScrollBox5};
-    if (!editor_.FullscreenEdit)
-        for (int i = 0; i < 4; ++i) panels[i]->setVisible(i == mode);
-    Normalscreen1->setChecked(mode == qm::ModeNormal);
-    GigaScreen1->setChecked(mode == qm::ModeGiga);
-    FlashColor1->setChecked(mode == qm::ModeFlash);
-    IFLI1->setChecked(mode == qm::ModeIfli);
-    if (mode == qm::ModeNormal) ScrollBox2->setCaptions();
-    if (mode == qm::ModeGiga) ScrollBox3->setCaptions();
-    if (mode == qm::ModeIfli) ScrollBox5->setCaptions();
-    Grid1->setChecked(editor_.GridOn);
-    Previewfiltering1->setChecked(editor_.PreviewFiltering);
-    Previewfullscreen1->setChecked(editor_.PreviewFullscreen);
-}
-
-void TForm1::PaintSwatches() {
-    switch (editor_.EditMode) {
-        case qm::ModeNormal:
-            ScrollBox2->paintSwatches();
-            break;
-        case qm::ModeGiga:
-            ScrollBox3->paintSwatches();
-            break;
-        case qm::ModeIfli:
-            ScrollBox5->paintSwatches();
-            break;
-        default:
-            break;
+    const qm::EditMode mode = editor_.EditMode;
+    for (const qm::EditMode m : qm::AllEditModes) {
+        if (!state_.FullscreenEdit) modePanel(m)->setVisible(m == mode);
+        modeItems_[qm::ModeIndex(m)]->setChecked(m == mode);
     }
+    Grid1->setChecked(editor_.GridOn);
+    Previewfiltering1->setChecked(state_.PreviewFiltering);
+    Previewfullscreen1->setChecked(state_.PreviewFullscreen);
+    Autosave1->setChecked(editor_.Autosave);
 }

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "app/app_forms.h"
-#include "app/panels/panel_host.h"
+#include "app/common/view_host.h"
+#include "app/common/window_options.h"
+#include "core/screen/edit_mode.h"
 
 class EditImage;
 class NormalPanel;
@@ -22,8 +24,8 @@ class Editor;
 
 // The main window: menus, toolbar, tool buttons, the current mode's colour panel, the preview
 // panel, the zoomed edit view and the status bar. Every handler calls one editor operation and
-// then shows what the editor changed.
-class TForm1 : public QMainWindow, public PanelHost {
+// then shows what the editor changed; showChanges alone decides what is repainted and ticked.
+class TForm1 : public QMainWindow, public ViewHost {
     Q_OBJECT
 public:
     explicit TForm1(qm::Editor& editor, QWidget* parent = nullptr);
@@ -35,8 +37,8 @@ public:
 
     void showChanges() override;
     QWidget* hostWindow() override { return this; }
-    void SelectMode() override;
-    void PaintSwatches() override;
+    const WindowOptions& windowOptions() const { return state_; }
+    int zoom() const;
 
     // Puts the preview panel, the edit view and the mode panels where the window's size says.
     void FormResize();
@@ -92,12 +94,13 @@ protected:
 private:
     void buildClientArea();
     void buildMenus();
+    QAction* menuItem(const char* name) const;
+    void SelectMode();  // the mode's panel and every menu tick
+    QScrollArea* modePanel(qm::EditMode mode) const;
     void buildToolBar();
     void buildToolButtons();
     void buildPopups();
-    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
-                     void (TForm1::*handler)());
-    void setMode(int mode);
+    void setMode(qm::EditMode mode);
     void setZoom(int zoom);
     void popupAt(QMenu* popup, int dx, int dy);
     void placePanel1(int left, int top, int height);
@@ -107,6 +110,7 @@ private:
 
     qm::Editor& editor_;
     AppForms forms_;
+    WindowOptions state_;
 
     QWidget* client_ = nullptr;
     QToolBar* ToolBar1 = nullptr;
@@ -122,16 +126,13 @@ private:
     StatusPanel* statusDocument_ = nullptr;
     StatusPanel* statusCoordinates_ = nullptr;
 
-    QAction* Normalscreen1 = nullptr;
-    QAction* GigaScreen1 = nullptr;
-    QAction* FlashColor1 = nullptr;
-    QAction* IFLI1 = nullptr;
+    std::array<QAction*, 4> modeItems_{};  // Normalscreen1 ... IFLI1, by EditMode
     QAction* Fullscreenedit1 = nullptr;
     QAction* Grid1 = nullptr;
     QAction* Previewfiltering1 = nullptr;
     QAction* Previewfullscreen1 = nullptr;
     QAction* Autosave1 = nullptr;
-    QMenu* View1 = nullptr;
+    QAction* View1 = nullptr;
     QAction* StatusBar2 = nullptr;
     QAction* PreviewScreen1 = nullptr;
     QMenu* PopupMenu1 = nullptr;

@@ -17,12 +17,9 @@
 
 namespace {
 
-QString Text(const char* latin1) {
-    return QString::fromLatin1(latin1);
-}
-
 bool Confirm(QWidget* parent, const char* caption) {
-    return prompts().askOkCancel(parent, Text(caption), QStringLiteral("Are You sure?"));
+    return prompts().askOkCancel(parent, QString::fromLatin1(caption),
+                                 QStringLiteral("Are You sure?"));
 }
 
 }  // namespace
@@ -35,14 +32,14 @@ void TForm1::New1Click() {
 }
 
 void TForm1::Loadscreen1Click() {
-    const auto name = prompts().openFile(this, Text(editor_.LoadFilter()));
+    const auto name = prompts().openFile(this, QString::fromLatin1(editor_.LoadFilter()));
     editor_.Loadscreen1Click(LocalPath(name));
     showChanges();
 }
 
 void TForm1::Savescreen1Click() {
     const auto name =
-        prompts().saveFile(this, Text(editor_.SaveFilter()), ShownPath(editor_.DocumentName()));
+        prompts().saveFile(this, QString::fromLatin1(editor_.SaveFilter()), ShownPath(editor_.DocumentName()));
     editor_.Savescreen1Click(LocalPath(name));
     showChanges();
 }
@@ -52,7 +49,7 @@ void TForm1::Convert1Click() {
 }
 
 void TForm1::Export1Click() {
-    editor_.RefreshViews();
+    editor_.Export1Click();
     showChanges();
     forms_.Form5->showExport();
 }
@@ -71,30 +68,28 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 // ---- Mode ----
 
-void TForm1::setMode(int mode) {
+void TForm1::setMode(qm::EditMode mode) {
     editor_.SetEditMode(mode);
-    SelectMode();
     showChanges();
 }
 
 void TForm1::Normalscreen1Click() {
-    setMode(qm::ModeNormal);
+    setMode(qm::EditMode::Normal);
 }
 void TForm1::GigaScreen1Click() {
-    setMode(qm::ModeGiga);
+    setMode(qm::EditMode::Giga);
 }
 void TForm1::FlashColor1Click() {
-    setMode(qm::ModeFlash);
+    setMode(qm::EditMode::Flash);
 }
 void TForm1::IFLI1Click() {
-    setMode(qm::ModeIfli);
+    setMode(qm::EditMode::Ifli);
 }
 
 // ---- Options ----
 
 void TForm1::Grid1Click() {
     editor_.Grid1Click();
-    SelectMode();
     showChanges();
 }
 
@@ -115,19 +110,18 @@ void TForm1::Preview1Click() {
     forms_.Form4->showPreview();
 }
 
+// Window settings only: the item ticks itself.
 void TForm1::Previewfiltering1Click() {
-    editor_.PreviewFiltering ^= 1;
-    SelectMode();
+    state_.PreviewFiltering = Previewfiltering1->isChecked();
 }
 
 void TForm1::Previewfullscreen1Click() {
-    editor_.PreviewFullscreen ^= 1;
-    SelectMode();
+    state_.PreviewFullscreen = Previewfullscreen1->isChecked();
 }
 
 void TForm1::Autosave1Click() {
     editor_.Autosave1Click();
-    Autosave1->setChecked(editor_.Autosave);
+    showChanges();
 }
 
 // ---- Effects, undo ----

@@ -21,8 +21,8 @@ constexpr int PanelBorder = 3;
 // between desktops and is missing altogether without a window manager.
 void TForm1::FormResize() {
     const QSize window = size();
-    if (!editor_.FullscreenEdit) placePanel1(2, 32, 197);
-    if (editor_.FullscreenEdit)
+    if (!state_.FullscreenEdit) placePanel1(2, 32, 197);
+    if (state_.FullscreenEdit)
         ScrollBox1->setGeometry(client_->rect());
     else
         ScrollBox1->setGeometry(290, 2, window.width() - 295, window.height() - 72);
@@ -46,8 +46,7 @@ void TForm1::placePanel1(int left, int top, int height) {
 }
 
 void TForm1::setZoom(int zoom) {
-    editor_.Zoom = zoom;
-    Image2->resize(qm::ScreenWidth * zoom, qm::ScreenHeight * zoom);
+    Image2->setZoom(zoom);
 }
 
 void TForm1::popupAt(QMenu* popup, int dx, int dy) {
@@ -55,7 +54,7 @@ void TForm1::popupAt(QMenu* popup, int dx, int dy) {
 }
 
 void TForm1::Image1Navigate(QPoint p) {
-    const int zoom = editor_.Zoom;
+    const int zoom = Image2->zoom();
     const int w = ScrollBox1->width() / zoom;
     const int h = ScrollBox1->height() / zoom;
     ScrollBox1->horizontalScrollBar()->setValue((p.x() - w / 2) * zoom);
@@ -65,15 +64,15 @@ void TForm1::Image1Navigate(QPoint p) {
 // ---- Fullscreen edit ----
 
 void TForm1::Fullscreenedit1Click() {
-    if (editor_.FullscreenEdit)
+    if (state_.FullscreenEdit)
         LeaveFullscreenEdit();
     else
         EnterFullscreenEdit();
 }
 
 void TForm1::EnterFullscreenEdit() {
-    View1->menuAction()->setVisible(true);
-    editor_.FullscreenEdit = 1;
+    View1->setVisible(true);
+    state_.FullscreenEdit = true;
     ToolBar1->hide();
     for (QWidget* panel : {static_cast<QWidget*>(ScrollBox2), static_cast<QWidget*>(ScrollBox3),
                            static_cast<QWidget*>(ScrollBox4), static_cast<QWidget*>(ScrollBox5)})
@@ -90,14 +89,13 @@ void TForm1::EnterFullscreenEdit() {
 // whatever its item says.
 void TForm1::LeaveFullscreenEdit() {
     Fullscreenedit1->setChecked(false);
-    editor_.FullscreenEdit = 0;
-    View1->menuAction()->setVisible(false);
+    state_.FullscreenEdit = false;
+    View1->setVisible(false);
     ToolBar1->show();
     for (QWidget* button : toolButtons_) button->show();
     Panel1->show();
     FormResize();
-    SelectMode();
-    editor_.RefreshViews();
+    editor_.Redisplay();
     showChanges();
 }
 
@@ -118,7 +116,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         Panel1Mouse(event);
     } else if (watched == client_ && event->type() == QEvent::Resize) {
         // In fullscreen edit the edit view fills the client area, whatever its size.
-        if (editor_.FullscreenEdit) ScrollBox1->setGeometry(client_->rect());
+        if (state_.FullscreenEdit) ScrollBox1->setGeometry(client_->rect());
         ToolBar1->setGeometry(0, 0, client_->width(), 30);
     }
     return QMainWindow::eventFilter(watched, event);

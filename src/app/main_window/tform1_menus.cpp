@@ -6,130 +6,70 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/main_window/menu_table.h"
 #include "app/main_window/tform1.h"
 #include "app/main_window/tool_glyphs.h"
 #include "core/editor.h"
 
-QAction* TForm1::addItem(QMenu* menu, const char* name, const QString& caption,
-                         void (TForm1::*handler)()) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    if (handler) connect(action, &QAction::triggered, this, handler);
-    return action;
-}
-
 namespace {
 
-QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& title) {
-    QMenu* menu = bar->addMenu(title);
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    return menu;
-}
-
-QAction* Checkable(QAction* action, bool checked) {
-    action->setCheckable(true);
-    action->setChecked(checked);
-    return action;
+void Apply(const MenuEntry& e, QAction* action) {
+    action->setObjectName(QString::fromLatin1(e.name));
+    action->setCheckable(e.checkable);
+    action->setChecked(e.checked);
+    action->setVisible(e.visible);
+    action->setEnabled(e.enabled);
 }
 
 }  // namespace
 
+// Items with keys also belong to the window itself, so the keys work whichever control has the
+// focus.
 void TForm1::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-
-    QMenu* file = AddMenu(bar, "File1", QStringLiteral("File"));
-    addItem(file, "New1", QStringLiteral("New"), &TForm1::New1Click);
-    addItem(file, "Loadscreen1", QStringLiteral("Load screen..."), &TForm1::Loadscreen1Click);
-    addItem(file, "Savescreen1", QStringLiteral("Save screen..."), &TForm1::Savescreen1Click);
-    file->addSeparator()->setObjectName(QStringLiteral("N3"));
-    addItem(file, "Convert1", QStringLiteral("Import..."), &TForm1::Convert1Click);
-    addItem(file, "Export1", QStringLiteral("Export..."), &TForm1::Export1Click);
-    file->addSeparator()->setObjectName(QStringLiteral("N1"));
-    addItem(file, "Exit1", QStringLiteral("Exit"), &TForm1::Exit1Click);
-
-    QMenu* mode = AddMenu(bar, "Mode1", QStringLiteral("Mode"));
-    Normalscreen1 = Checkable(addItem(mode, "Normalscreen1", QStringLiteral("Normal screen"),
-                                      &TForm1::Normalscreen1Click),
-                              true);
-    GigaScreen1 = Checkable(
-        addItem(mode, "GigaScreen1", QStringLiteral("GigaScreen"), &TForm1::GigaScreen1Click),
-        false);
-    FlashColor1 = Checkable(
-        addItem(mode, "FlashColor1", QStringLiteral("FlashColor"), &TForm1::FlashColor1Click),
-        false);
-    FlashColor1->setVisible(false);
-    IFLI1 = Checkable(addItem(mode, "IFLI1", QStringLiteral("IFLI"), &TForm1::IFLI1Click), false);
-
-    QMenu* options = AddMenu(bar, "Options1", QStringLiteral("Options"));
-    Fullscreenedit1 =
-        Checkable(addItem(options, "Fullscreenedit1", QStringLiteral("Fullscreen edit"),
-                          &TForm1::Fullscreenedit1Click),
-                  false);
-    Grid1 =
-        Checkable(addItem(options, "Grid1", QStringLiteral("Grid"), &TForm1::Grid1Click), false);
-    addItem(options, "Clearscreen1", QStringLiteral("Clear screen"), &TForm1::Clearscreen1Click);
-    options->addSeparator()->setObjectName(QStringLiteral("N5"));
-    addItem(options, "Colorsettings1", QStringLiteral("Settings..."), &TForm1::Colorsettings1Click);
-    options->addSeparator()->setObjectName(QStringLiteral("N4"));
-    addItem(options, "Preview1", QStringLiteral("Preview screen"), &TForm1::Preview1Click);
-    Previewfiltering1 =
-        Checkable(addItem(options, "Previewfiltering1", QStringLiteral("Preview filtering"),
-                          &TForm1::Previewfiltering1Click),
-                  true);
-    Previewfullscreen1 =
-        Checkable(addItem(options, "Previewfullscreen1", QStringLiteral("Preview fullscreen"),
-                          &TForm1::Previewfullscreen1Click),
-                  true);
-    options->addSeparator()->setObjectName(QStringLiteral("N7"));
-    Autosave1 = Checkable(
-        addItem(options, "Autosave1", QStringLiteral("Autosave"), &TForm1::Autosave1Click), true);
-
-    QMenu* effects = AddMenu(bar, "Effects1", QStringLiteral("&Effects"));
-    addItem(effects, "UC1", QStringLiteral("Chunking 2x2"), &TForm1::UC1Click);
-    addItem(effects, "Chunking4x41", QStringLiteral("Chunking 4x4"), &TForm1::Chunking4x41Click);
-
-    // Top-level items that act when clicked, without a menu below them.
-    QAction* magnify = bar->addAction(QStringLiteral("Magnify"));
-    magnify->setObjectName(QStringLiteral("Magnify2"));
-    connect(magnify, &QAction::triggered, this, &TForm1::Magnify2Click);
-
-    QMenu* window = AddMenu(bar, "Window1", QStringLiteral("&Window"));
-    addItem(window, "Select1", QStringLiteral("&Select"), &TForm1::BitBtn2Click);
-    addItem(window, "SelectAll2", QStringLiteral("Select &all"), nullptr);
-    window->menuAction()->setEnabled(false);
-
-    View1 = AddMenu(bar, "View1", QStringLiteral("View"));
-    Checkable(addItem(View1, "ToolBar2", QStringLiteral("ToolBar"), nullptr), true)
-        ->setVisible(false);
-    StatusBar2 = Checkable(
-        addItem(View1, "StatusBar2", QStringLiteral("StatusBar"), &TForm1::StatusBar2Click), true);
-    PreviewScreen1 = Checkable(addItem(View1, "PreviewScreen1", QStringLiteral("Preview Screen"),
-                                       &TForm1::PreviewScreen1Click),
-                               true);
-    View1->menuAction()->setVisible(false);
-
-    // Ctrl+A stays Redo; Ctrl+Y and Ctrl+Shift+Z are what users of other editors press. The
-    // actions also belong to the window itself so the keys work whichever control has the focus.
-    QAction* undo = bar->addAction(QStringLiteral("&Undo"));
-    undo->setObjectName(QStringLiteral("Undo1"));
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(undo, &QAction::triggered, this, &TForm1::Undo1Click);
-    QAction* redo = bar->addAction(QStringLiteral("&Redo"));
-    redo->setObjectName(QStringLiteral("Redo1"));
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_Y),
-                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    connect(redo, &QAction::triggered, this, &TForm1::Redo1Click);
-    for (QAction* a : {undo, redo}) {
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
+    QMenu* menu = nullptr;
+    for (const MenuEntry& e : MenuTable()) {
+        const QString caption = QString::fromLatin1(e.caption);
+        QAction* action = nullptr;
+        switch (e.kind) {
+            case MenuEntry::Kind::Menu:
+                menu = bar->addMenu(caption);
+                menu->setObjectName(QString::fromLatin1(e.name));
+                action = menu->menuAction();
+                break;
+            case MenuEntry::Kind::Item:
+                action = menu->addAction(caption);
+                break;
+            case MenuEntry::Kind::Separator:
+                action = menu->addSeparator();
+                break;
+            case MenuEntry::Kind::BarItem:
+                action = bar->addAction(caption);
+                break;
+        }
+        Apply(e, action);
+        if (e.handler) connect(action, &QAction::triggered, this, e.handler);
+        if (*e.shortcuts) {
+            action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(e.shortcuts)));
+            action->setShortcutContext(Qt::WindowShortcut);
+            addAction(action);
+        }
     }
+    const char* modeNames[4] = {"Normalscreen1", "GigaScreen1", "FlashColor1", "IFLI1"};
+    for (int i = 0; i < 4; ++i) modeItems_[i] = menuItem(modeNames[i]);
+    Fullscreenedit1 = menuItem("Fullscreenedit1");
+    Grid1 = menuItem("Grid1");
+    Previewfiltering1 = menuItem("Previewfiltering1");
+    Previewfullscreen1 = menuItem("Previewfullscreen1");
+    Autosave1 = menuItem("Autosave1");
+    View1 = menuItem("View1");
+    StatusBar2 = menuItem("StatusBar2");
+    PreviewScreen1 = menuItem("PreviewScreen1");
+}
 
-    QMenu* help = AddMenu(bar, "Help1", QStringLiteral("Help"));
-    addItem(help, "Help2", QStringLiteral("Help..."), &TForm1::Help2Click);
-    help->addSeparator()->setObjectName(QStringLiteral("N2"));
-    addItem(help, "About1", QStringLiteral("About..."), &TForm1::About1Click);
+QAction* TForm1::menuItem(const char* name) const {
+    return findChild<QAction*>(QString::fromLatin1(name));
 }
 
 void TForm1::buildPopups() {

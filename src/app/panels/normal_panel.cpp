@@ -6,15 +6,15 @@
 #include <QTabWidget>
 
 #include "app/panels/click_label.h"
+#include "app/common/view_host.h"
 #include "app/panels/panel_fonts.h"
-#include "app/panels/panel_host.h"
 #include "app/panels/swatch.h"
 #include "core/edit/panel_captions.h"
 #include "core/editor.h"
 
 using qm::PenId;
 
-NormalPanel::NormalPanel(qm::Editor& editor, PanelHost& host, QWidget* parent)
+NormalPanel::NormalPanel(qm::Editor& editor, ViewHost& host, QWidget* parent)
     : QScrollArea(parent), editor_(editor), host_(host) {
     setObjectName(QStringLiteral("ScrollBox2"));
     setFrameShape(QFrame::NoFrame);
@@ -33,7 +33,7 @@ NormalPanel::NormalPanel(qm::Editor& editor, PanelHost& host, QWidget* parent)
     papLabel->setFont(PanelFont(16));
     paper_ = Place<Swatch>(group, "Image21", 96, 16, 25, 25,
                            [&pen, &pal] { return pal.PaletteColour(pen.Bright * 8 + pen.Paper); });
-    penMode_ = Place<QPushButton>(group, "Button10", 220, 12, 47, 33, "SET");
+    penMode_ = Place<QPushButton>(group, "Button10", 220, 12, 47, 33, "");
     for (Swatch* s : {ink_, paper_}) {
         connect(s, &Swatch::clicked, this, &NormalPanel::Image20Click);
         connect(s, &Swatch::doubleClicked, this, &NormalPanel::Image20Click);
@@ -66,18 +66,19 @@ void NormalPanel::buildColourPage(QWidget* page) {
             Place<Swatch>(page, paperName.constData(), 36 + 24 * k, 44, 25, 25, colour);
         connect(swatches_[k], &Swatch::clicked, this, [this, k] {
             editor_.SetInk(PenId::Normal, k);
-            host_.PaintSwatches();
+            host_.showChanges();
         });
         connect(swatches_[8 + k], &Swatch::clicked, this, [this, k] {
             editor_.SetPaper(PenId::Normal, k);
-            host_.PaintSwatches();
+            host_.showChanges();
         });
     }
     Place<QLabel>(page, "Label4", 116, 74, 48, 20, "Bright:")->setFont(PanelFont(16));
-    bright_ = Place<QPushButton>(page, "Button5", 164, 72, 65, 25, "Bright OFF");
-    inkT_ = Place<QPushButton>(page, "Button6", 232, 16, 25, 25, " ");
-    paperT_ = Place<QPushButton>(page, "Button7", 232, 44, 25, 25, " ");
-    brightT_ = Place<QPushButton>(page, "Button8", 232, 72, 25, 25, " ");
+    // The captions of the buttons come from the pen (setCaptions).
+    bright_ = Place<QPushButton>(page, "Button5", 164, 72, 65, 25, "");
+    inkT_ = Place<QPushButton>(page, "Button6", 232, 16, 25, 25, "");
+    paperT_ = Place<QPushButton>(page, "Button7", 232, 44, 25, 25, "");
+    brightT_ = Place<QPushButton>(page, "Button8", 232, 72, 25, 25, "");
     connect(bright_, &QPushButton::clicked, this, &NormalPanel::Button5Click);
     connect(inkT_, &QPushButton::clicked, this, &NormalPanel::Button6Click);
     connect(paperT_, &QPushButton::clicked, this, &NormalPanel::Button7Click);
@@ -101,31 +102,30 @@ void NormalPanel::setCaptions() {
 
 void NormalPanel::Button5Click() {
     editor_.ToggleBright(PenId::Normal);
-    bright_->setText(QString::fromLatin1(qm::BrightCaption(editor_.NormalPen.Bright)));
-    host_.PaintSwatches();
+    host_.showChanges();
 }
 
 void NormalPanel::Button6Click() {
     editor_.ToggleInkTransp(PenId::Normal);
-    host_.SelectMode();
+    host_.showChanges();
 }
 
 void NormalPanel::Button7Click() {
     editor_.TogglePaperTransp(PenId::Normal);
-    host_.SelectMode();
+    host_.showChanges();
 }
 
 void NormalPanel::Button8Click() {
     editor_.ToggleBrightTransp(PenId::Normal);
-    host_.SelectMode();
+    host_.showChanges();
 }
 
 void NormalPanel::Button10Click() {
     editor_.StepPenMode(PenId::Normal);
-    penMode_->setText(QString::fromLatin1(qm::PenModeCaption(editor_.NormalPen)));
+    host_.showChanges();
 }
 
 void NormalPanel::Image20Click() {
     editor_.SwapInkPaper(PenId::Normal);
-    host_.PaintSwatches();
+    host_.showChanges();
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <QScrollArea>
+
+#include "app/panels/pen_panel.h"
 #include <array>
 
-class PanelHost;
+class ViewHost;
 class QPushButton;
 class Swatch;
 namespace qm {
@@ -11,13 +13,13 @@ class Editor;
 
 // ScrollBox2: the Normal mode's pen: ink and paper swatches, bright, the three "T" switches and
 // the pen mode.
-class NormalPanel : public QScrollArea {
+class NormalPanel : public QScrollArea, public PenPanel {
     Q_OBJECT
 public:
-    NormalPanel(qm::Editor& editor, PanelHost& host, QWidget* parent);
+    NormalPanel(qm::Editor& editor, ViewHost& host, QWidget* parent);
 
-    void paintSwatches();
-    void setCaptions();
+    void paintSwatches() override;
+    void setCaptions() override;
 
 public slots:
     void Button5Click();
@@ -30,7 +32,7 @@ public slots:
 private:
     void buildColourPage(QWidget* page);
     qm::Editor& editor_;
-    PanelHost& host_;
+    ViewHost& host_;
     std::array<Swatch*, 16> swatches_{};
     Swatch* ink_ = nullptr;
     Swatch* paper_ = nullptr;

@@ -4,17 +4,14 @@
 #include <QPainter>
 
 #include "core/editor.h"
-
-QColor QtColour(unsigned c) {
-    return QColor(qm::Red(c), qm::Green(c), qm::Blue(c));
-}
+#include "picture_io/qt_colour.h"
 
 Swatch::Swatch(std::function<unsigned()> colour, QWidget* parent)
     : QWidget(parent), colour_(std::move(colour)) {}
 
 void Swatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), QtColour(colour_()));
+    painter.fillRect(rect(), qm::picture_io::ToQColor(colour_()));
 }
 
 void Swatch::mousePressEvent(QMouseEvent* event) {
@@ -41,9 +38,9 @@ void ColourStrip::paintEvent(QPaintEvent*) {
     const qm::PaletteTable& palette = editor_.Palette;
     const int base = pen.Bright * 8;
     for (int k = 0; k < 8; ++k)
-        painter.fillRect(23 * k, 0, 23, 25, QtColour(palette.PaletteColour(base + k)));
-    const QColor ink = QtColour(palette.PaletteColour(base + pen.Ink));
-    const QColor paper = QtColour(palette.PaletteColour(base + pen.Paper));
+        painter.fillRect(23 * k, 0, 23, 25, qm::picture_io::ToQColor(palette.PaletteColour(base + k)));
+    const QColor ink = qm::picture_io::ToQColor(palette.PaletteColour(base + pen.Ink));
+    const QColor paper = qm::picture_io::ToQColor(palette.PaletteColour(base + pen.Paper));
     const bool inkStrip = part_ == Part::Ink;
     const int chosen = inkStrip ? pen.Ink : pen.Paper;
     // The "X" is written opaquely and crisply: its box in the chosen colour, the letter in the

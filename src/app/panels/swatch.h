@@ -51,5 +51,3 @@ private:
     Part part_;
 };
 
-// Colours of the palette as Qt shows them.
-QColor QtColour(unsigned tcolor);

@@ -9,7 +9,7 @@
 #include "app/common/prompts.h"
 #include "app/main_window/file_names.h"
 #include "app/panels/panel_fonts.h"
-#include "app/panels/panel_host.h"
+#include "app/common/view_host.h"
 #include "app/panels/swatch.h"
 #include "core/edit/panel_captions.h"
 #include "core/editor.h"
@@ -29,15 +29,12 @@ constexpr ScreenControlNames IfliNames[2] = {
      "Button41", "Button4", "Button11", "Button12"},
 };
 
-QString Text(const char* latin1) {
-    return QString::fromLatin1(latin1);
-}
-
 }  // namespace
 
-TwoScreenPanel::TwoScreenPanel(qm::Editor& editor, PanelHost& host, int mode, QWidget* parent)
+TwoScreenPanel::TwoScreenPanel(qm::Editor& editor, ViewHost& host, qm::EditMode mode,
+                               QWidget* parent)
     : QScrollArea(parent), editor_(editor), host_(host), mode_(mode) {
-    const bool ifli = mode == qm::ModeIfli;
+    const bool ifli = mode == qm::EditMode::Ifli;
     setObjectName(ifli ? QStringLiteral("ScrollBox5") : QStringLiteral("ScrollBox3"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -72,44 +69,37 @@ void TwoScreenPanel::buildScreen(QWidget* page, int index, const ScreenControlNa
     auto* group =
         Place<QGroupBox>(page, n.group, 4, top, 257, 105, index == 0 ? "Screen1" : "Screen2");
     Place<QLabel>(group, "InkLabel", 8, 20, 32, 20, "INK")->setFont(PanelFont(16));
-    const int papX = (index == 0 && mode_ == qm::ModeGiga) ? 4 : 8;
+    const int papX = (index == 0 && mode_ == qm::EditMode::Giga) ? 4 : 8;
     Place<QLabel>(group, "PapLabel", papX, 48, 36, 20, "PAP")->setFont(PanelFont(16));
     s.ink = Place<ColourStrip>(group, n.inkStrip, 40, 16, 184, 25, editor_, s.pen,
                                ColourStrip::Part::Ink);
     s.paper = Place<ColourStrip>(group, n.paperStrip, 40, 44, 184, 25, editor_, s.pen,
                                  ColourStrip::Part::Paper);
-    s.hide = Place<QPushButton>(group, n.hide, 8, 72, 69, 25, "Hide OFF");
-    s.penMode = Place<QPushButton>(group, n.penMode, 80, 72, 77, 25, "SET");
-    s.bright = Place<QPushButton>(group, n.bright, 160, 72, 63, 25, "BrightOFF");
-    s.inkT = Place<QPushButton>(group, n.inkT, 228, 16, 21, 25, "T");
-    s.paperT = Place<QPushButton>(group, n.paperT, 228, 44, 21, 25, "T");
-    s.brightT = Place<QPushButton>(group, n.brightT, 228, 72, 21, 25, "T");
+    // The captions of the buttons come from the pen (setCaptions).
+    s.hide = Place<QPushButton>(group, n.hide, 8, 72, 69, 25, "");
+    s.penMode = Place<QPushButton>(group, n.penMode, 80, 72, 77, 25, "");
+    s.bright = Place<QPushButton>(group, n.bright, 160, 72, 63, 25, "");
+    s.inkT = Place<QPushButton>(group, n.inkT, 228, 16, 21, 25, "");
+    s.paperT = Place<QPushButton>(group, n.paperT, 228, 44, 21, 25, "");
+    s.brightT = Place<QPushButton>(group, n.brightT, 228, 72, 21, 25, "");
 
     const qm::PenId pen = s.pen;
     connect(s.ink, &ColourStrip::pressedAt, this, [this, pen](int x) {
         editor_.SetInkFromStrip(pen, x);
-        host_.PaintSwatches();
+        host_.showChanges();
     });
     connect(s.paper, &ColourStrip::pressedAt, this, [this, pen](int x) {
         editor_.SetPaperFromStrip(pen, x);
-        host_.PaintSwatches();
-    });
-    connect(s.hide, &QPushButton::clicked, this, [this, pen] {
-        editor_.ToggleHide(pen);
-        host_.SelectMode();
         host_.showChanges();
-    });
-    connect(s.bright, &QPushButton::clicked, this, [this, pen] {
-        editor_.ToggleBright(pen);
-        host_.PaintSwatches();
-        host_.SelectMode();
     });
     const auto toggler = [this, pen](void (qm::Editor::*toggle)(qm::PenId)) {
         return [this, pen, toggle] {
             (editor_.*toggle)(pen);
-            host_.SelectMode();
+            host_.showChanges();
         };
     };
+    connect(s.hide, &QPushButton::clicked, this, toggler(&qm::Editor::ToggleHide));
+    connect(s.bright, &QPushButton::clicked, this, toggler(&qm::Editor::ToggleBright));
     connect(s.inkT, &QPushButton::clicked, this, toggler(&qm::Editor::ToggleInkTransp));
     connect(s.paperT, &QPushButton::clicked, this, toggler(&qm::Editor::TogglePaperTransp));
     connect(s.brightT, &QPushButton::clicked, this, toggler(&qm::Editor::ToggleBrightTransp));
@@ -163,24 +153,24 @@ void TwoScreenPanel::paintSwatches() {
 void TwoScreenPanel::setCaptions() {
     for (const Screen& s : screens_) {
         const qm::Pen& pen = editor_.PenOf(s.pen);
-        s.hide->setText(Text(qm::HideCaption(pen.Hide)));
-        s.bright->setText(Text(qm::BrightCaption(pen.Bright)));
-        s.inkT->setText(Text(qm::TranspCaption(pen.InkTransp)));
-        s.paperT->setText(Text(qm::TranspCaption(pen.PaperTransp)));
-        s.brightT->setText(Text(qm::TranspCaption(pen.BrightTransp)));
-        s.penMode->setText(Text(qm::PenModeCaption(pen)));
+        s.hide->setText(QString::fromLatin1(qm::HideCaption(pen.Hide)));
+        s.bright->setText(QString::fromLatin1(qm::BrightCaption(pen.Bright)));
+        s.inkT->setText(QString::fromLatin1(qm::TranspCaption(pen.InkTransp)));
+        s.paperT->setText(QString::fromLatin1(qm::TranspCaption(pen.PaperTransp)));
+        s.brightT->setText(QString::fromLatin1(qm::TranspCaption(pen.BrightTransp)));
+        s.penMode->setText(QString::fromLatin1(qm::PenModeCaption(pen)));
     }
 }
 
 void TwoScreenPanel::loadHalf(int screen) {
-    const auto name = prompts().openFile(host_.hostWindow(), Text(qm::Editor::HalfLoadFilter()));
+    const auto name = prompts().openFile(host_.hostWindow(), QString::fromLatin1(qm::Editor::HalfLoadFilter()));
     if (!name) return;
     editor_.LoadHalf(mode_, screen, LocalPath(name));
     host_.showChanges();
 }
 
 void TwoScreenPanel::saveHalf(int screen) {
-    const auto name = prompts().saveFile(host_.hostWindow(), Text(qm::Editor::HalfSaveFilter()),
+    const auto name = prompts().saveFile(host_.hostWindow(), QString::fromLatin1(qm::Editor::HalfSaveFilter()),
                                          ShownPath(editor_.HalfSavePreset()));
     if (!name) return;
     editor_.SaveHalf(mode_, screen, LocalPath(name));

@@ -2,10 +2,12 @@
 #include <QScrollArea>
 #include <array>
 
+#include "app/panels/pen_panel.h"
 #include "core/edit/pen.h"
+#include "core/screen/edit_mode.h"
 
 class ColourStrip;
-class PanelHost;
+class ViewHost;
 class QPushButton;
 class QTabWidget;
 namespace qm {
@@ -31,13 +33,13 @@ struct ScreenControlNames {
 // The GigaScreen panel (ScrollBox3) and the IFLI panel (ScrollBox5): one pen per screen, with its
 // strips, Hide, bright, "T" switches and pen mode, and each half's Load, Save and CLS. The IFLI
 // panel also carries the line mask's presets.
-class TwoScreenPanel : public QScrollArea {
+class TwoScreenPanel : public QScrollArea, public PenPanel {
     Q_OBJECT
 public:
-    TwoScreenPanel(qm::Editor& editor, PanelHost& host, int mode, QWidget* parent);
+    TwoScreenPanel(qm::Editor& editor, ViewHost& host, qm::EditMode mode, QWidget* parent);
 
-    void paintSwatches();
-    void setCaptions();
+    void paintSwatches() override;
+    void setCaptions() override;
 
 private:
     struct Screen {
@@ -60,7 +62,7 @@ private:
     void runPreset(void (qm::Editor::*preset)());
 
     qm::Editor& editor_;
-    PanelHost& host_;
-    int mode_;
+    ViewHost& host_;
+    qm::EditMode mode_;
     std::array<Screen, 2> screens_;
 };

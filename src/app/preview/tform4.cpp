@@ -33,9 +33,10 @@ void EnlargedView::mouseReleaseEvent(QMouseEvent* event) {
     emit released(event->button());
 }
 
-TForm4::TForm4(qm::Editor& editor, QWidget* parent)
+TForm4::TForm4(qm::Editor& editor, const WindowOptions& state, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       editor_(editor),
+      state_(state),
       large_(std::make_unique<qm::LargePicture>()) {
     setObjectName(QStringLiteral("Form4"));
     QPalette black = palette();
@@ -73,13 +74,13 @@ void TForm4::showPreview() {
     const int W = area.width();
     const int H = area.height();
 
-    qm::Enlarge(editor_.FullscreenSource(), editor_.PreviewFiltering != 0, *large_);
+    qm::Enlarge(editor_.FullscreenSource(), state_.PreviewFiltering, *large_);
     QImage picture(qm::LargePicture::Width, qm::LargePicture::Height, QImage::Format_RGB32);
     for (int y = 0; y < qm::LargePicture::Height; ++y)
         std::memcpy(picture.scanLine(y), &large_->Pixels[y * qm::LargePicture::Width],
                     qm::LargePicture::Width * sizeof(qm::ViewPixel));
     image1_->setPicture(picture);
-    if (editor_.PreviewFullscreen == 0)
+    if (!state_.PreviewFullscreen)
         image1_->setGeometry(W / 2 - qm::LargePicture::Width / 2,
                              H / 2 - qm::LargePicture::Height / 2, qm::LargePicture::Width,
                              qm::LargePicture::Height);

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/common/window_options.h"
 #include "platform/wallpaper.h"
 
 class QMenu;
@@ -38,7 +39,7 @@ private:
 class TForm4 : public QWidget {
     Q_OBJECT
 public:
-    TForm4(qm::Editor& editor, QWidget* parent);
+    TForm4(qm::Editor& editor, const WindowOptions& state, QWidget* parent);
     ~TForm4() override;
     // Preview1Click: fills the window from the current picture and shows it over the screen
     // that holds the main window.
@@ -59,6 +60,7 @@ private:
     QScreen* targetScreen() const;
 
     qm::Editor& editor_;
+    const WindowOptions& state_;
     std::unique_ptr<qm::LargePicture> large_;
     EnlargedView* image1_ = nullptr;
     QMenu* popupMenu3_ = nullptr;

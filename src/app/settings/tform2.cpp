@@ -9,6 +9,7 @@
 #include "app/panels/panel_fonts.h"
 #include "app/panels/swatch.h"
 #include "core/editor.h"
+#include "picture_io/qt_colour.h"
 
 TForm2::TForm2(qm::Editor& editor, ViewHost& host)
     : QDialog(host.hostWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -52,24 +53,17 @@ void TForm2::ImageClick(int index) {
     const std::optional<QColor> picked = prompts().pickColour(this, lastPicked_);
     if (!picked) return;
     lastPicked_ = *picked;
-    editor_.SetPaletteEntry(index, qm::TColor(picked->red()) | qm::TColor(picked->green()) << 8 |
-                                       qm::TColor(picked->blue()) << 16);
-    paintSwatches();
+    editor_.SetPaletteEntry(index, qm::picture_io::ToTColor(picked->rgb()));
     host_.showChanges();
 }
 
 void TForm2::Button2Click() {
     editor_.SetDefaultPalette();
-    editor_.ApplyPalette();
-    paintSwatches();
     host_.showChanges();
 }
 
 // A palette that could not be written keeps the dialog open, so the user can try again.
 void TForm2::Button1Click() {
-    if (editor_.SavePalette()) {
-        hide();
-        editor_.RefreshViews();
-    }
+    if (editor_.SaveSettings()) hide();
     host_.showChanges();
 }

@@ -25,8 +25,10 @@ public slots:
     void Button2Click();         // "Default"
     void ImageClick(int index);  // Image1 .. Image16: entry index 0 .. 15
 
-private:
+    // Repaints the palette swatches; the main window calls it when the palette changed.
     void paintSwatches();
+
+private:
     qm::Editor& editor_;
     ViewHost& host_;
     std::array<Swatch*, 16> swatches_{};

@@ -12,7 +12,7 @@
 
 #include "app/common/prompts.h"
 #include "app/common/view_host.h"
-#include "app/preview/view_image.h"
+#include "app/common/view_image.h"
 #include "app/text/text_controls.h"
 #include "app/text/text_rendering.h"
 #include "core/editor.h"

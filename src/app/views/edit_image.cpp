@@ -5,7 +5,7 @@
 
 #include "app/common/view_host.h"
 #include "app/views/mouse_state.h"
-#include "app/views/picture_image.h"
+#include "app/common/view_image.h"
 #include "core/editor.h"
 
 EditImage::EditImage(qm::Editor& editor, ViewHost& host, QWidget* parent)
@@ -14,19 +14,28 @@ EditImage::EditImage(qm::Editor& editor, ViewHost& host, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The read-out follows the pointer with or without a button held.
     setMouseTracking(true);
-    resize(qm::ScreenWidth * editor.Zoom, qm::ScreenHeight * editor.Zoom);
+    setZoom(ViewZoom::Default);
+}
+
+void EditImage::setZoom(int zoom) {
+    zoom_.set(zoom);
+    resize(zoom_.toView(qm::ScreenWidth), zoom_.toView(qm::ScreenHeight));
 }
 
 void EditImage::updatePicture(int left, int top, int right, int bottom) {
-    const int z = editor_.Zoom;
-    update(left * z, top * z, (right - left) * z, (bottom - top) * z);
+    update(zoom_.toView(left), zoom_.toView(top), zoom_.toView(right - left),
+           zoom_.toView(bottom - top));
 }
 
-// Only the exposed picture pixels are drawn, each as a Zoom x Zoom square: Qt's raster engine
+QPoint EditImage::picturePointAt(const QMouseEvent& event) const {
+    return zoom_.toPicture(ViewPixelAt(event));
+}
+
+// Only the exposed picture pixels are drawn, each as a zoom x zoom square: Qt's raster engine
 // repeats pixels when no smoothing is asked for.
 void EditImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const int z = std::max(1, editor_.Zoom);
+    const int z = zoom_.value();
     const QRect exposed = event->rect();
     const QRect source = QRect(QPoint(exposed.left() / z, exposed.top() / z),
                                QPoint(exposed.right() / z, exposed.bottom() / z))
@@ -41,7 +50,7 @@ void EditImage::paintEvent(QPaintEvent* event) {
 }
 
 void EditImage::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = ViewPixelAt(*event);
+    const QPoint p = picturePointAt(*event);
     editor_.Image2MouseDown(CoreButton(event->button()), CoreShift(*event), p.x(), p.y());
     host_.showChanges();
 }
@@ -52,13 +61,13 @@ void EditImage::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void EditImage::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = ViewPixelAt(*event);
+    const QPoint p = picturePointAt(*event);
     editor_.Image2MouseMove(CoreShift(*event), p.x(), p.y());
     host_.showChanges();
 }
 
 void EditImage::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = ViewPixelAt(*event);
+    const QPoint p = picturePointAt(*event);
     editor_.Image2MouseUp(CoreButton(event->button()), CoreShift(*event), p.x(), p.y());
     host_.showChanges();
 }

@@ -2,18 +2,24 @@
 #include <QImage>
 #include <QWidget>
 
+#include "app/views/view_zoom.h"
+
 class ViewHost;
 namespace qm {
 class Editor;
 }
 
-// Image2: the edit view. Shows the core's edit picture enlarged Zoom times by repeating pixels
-// and hands every mouse event to the core; the host then shows what the core changed.
+// Image2: the edit view. Shows the core's edit picture enlarged by its zoom, repeating pixels,
+// and hands every mouse event to the core in picture pixels; the host then shows what the core
+// changed.
 class EditImage : public QWidget {
     Q_OBJECT
 public:
     EditImage(qm::Editor& editor, ViewHost& host, QWidget* parent);
 
+    int zoom() const { return zoom_.value(); }
+    // Takes the zoom (clamped to 1..16) and the size that goes with it.
+    void setZoom(int zoom);
     // Repaints the part of the widget that shows picture pixels [left, right) x [top, bottom).
     void updatePicture(int left, int top, int right, int bottom);
 
@@ -25,7 +31,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QPoint picturePointAt(const QMouseEvent& event) const;
+
     qm::Editor& editor_;
     ViewHost& host_;
     QImage picture_;
+    ViewZoom zoom_;
 };

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "app/views/mouse_state.h"
-#include "app/views/picture_image.h"
+#include "app/common/view_image.h"
 #include "core/editor.h"
 
 PreviewImage::PreviewImage(qm::Editor& editor, QWidget* parent)

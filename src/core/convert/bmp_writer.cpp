@@ -1,5 +1,7 @@
 #include "core/convert/bmp_writer.h"
 
+#include "core/screen/file_extension.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -117,12 +119,7 @@ IoStatus WriteBmp(const std::string& path, const ViewPicture& picture, int bitsP
 }
 
 std::string ExportFileName(const std::string& chosen) {
-    const std::string ext = ".bmp";
-    const bool hasExt =
-        chosen.size() >= ext.size() &&
-        std::equal(ext.begin(), ext.end(), chosen.end() - ext.size(),
-                   [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-    return hasExt ? chosen : chosen + ext;
+    return HasExtension(chosen, ".bmp") ? chosen : chosen + ".bmp";
 }
 
 }  // namespace qm

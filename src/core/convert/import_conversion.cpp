@@ -130,4 +130,9 @@ void ImportConversion::ConvertChunks(int size, BwPicture& out) const {
     }
 }
 
+void ApplyBwToPlanes(const BwPicture& result, int attribute, ScreenPlanes& planes) {
+    for (int i = 0; i < ScreenPixels; ++i) planes.PixelPlane[i] = result[i] ? 1 : 0;
+    planes.AttrPlane.fill(attribute);
+}
+
 }  // namespace qm

@@ -4,6 +4,7 @@
 
 #include "core/render/colour.h"
 #include "core/screen/screen_image.h"
+#include "core/screen/screen_planes.h"
 
 namespace qm {
 
@@ -13,6 +14,10 @@ using BwPicture = std::array<std::uint8_t, ScreenPixels>;
 // channel * weight / 128 rounded to the nearest integer, a half going to the even neighbour: the
 // weighted channel value of the per-pixel methods (weight 128 keeps the value).
 int ScaledChannel(int channel, int weight);
+
+// Puts a conversion's result into a screen's planes: white becomes ink, black paper, and every
+// cell takes the attribute. The colour plane is left for the unpack that follows a commit.
+void ApplyBwToPlanes(const BwPicture& result, int attribute, ScreenPlanes& planes);
 
 // Conversion methods, in the order of the Import dialog's buttons.
 enum class ImportMethod { Bw50 = 0, Diffusion = 1, Diffusion2 = 2, Chunks2x2 = 3, Chunks4x4 = 4 };

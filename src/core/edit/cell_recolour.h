@@ -2,6 +2,7 @@
 #include "core/edit/pen.h"
 #include "core/render/palette.h"
 #include "core/render/view_picture.h"
+#include "core/screen/edit_mode.h"
 #include "core/screen/screen_planes.h"
 
 namespace qm {
@@ -12,7 +13,7 @@ struct PlotTarget {
     ScreenPlanes* First;
     ScreenPlanes* Second;
     bool TwoScreens;
-    int Mode;  // EditMode whose colour rules compose the views
+    EditMode Mode;  // whose colour rules compose the views
     const LineMaskArray* Mask;
     int Hide1, Hide2;
 };

@@ -64,8 +64,9 @@ struct Pen {
         return p;
     }
 
-    // The attribute byte of a cleared cell in this pen's colours.
-    int ClearAttribute() const { return (Bright * 64 + Paper * 8 + Ink) & 0xFF; }
+    // The attribute byte of a cell in this pen's colours: what a cleared cell and an imported
+    // picture get.
+    int ClearAttribute() const { return (Bright & 1) * 64 + (Paper & 7) * 8 + (Ink & 7); }
 };
 
 }  // namespace qm

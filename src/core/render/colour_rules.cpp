@@ -6,8 +6,6 @@
 namespace qm {
 
 namespace {
-constexpr int ModeNormal = 0, ModeGiga = 1, ModeIfli = 3;
-
 bool Interlaced(int maskValue) { return maskValue != MaskScreen1 && maskValue != MaskScreen2; }
 
 RowRule MixedEditRule(int hide1, int hide2) {
@@ -18,15 +16,15 @@ RowRule MixedEditRule(int hide1, int hide2) {
 }
 }  // namespace
 
-RowRule PreviewRowRule(int mode, int maskValue) {
-    if (mode == ModeNormal) return RowRule::First;
-    if (mode == ModeGiga || Interlaced(maskValue)) return RowRule::Mix;
+RowRule PreviewRowRule(EditMode mode, int maskValue) {
+    if (mode == EditMode::Normal) return RowRule::First;
+    if (mode == EditMode::Giga || Interlaced(maskValue)) return RowRule::Mix;
     return maskValue == MaskScreen1 ? RowRule::First : RowRule::Second;
 }
 
-RowRule EditRowRule(int mode, int maskValue, int hide1, int hide2) {
-    if (mode == ModeNormal) return RowRule::First;
-    if (mode == ModeGiga || Interlaced(maskValue)) return MixedEditRule(hide1, hide2);
+RowRule EditRowRule(EditMode mode, int maskValue, int hide1, int hide2) {
+    if (mode == EditMode::Normal) return RowRule::First;
+    if (mode == EditMode::Giga || Interlaced(maskValue)) return MixedEditRule(hide1, hide2);
     if (maskValue == MaskScreen1) return hide1 ? RowRule::Black : RowRule::First;
     return hide2 ? RowRule::Black : RowRule::Second;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/render/colour.h"
 #include "core/render/palette.h"
+#include "core/screen/edit_mode.h"
 
 namespace qm {
 
@@ -28,10 +29,10 @@ constexpr TColor ApplyRule(RowRule rule, TColor c1, TColor c2) {
 
 // The preview's rule for a row of a two-screen picture: GigaScreen always mixes; IFLI follows
 // the row's mask (0 counts as interlace). Normal mode uses First with c1 = its colour.
-RowRule PreviewRowRule(int mode, int maskValue);
+RowRule PreviewRowRule(EditMode mode, int maskValue);
 
 // The edit view's rule, which also obeys the Hide flags.
-RowRule EditRowRule(int mode, int maskValue, int hide1, int hide2);
+RowRule EditRowRule(EditMode mode, int maskValue, int hide1, int hide2);
 
 // Writes 256 composed pixels of one row.
 void ComposeRow(RowRule rule, const TColor* c1, const TColor* c2, ViewPixel* out);

@@ -1,18 +1,22 @@
 #pragma once
 #include <QImage>
-#include <cstring>
 
 #include "core/convert/import_conversion.h"
 #include "core/render/view_picture.h"
 
 // The core's pictures hold 0xFFRRGGBB per pixel, row by row without padding: the layout of a
-// 32-bit QImage row, so a copy of the bytes is the whole conversion.
+// 32-bit QImage row.
 
+// Wraps the pixels in place: no copy, and every change of the core is seen at the next paint.
+inline QImage PictureImage(const qm::ViewPicture& picture) {
+    return QImage(reinterpret_cast<const uchar*>(picture.Pixels.data()), qm::ScreenWidth,
+                  qm::ScreenHeight, qm::ScreenWidth * int(sizeof(qm::ViewPixel)),
+                  QImage::Format_RGB32);
+}
+
+// A copy that outlives the picture.
 inline QImage ViewImage(const qm::ViewPicture& picture) {
-    QImage image(qm::ScreenWidth, qm::ScreenHeight, QImage::Format_RGB32);
-    for (int y = 0; y < qm::ScreenHeight; ++y)
-        std::memcpy(image.scanLine(y), picture.Row(y), qm::ScreenWidth * sizeof(qm::ViewPixel));
-    return image;
+    return PictureImage(picture).copy();
 }
 
 // The top-left 256 x 192 of the image; positions the image does not hold are white.

@@ -1,0 +1,22 @@
+#pragma once
+#include <QPoint>
+#include <algorithm>
+
+// How many screen pixels one picture pixel takes in the edit view: 1 to 16, whatever is asked.
+class ViewZoom {
+public:
+    static constexpr int Min = 1, Max = 16, Default = 8;
+
+    explicit ViewZoom(int value = Default) { set(value); }
+    void set(int value) { value_ = std::clamp(value, Min, Max); }
+    int value() const { return value_; }
+
+    // The picture pixel under a whole view pixel. Division goes toward zero, so a pointer held
+    // less than one picture pixel left of or above the view still falls on column or row 0, as
+    // strokes dragged over the edge have always drawn.
+    QPoint toPicture(QPoint view) const { return {view.x() / value_, view.y() / value_}; }
+    int toView(int picture) const { return picture * value_; }
+
+private:
+    int value_ = Default;
+};

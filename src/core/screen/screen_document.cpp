@@ -1,0 +1,27 @@
+#include "core/screen/screen_document.h"
+
+#include "core/screen/unpack_commit.h"
+
+namespace qm {
+
+IoStatus ReadScreenDocument(const std::string& path, EditMode mode, ScreenDocument& document) {
+    const IoStatus status = ReadFileExact(path, &document.Image, TraitsOf(mode).ReadCount);
+    if (status) document.Mode = mode;
+    return status;
+}
+
+void UnpackDocument(ScreenDocument& d, const PaletteTable& palette) {
+    const ModeTraits& traits = TraitsOf(d.Mode);
+    if (traits.HasMask) UnpackMask(d.Image, d.Mask);
+    if (!traits.Editable) return;
+    UnpackScreen(d.Image.Screen1, d.Planes[0], palette);
+    if (traits.ScreenCount == 2) UnpackScreen(d.Image.Screen2, d.Planes[1], palette);
+}
+
+ViewSource ViewSourceOf(const ScreenDocument& d, int hide1, int hide2, bool grid) {
+    const bool two = TraitsOf(d.Mode).ScreenCount == 2;
+    return ViewSource{d.Mode,           &d.Planes[0], two ? &d.Planes[1] : &d.Planes[0],
+                      two ? hide1 : 0, two ? hide2 : 0, &d.Mask, grid};
+}
+
+}  // namespace qm
