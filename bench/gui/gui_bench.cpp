@@ -11,6 +11,8 @@
 #include "app/main_window/tform1.h"
 #include "core/editor.h"
 
+using namespace qm::app;
+
 namespace {
 
 // Counts the paints a widget receives, so a benchmark can wait for the one it caused.

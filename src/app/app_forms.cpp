@@ -8,6 +8,8 @@
 #include "app/settings/tform2.h"
 #include "app/text/tform7.h"
 
+namespace qm::app {
+
 AppForms CreateForms(qm::Editor& editor) {
     AppForms forms;
     forms.Form1 = new TForm1(editor);
@@ -20,3 +22,5 @@ AppForms CreateForms(qm::Editor& editor) {
     forms.Form1->attachForms(forms);
     return forms;
 }
+
+}  // namespace qm::app

@@ -3,6 +3,9 @@
 namespace qm {
 class Editor;
 }
+
+namespace qm::app {
+
 class TForm1;
 class TForm2;
 class TForm3;
@@ -25,3 +28,5 @@ struct AppForms {
 // Creates the windows (all hidden) over the editor; the caller shows Form1 and owns Form1, which
 // owns the dialogs.
 AppForms CreateForms(qm::Editor& editor);
+
+}  // namespace qm::app

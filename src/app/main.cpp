@@ -10,8 +10,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quillmark"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     auto editor = std::make_unique<qm::Editor>(".");
-    AppForms forms = CreateForms(*editor);
-    std::unique_ptr<TForm1> mainWindow(forms.Form1);
+    qm::app::AppForms forms = qm::app::CreateForms(*editor);
+    std::unique_ptr<qm::app::TForm1> mainWindow(forms.Form1);
     mainWindow->start();
     return QApplication::exec();
 }

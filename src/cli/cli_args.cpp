@@ -1,6 +1,5 @@
 #include "cli/cli_args.h"
 
-
 namespace qm::cli {
 
 std::string ParseArgs(const std::vector<std::string>& args, const ArgSpec& spec, ParsedArgs& out) {

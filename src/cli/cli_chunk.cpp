@@ -4,18 +4,18 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_screen_input.h"
 #include "core/convert/chunking.h"
+#include "core/screen/file_io.h"
 #include "core/screen/screen_document.h"
 #include "core/screen/unpack_commit.h"
-#include "core/screen/file_io.h"
 
 namespace qm::cli {
 
 namespace {
 
 struct ChunkOptions {
-    std::string input;
-    std::string output;
-    int size = 0;
+    std::string Input;
+    std::string Output;
+    int Size = 0;
 };
 
 std::string ParseChunk(const std::vector<std::string>& args, ChunkOptions& o) {
@@ -24,12 +24,12 @@ std::string ParseChunk(const std::vector<std::string>& args, ChunkOptions& o) {
         return error;
     if (p.Positional.empty()) return "no input screen";
     if (p.Positional.size() > 1) return "more than one input file";
-    o.input = p.Positional[0];
-    o.output = p.Value("-o");
-    if (o.output.empty()) return "no output file (-o OUTPUT.scr)";
+    o.Input = p.Positional[0];
+    o.Output = p.Value("-o");
+    if (o.Output.empty()) return "no output file (-o OUTPUT.scr)";
     const std::string size = p.Value("--size");
     if (size != "2" && size != "4") return "--size takes 2 or 4";
-    o.size = size[0] - '0';
+    o.Size = size[0] - '0';
     return "";
 }
 
@@ -42,16 +42,16 @@ int RunChunk(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return 2;
     }
     auto document = std::make_unique<ScreenDocument>();
-    if (!ReadScreenFile(*document, ScreenFormat{"scr", EditMode::Normal, ""}, o.input, err))
+    if (!ReadScreenFile(*document, ScreenFormat{"scr", EditMode::Normal, ""}, o.Input, err))
         return 1;
     UnpackDocument(*document, DefaultPalette());
     ScreenPlanes& planes = document->Planes[0];
-    if (o.size == 2)
+    if (o.Size == 2)
         Chunk2x2(planes.PixelPlane);
     else
         Chunk4x4(planes.PixelPlane);
     CommitScreen(planes, document->Image.Screen1);
-    return WriteScreenOutput(o.output, document->Image.Screen1, out, err);
+    return WriteScreenOutput(o.Output, document->Image.Screen1, out, err);
 }
 
 }  // namespace qm::cli

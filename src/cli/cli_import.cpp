@@ -9,8 +9,8 @@
 #include "cli/cli_screen_input.h"
 #include "core/convert/import_conversion.h"
 #include "core/edit/pen.h"
-#include "core/screen/unpack_commit.h"
 #include "core/screen/file_io.h"
+#include "core/screen/unpack_commit.h"
 #include "picture_io/picture_reader.h"
 #include "picture_io/qt_colour.h"
 
@@ -19,12 +19,12 @@ namespace qm::cli {
 namespace {
 
 struct ImportOptions {
-    std::string image;
-    std::string output;
-    ImportMethod method = ImportMethod::Chunks2x2;
-    int weights[3] = {128, 128, 128};
-    bool use[3] = {true, true, true};
-    int ink = 7, paper = 0, bright = 0;
+    std::string Image;
+    std::string Output;
+    ImportMethod Method = ImportMethod::Chunks2x2;
+    int Weights[3] = {128, 128, 128};
+    bool Use[3] = {true, true, true};
+    int Ink = 7, Paper = 0, Bright = 0;
 };
 
 std::optional<int> ParseInt(const std::string& text, int low, int high) {
@@ -73,29 +73,29 @@ bool ParseChannels(const std::string& text, bool (&use)[3]) {
 
 // Returns an empty string when the arguments are complete and valid, else what is wrong.
 std::string ParseImport(const std::vector<std::string>& args, ImportOptions& o) {
-    const ArgSpec spec{{"-o", "--method", "--weights", "--channels", "--ink", "--paper", "--bright"},
-                       {}};
+    const ArgSpec spec{
+        {"-o", "--method", "--weights", "--channels", "--ink", "--paper", "--bright"}, {}};
     ParsedArgs p;
     if (std::string error = ParseArgs(args, spec, p); !error.empty()) return error;
     if (p.Positional.empty()) return "no input image";
     if (p.Positional.size() > 1) return "more than one input image";
-    o.image = p.Positional[0];
-    o.output = p.Value("-o");
-    if (o.output.empty()) return "no output file (-o OUTPUT.scr)";
+    o.Image = p.Positional[0];
+    o.Output = p.Value("-o");
+    if (o.Output.empty()) return "no output file (-o OUTPUT.scr)";
     for (const auto& [option, v] : p.Values) {
         bool ok = true;
         if (option == "--method") {
             const auto m = ParseMethod(v);
-            if (m) o.method = *m;
+            if (m) o.Method = *m;
             ok = m.has_value();
         } else if (option == "--weights") {
-            ok = ParseWeights(v, o.weights);
+            ok = ParseWeights(v, o.Weights);
         } else if (option == "--channels") {
-            ok = ParseChannels(v, o.use);
+            ok = ParseChannels(v, o.Use);
         } else if (option != "-o") {
             const auto n = ParseInt(v, 0, option == "--bright" ? 1 : 7);
             ok = n.has_value();
-            if (ok) (option == "--ink" ? o.ink : option == "--paper" ? o.paper : o.bright) = *n;
+            if (ok) (option == "--ink" ? o.Ink : option == "--paper" ? o.Paper : o.Bright) = *n;
         }
         if (!ok) return "bad value '" + v + "' for " + option;
     }
@@ -111,9 +111,9 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return 2;
     }
     QString reason;
-    const QImage picture = ReadPicture(QString::fromStdString(o.image), &reason);
+    const QImage picture = picture_io::ReadPicture(QString::fromStdString(o.Image), &reason);
     if (picture.isNull()) {
-        err << "quillmark-cli: " << o.image << ": " << reason.toStdString() << "\n";
+        err << "quillmark-cli: " << o.Image << ": " << reason.toStdString() << "\n";
         return 1;
     }
 
@@ -129,18 +129,18 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     ImportConversion& c = *conversion;
     c.DrawSource(ScreenWidth, ScreenHeight,
                  [&](int x, int y) { return picture_io::ToTColor(source.pixel(x, y)); });
-    c.Method = o.method;
-    c.WeightR = o.weights[0], c.WeightG = o.weights[1], c.WeightB = o.weights[2];
-    c.UseR = o.use[0], c.UseG = o.use[1], c.UseB = o.use[2];
+    c.Method = o.Method;
+    c.WeightR = o.Weights[0], c.WeightG = o.Weights[1], c.WeightB = o.Weights[2];
+    c.UseR = o.Use[0], c.UseG = o.Use[1], c.UseB = o.Use[2];
     Pen pen = Pen::NormalDefault();
-    pen.Ink = o.ink;
-    pen.Paper = o.paper;
-    pen.Bright = o.bright;
+    pen.Ink = o.Ink;
+    pen.Paper = o.Paper;
+    pen.Bright = o.Bright;
     auto planes = std::make_unique<ScreenPlanes>();
     ApplyBwToPlanes(c.Convert(), pen.ClearAttribute(), *planes);
     ScreenImage screen{};
     CommitScreen(*planes, screen);
-    return WriteScreenOutput(o.output, screen, out, err);
+    return WriteScreenOutput(o.Output, screen, out, err);
 }
 
 }  // namespace qm::cli

@@ -8,10 +8,10 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_screen_input.h"
 #include "core/convert/bmp_writer.h"
+#include "core/render/enlargement.h"
 #include "core/render/view_render.h"
 #include "core/screen/file_extension.h"
 #include "core/screen/screen_document.h"
-#include "core/render/enlargement.h"
 
 namespace qm::cli {
 

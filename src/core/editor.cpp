@@ -32,34 +32,45 @@ ModeBundle Editor::Bundle(qm::EditMode mode) {
     const ModeTraits& traits = TraitsOf(mode);
     switch (mode) {
         case qm::EditMode::Normal:
-            return {mode,          traits, &NormalScreen, {&NormalScreen, &NormalScreen},
-                    {&NormalPlanes, &NormalPlanes},       {&NormalPen, &NormalPen},
-                    &normalSteps_, NormalFileName};
+            return {mode,
+                    traits,
+                    &NormalScreen,
+                    {&NormalScreen, &NormalScreen},
+                    {&NormalPlanes, &NormalPlanes},
+                    {&NormalPen, &NormalPen},
+                    &normalSteps_,
+                    NormalFileName};
         case qm::EditMode::Giga:
-            return {mode,        traits, &GigaScreens, {&GigaScreens.Screen1, &GigaScreens.Screen2},
-                    {&GigaPlanes1, &GigaPlanes2},      {&GigaPen1, &GigaPen2},
-                    &gigaSteps_, GigaFileName};
+            return {mode,
+                    traits,
+                    &GigaScreens,
+                    {&GigaScreens.Screen1, &GigaScreens.Screen2},
+                    {&GigaPlanes1, &GigaPlanes2},
+                    {&GigaPen1, &GigaPen2},
+                    &gigaSteps_,
+                    GigaFileName};
         case qm::EditMode::Flash:
-            return {mode,    traits,          &FlashScreen, {&FlashScreen, &FlashScreen},
-                    {},      {},              nullptr,      FlashFileName};
+            return {mode, traits, &FlashScreen, {&FlashScreen, &FlashScreen},
+                    {},   {},     nullptr,      FlashFileName};
         case qm::EditMode::Ifli:
             break;
     }
-    return {mode,        traits, &IfliScreens, {&IfliScreens.Screen1, &IfliScreens.Screen2},
-            {&IfliPlanes1, &IfliPlanes2},      {&IfliPen1, &IfliPen2},
-            &ifliSteps_, IfliFileName};
+    return {mode,
+            traits,
+            &IfliScreens,
+            {&IfliScreens.Screen1, &IfliScreens.Screen2},
+            {&IfliPlanes1, &IfliPlanes2},
+            {&IfliPen1, &IfliPen2},
+            &ifliSteps_,
+            IfliFileName};
 }
 
 ViewSource Editor::ViewSourceOf(qm::EditMode mode) const {
     const ModeBundle b = const_cast<Editor&>(*this).Bundle(mode);
     const bool two = b.Traits.ScreenCount == 2;
-    return ViewSource{mode,
-                      b.Planes[0],
-                      b.Planes[1],
-                      two ? b.Pens[0]->Hide : 0,
-                      two ? b.Pens[1]->Hide : 0,
-                      &LineMask,
-                      GridOn != 0};
+    return ViewSource{
+        mode,      b.Planes[0], b.Planes[1], two ? b.Pens[0]->Hide : 0, two ? b.Pens[1]->Hide : 0,
+        &LineMask, GridOn != 0};
 }
 
 EditorChanges Editor::TakeChanges() {
@@ -80,21 +91,34 @@ void Editor::Mark(int left, int top, int right, int bottom) {
 
 // ---- Unpack and commit ----
 
-void Editor::UnpackNormal() { UnpackMode(qm::EditMode::Normal); }
-void Editor::UnpackGiga() { UnpackMode(qm::EditMode::Giga); }
-void Editor::UnpackIfli() { UnpackMode(qm::EditMode::Ifli); }
+void Editor::UnpackNormal() {
+    UnpackMode(qm::EditMode::Normal);
+}
+void Editor::UnpackGiga() {
+    UnpackMode(qm::EditMode::Giga);
+}
+void Editor::UnpackIfli() {
+    UnpackMode(qm::EditMode::Ifli);
+}
 
 // FlashColor is raw bytes only.
 void Editor::UnpackMode(qm::EditMode mode) {
     const ModeBundle b = Bundle(mode);
     if (!b.Traits.Editable) return;
     if (b.Traits.HasMask) UnpackMask(IfliScreens, LineMask);
-    for (int s = 0; s < b.Traits.ScreenCount; ++s) UnpackScreen(*b.Screens[s], *b.Planes[s], Palette);
+    for (int s = 0; s < b.Traits.ScreenCount; ++s)
+        UnpackScreen(*b.Screens[s], *b.Planes[s], Palette);
 }
 
-void Editor::CommitNormal() { CommitMode(qm::EditMode::Normal); }
-void Editor::CommitGiga() { CommitMode(qm::EditMode::Giga); }
-void Editor::CommitIfli() { CommitMode(qm::EditMode::Ifli); }
+void Editor::CommitNormal() {
+    CommitMode(qm::EditMode::Normal);
+}
+void Editor::CommitGiga() {
+    CommitMode(qm::EditMode::Giga);
+}
+void Editor::CommitIfli() {
+    CommitMode(qm::EditMode::Ifli);
+}
 
 void Editor::CommitMode(qm::EditMode mode) {
     const ModeBundle b = Bundle(mode);

@@ -152,7 +152,7 @@ public:
     bool LoadPalette();
     bool SavePalette();
     bool SaveSettings();  // "OK" of Settings: SavePalette, and a full refresh when it is written
-    void SetDefaultPalette();  // then ApplyPalette
+    void SetDefaultPalette();                        // then ApplyPalette
     void SetPaletteEntry(int index, TColor colour);  // then ApplyPalette
     void ApplyPalette();  // recolours the current mode's planes and views
 

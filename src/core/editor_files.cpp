@@ -7,10 +7,18 @@ namespace qm {
 
 // ---- Readers: all or nothing; the document name changes only with the picture ----
 
-bool Editor::ReadNormal(const std::string& path) { return ReadMode(qm::EditMode::Normal, path); }
-bool Editor::ReadGiga(const std::string& path) { return ReadMode(qm::EditMode::Giga, path); }
-bool Editor::ReadFlash(const std::string& path) { return ReadMode(qm::EditMode::Flash, path); }
-bool Editor::ReadIfli(const std::string& path) { return ReadMode(qm::EditMode::Ifli, path); }
+bool Editor::ReadNormal(const std::string& path) {
+    return ReadMode(qm::EditMode::Normal, path);
+}
+bool Editor::ReadGiga(const std::string& path) {
+    return ReadMode(qm::EditMode::Giga, path);
+}
+bool Editor::ReadFlash(const std::string& path) {
+    return ReadMode(qm::EditMode::Flash, path);
+}
+bool Editor::ReadIfli(const std::string& path) {
+    return ReadMode(qm::EditMode::Ifli, path);
+}
 
 // ReadFileExact is all or nothing, so the picture and its name change together or not at all.
 bool Editor::ReadMode(qm::EditMode mode, const std::string& path) {
@@ -27,10 +35,18 @@ bool Editor::ReadMode(qm::EditMode mode, const std::string& path) {
 
 // ---- Writers: name, commit (with autosave), then replace the file whole ----
 
-bool Editor::WriteNormal(const std::string& path) { return WriteMode(qm::EditMode::Normal, path); }
-bool Editor::WriteGiga(const std::string& path) { return WriteMode(qm::EditMode::Giga, path); }
-bool Editor::WriteFlash(const std::string& path) { return WriteMode(qm::EditMode::Flash, path); }
-bool Editor::WriteIfli(const std::string& path) { return WriteMode(qm::EditMode::Ifli, path); }
+bool Editor::WriteNormal(const std::string& path) {
+    return WriteMode(qm::EditMode::Normal, path);
+}
+bool Editor::WriteGiga(const std::string& path) {
+    return WriteMode(qm::EditMode::Giga, path);
+}
+bool Editor::WriteFlash(const std::string& path) {
+    return WriteMode(qm::EditMode::Flash, path);
+}
+bool Editor::WriteIfli(const std::string& path) {
+    return WriteMode(qm::EditMode::Ifli, path);
+}
 
 bool Editor::WriteMode(qm::EditMode mode, const std::string& path) {
     const ModeBundle b = Bundle(mode);
@@ -48,9 +64,13 @@ bool Editor::WriteOut(const std::string& path, const void* data, std::size_t siz
 
 // ---- File commands ----
 
-const char* Editor::LoadFilter() const { return TraitsOf(EditMode).LoadFilter; }
+const char* Editor::LoadFilter() const {
+    return TraitsOf(EditMode).LoadFilter;
+}
 
-const char* Editor::SaveFilter() const { return TraitsOf(EditMode).SaveFilter; }
+const char* Editor::SaveFilter() const {
+    return TraitsOf(EditMode).SaveFilter;
+}
 
 const std::string& Editor::DocumentName() const {
     return const_cast<Editor&>(*this).Bundle().Name;
@@ -73,9 +93,13 @@ bool Editor::Savescreen1Click(const std::optional<std::string>& path) {
     return true;
 }
 
-const char* Editor::HalfLoadFilter() { return TraitsOf(qm::EditMode::Normal).LoadFilter; }
+const char* Editor::HalfLoadFilter() {
+    return TraitsOf(qm::EditMode::Normal).LoadFilter;
+}
 
-const char* Editor::HalfSaveFilter() { return TraitsOf(qm::EditMode::Normal).SaveFilter; }
+const char* Editor::HalfSaveFilter() {
+    return TraitsOf(qm::EditMode::Normal).SaveFilter;
+}
 
 bool Editor::LoadHalf(qm::EditMode mode, int screen, const std::optional<std::string>& path) {
     if (!path) return true;

@@ -18,12 +18,18 @@ void Editor::SetPaper(PenId id, int colour) {
 // The strips are eight cells of 23 pixels; a press on the strip's last pixel column still
 // belongs to the last cell.
 namespace {
-int StripCell(int X) { return std::clamp(X / 23, 0, 7); }
+int StripCell(int X) {
+    return std::clamp(X / 23, 0, 7);
+}
 }  // namespace
 
-void Editor::SetInkFromStrip(PenId id, int X) { SetInk(id, StripCell(X)); }
+void Editor::SetInkFromStrip(PenId id, int X) {
+    SetInk(id, StripCell(X));
+}
 
-void Editor::SetPaperFromStrip(PenId id, int X) { SetPaper(id, StripCell(X)); }
+void Editor::SetPaperFromStrip(PenId id, int X) {
+    SetPaper(id, StripCell(X));
+}
 
 void Editor::ToggleBright(PenId id) {
     PenOf(id).Bright ^= 1;

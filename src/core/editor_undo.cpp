@@ -10,7 +10,9 @@ void Editor::SnapshotOf(qm::EditMode mode) {
     undo->Store();
 }
 
-void Editor::TakeSnapshot() { SnapshotOf(EditMode); }
+void Editor::TakeSnapshot() {
+    SnapshotOf(EditMode);
+}
 
 void Editor::PutUndoScreen() {
     SnapshotOf(qm::EditMode::Normal);
@@ -27,9 +29,13 @@ void Editor::StepHistory(bool back) {
     RefreshViews();
 }
 
-void Editor::Undo1Click() { StepHistory(true); }
+void Editor::Undo1Click() {
+    StepHistory(true);
+}
 
-void Editor::Redo1Click() { StepHistory(false); }
+void Editor::Redo1Click() {
+    StepHistory(false);
+}
 
 int Editor::UndoCount() const {
     const UndoSteps* undo = const_cast<Editor&>(*this).Bundle().Undo;

@@ -6,6 +6,8 @@
 
 #include "core/convert/picture_length_check.h"
 
+namespace qm::picture_io {
+
 namespace {
 
 // The JPEG reader only warns about a file that ends early and fills the rest with grey; the
@@ -13,7 +15,7 @@ namespace {
 bool jpegEndedEarly = false;
 QtMessageHandler previousHandler = nullptr;
 
-void watchJpegWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void WatchJpegWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (context.category && QByteArray(context.category).startsWith("qt.gui.imageio") &&
         text.contains(QLatin1String("premature end"), Qt::CaseInsensitive)) {
         jpegEndedEarly = true;
@@ -22,7 +24,7 @@ void watchJpegWarnings(QtMsgType type, const QMessageLogContext& context, const 
     if (previousHandler) previousHandler(type, context, text);
 }
 
-QString bmpShortfall(QFile& file) {
+QString BmpShortfall(QFile& file) {
     const QByteArray head = file.peek(qm::BmpHeadBytes);
     const std::string shortfall = qm::BmpShortfall(
         reinterpret_cast<const std::uint8_t*>(head.constData()),
@@ -30,7 +32,7 @@ QString bmpShortfall(QFile& file) {
     return QString::fromStdString(shortfall);
 }
 
-QString gifShortfall(QFile& file) {
+QString GifShortfall(QFile& file) {
     const QByteArray whole = file.peek(file.size());
     return QString::fromStdString(
         qm::GifShortfall(reinterpret_cast<const std::uint8_t*>(whole.constData()),
@@ -53,8 +55,8 @@ QImage ReadPicture(const QString& path, QString* reason) {
         *reason = QStringLiteral("File access denied");
         return {};
     }
-    QString shortfall = bmpShortfall(file);
-    if (shortfall.isEmpty() && file.peek(3) == "GIF") shortfall = gifShortfall(file);
+    QString shortfall = BmpShortfall(file);
+    if (shortfall.isEmpty() && file.peek(3) == "GIF") shortfall = GifShortfall(file);
     if (!shortfall.isEmpty()) {
         *reason = QStringLiteral("Read beyond end of file: ") + shortfall;
         return {};
@@ -62,7 +64,7 @@ QImage ReadPicture(const QString& path, QString* reason) {
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     jpegEndedEarly = false;
-    previousHandler = qInstallMessageHandler(watchJpegWarnings);
+    previousHandler = qInstallMessageHandler(WatchJpegWarnings);
     QImage picture = reader.read();
     qInstallMessageHandler(previousHandler);
     if (picture.isNull()) {
@@ -75,3 +77,5 @@ QImage ReadPicture(const QString& path, QString* reason) {
     }
     return picture;
 }
+
+}  // namespace qm::picture_io

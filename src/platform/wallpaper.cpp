@@ -1,16 +1,18 @@
 #include "platform/wallpaper.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QProcess>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
-namespace platform {
+#include "core/convert/bmp_writer.h"
+
+namespace qm::platform {
 
 namespace {
 
@@ -42,13 +44,13 @@ public:
     }
 };
 
-QSettings settings() {
+QSettings Settings() {
     return QSettings(QStringLiteral("Quillmark"), QStringLiteral("Quillmark"));
 }
 
 const QString pathKey = QStringLiteral("Wallpaper/Path");
 
-QString defaultPath() {
+QString DefaultPath() {
 #ifdef Q_OS_WIN
     return QStringLiteral("C:/screen.bmp");
 #else
@@ -58,21 +60,18 @@ QString defaultPath() {
 #endif
 }
 
-QString savePicture(const QImage& picture, const QString& path) {
+// Through the editor's own BMP writer, at 24 bits, replacing the file whole or not at all.
+QString SavePicture(const QImage& picture, const QString& path) {
     if (picture.isNull()) return QStringLiteral("the screen could not be captured");
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return QStringLiteral("the folder %1 could not be made").arg(info.absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (!picture.save(&file, "BMP")) {
-        file.cancelWriting();
-        return file.error() != QFileDevice::NoError
-                   ? file.errorString()
-                   : QStringLiteral("the picture could not be written");
-    }
-    if (!file.commit()) return file.errorString();
-    return {};
+    // 32-bit rows are 0xFFRRGGBB without padding: the layout the writer takes.
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const qm::BmpSource source{reinterpret_cast<const qm::ViewPixel*>(rgb.constBits()), rgb.width(),
+                               rgb.height()};
+    const qm::IoStatus status = qm::WriteBmp(QFile::encodeName(path).toStdString(), source, 24);
+    return status ? QString() : QString::fromLocal8Bit(status.reason.c_str());
 }
 
 struct Step {
@@ -81,7 +80,7 @@ struct Step {
 };
 
 // Xfce keeps one wallpaper per monitor and workspace, under names that depend on the monitors.
-QList<Step> xfceSteps(const QString& xfconf, const QString& path, ToolRunner& runner,
+QList<Step> XfceSteps(const QString& xfconf, const QString& path, ToolRunner& runner,
                       QString* error) {
     const QStringList channel{QStringLiteral("-c"), QStringLiteral("xfce4-desktop")};
     QString output;
@@ -103,7 +102,7 @@ QList<Step> xfceSteps(const QString& xfconf, const QString& path, ToolRunner& ru
     return steps;
 }
 
-const char* toolOf(Desktop desktop) {
+const char* ToolOf(Desktop desktop) {
     switch (desktop) {
         case Desktop::Gnome:
         case Desktop::Cinnamon:
@@ -139,7 +138,7 @@ QList<Step> stepsFor(Desktop desktop, const QString& tool, const QString& path, 
                      {QStringLiteral("set"), QStringLiteral("org.mate.background"),
                       QStringLiteral("picture-filename"), path}}};
         case Desktop::Xfce:
-            return xfceSteps(tool, path, runner, error);
+            return XfceSteps(tool, path, runner, error);
         case Desktop::Kde:
             return {{tool, {path}}};
         case Desktop::Unknown:
@@ -150,7 +149,7 @@ QList<Step> stepsFor(Desktop desktop, const QString& tool, const QString& path, 
 
 }  // namespace
 
-ToolRunner& systemToolRunner() {
+ToolRunner& SystemToolRunner() {
     static ProcessRunner runner;
     return runner;
 }
@@ -173,12 +172,12 @@ Desktop CurrentDesktop() {
 }
 
 QString WallpaperPath() {
-    const QString path = settings().value(pathKey).toString();
-    return path.isEmpty() ? defaultPath() : path;
+    const QString path = Settings().value(pathKey).toString();
+    return path.isEmpty() ? DefaultPath() : path;
 }
 
 void SetWallpaperPath(const QString& path) {
-    settings().setValue(pathKey, path);
+    Settings().setValue(pathKey, path);
 }
 
 QImage CaptureScreen(QScreen* screen) {
@@ -189,7 +188,7 @@ QImage CaptureScreen(QScreen* screen) {
 WallpaperOutcome MakeWallpaper(const QImage& picture, const QString& path, Desktop desktop,
                                ToolRunner& runner) {
     WallpaperOutcome outcome;
-    const QString saveError = savePicture(picture, path);
+    const QString saveError = SavePicture(picture, path);
     if (!saveError.isEmpty()) {
         outcome.Message = QStringLiteral("%1: %2").arg(path, saveError);
         return outcome;
@@ -197,7 +196,7 @@ WallpaperOutcome MakeWallpaper(const QImage& picture, const QString& path, Deskt
     outcome.Saved = true;
     const QString savedTo = QStringLiteral("The wallpaper picture was saved to %1").arg(path);
 
-    const char* toolName = toolOf(desktop);
+    const char* toolName = ToolOf(desktop);
     const QString tool = toolName ? runner.find(QLatin1String(toolName)) : QString();
     if (tool.isEmpty()) {
         outcome.ToolMissing = true;
@@ -223,4 +222,4 @@ WallpaperOutcome MakeWallpaper(const QImage& picture, const QString& path, Deskt
     return outcome;
 }
 
-}  // namespace platform
+}  // namespace qm::platform

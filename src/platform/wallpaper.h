@@ -5,7 +5,7 @@
 
 class QScreen;
 
-namespace platform {
+namespace qm::platform {
 
 // Runs the desktop's own programs. Tests put a recorder in its place, so that they check what
 // would be run without changing the real desktop.
@@ -21,7 +21,7 @@ public:
 };
 
 // The runner that starts real processes.
-ToolRunner& systemToolRunner();
+ToolRunner& SystemToolRunner();
 
 // Desktops whose wallpaper the editor knows how to set.
 enum class Desktop { Unknown, Gnome, Xfce, Kde, Cinnamon, Mate };
@@ -51,4 +51,4 @@ struct WallpaperOutcome {
 WallpaperOutcome MakeWallpaper(const QImage& picture, const QString& path, Desktop desktop,
                                ToolRunner& runner);
 
-}  // namespace platform
+}  // namespace qm::platform

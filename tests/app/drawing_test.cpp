@@ -6,6 +6,8 @@
 #include "core/edit/brush_patterns.h"
 #include "main_window_fixture.h"
 
+using namespace qm::app;
+
 namespace {
 
 // Records the rectangles a widget is asked to paint.

@@ -8,6 +8,8 @@
 #include "bmp_reader.h"
 #include "forms_fixture.h"
 
+using namespace qm::app;
+
 namespace {
 
 class ExportDialogTest : public FormsFixture {

@@ -4,13 +4,15 @@
 
 #include "app/common/prompts.h"
 
+using namespace qm::app;
+
 // Answers the editor's questions and file dialogs from queues the test fills, and records what
 // was asked. Install with ScopedPrompts.
 class FakePrompts : public Prompts {
 public:
     std::deque<std::optional<QString>> openAnswers;  // empty queue: cancelled
     std::deque<std::optional<QString>> saveAnswers;
-    std::deque<bool> okCancelAnswers;                // empty queue: OK
+    std::deque<bool> okCancelAnswers;  // empty queue: OK
     std::deque<std::optional<QColor>> colourAnswers;
 
     QStringList filtersSeen;
@@ -56,6 +58,6 @@ private:
 
 class ScopedPrompts {
 public:
-    explicit ScopedPrompts(Prompts& p) { setPrompts(&p); }
-    ~ScopedPrompts() { setPrompts(nullptr); }
+    explicit ScopedPrompts(Prompts& p) { SetPrompts(&p); }
+    ~ScopedPrompts() { SetPrompts(nullptr); }
 };

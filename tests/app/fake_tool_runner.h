@@ -7,7 +7,7 @@
 
 // Stands in for the desktop's programs: says which are installed, records every run and answers
 // with the output and outcome the test chose.
-class FakeToolRunner : public platform::ToolRunner {
+class FakeToolRunner : public qm::platform::ToolRunner {
 public:
     QStringList installed;          // programs find() knows
     QMap<QString, QString> output;  // what a program prints

@@ -11,6 +11,8 @@
 #include "fake_prompts.h"
 #include "qstring_printer.h"
 
+using namespace qm::app;
+
 inline bool SameScreen(const qm::ScreenImage& a, const qm::ScreenImage& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }

@@ -9,6 +9,8 @@
 #include "fake_tool_runner.h"
 #include "forms_fixture.h"
 
+using namespace qm::app;
+
 namespace {
 
 class FullscreenPreviewTest : public FormsFixture {
@@ -130,7 +132,7 @@ TEST_F(FullscreenPreviewTest, MakeWallpaperSavesTheScreenAndSetsIt) {
     FakeToolRunner runner;
     runner.installed = {QStringLiteral("plasma-apply-wallpaperimage")};
     const QString path = pathOf(QStringLiteral("walls/screen.bmp"));
-    preview->useWallpaperTools(runner, platform::Desktop::Kde, path);
+    preview->useWallpaperTools(runner, qm::platform::Desktop::Kde, path);
     preview->showPreview();
     preview->findChild<QAction*>(QStringLiteral("Makewall1"))->trigger();
     EXPECT_TRUE(fake.errorsSeen.isEmpty()) << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
@@ -148,7 +150,7 @@ TEST_F(FullscreenPreviewTest, WallpaperThatCannotBeSavedIsReportedAndNotSet) {
     runner.installed = {QStringLiteral("gsettings")};
     const QString path = pathOf(QStringLiteral("walls"));
     ASSERT_TRUE(QDir().mkpath(path));  // a folder where the file should go
-    preview->useWallpaperTools(runner, platform::Desktop::Gnome, path);
+    preview->useWallpaperTools(runner, qm::platform::Desktop::Gnome, path);
     preview->showPreview();
     preview->Makewall1Click();
     ASSERT_EQ(fake.errorsSeen.size(), 1);
@@ -160,7 +162,7 @@ TEST_F(FullscreenPreviewTest, WallpaperThatCannotBeSavedIsReportedAndNotSet) {
 TEST_F(FullscreenPreviewTest, WithoutAToolTheUserIsToldWhereTheFileWent) {
     FakeToolRunner runner;
     const QString path = pathOf(QStringLiteral("screen.bmp"));
-    preview->useWallpaperTools(runner, platform::Desktop::Unknown, path);
+    preview->useWallpaperTools(runner, qm::platform::Desktop::Unknown, path);
     preview->showPreview();
     preview->Makewall1Click();
     EXPECT_TRUE(fake.errorsSeen.isEmpty());

@@ -11,6 +11,8 @@
 #include "forms_fixture.h"
 #include "gif_writer.h"
 
+using namespace qm::app;
+
 namespace {
 
 using ImportDialogTest = FormsFixture;

@@ -8,6 +8,8 @@
 
 #include "main_window_fixture.h"
 
+using namespace qm::app;
+
 namespace {
 
 class LayoutTest : public MainWindowTest {

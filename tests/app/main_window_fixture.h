@@ -18,6 +18,8 @@
 #include "fake_prompts.h"
 #include "qstring_printer.h"
 
+using namespace qm::app;
+
 // The real main window over an editor whose own files live in a fresh temporary folder, with
 // every question answered by FakePrompts.
 class MainWindowTest : public ::testing::Test {

@@ -18,6 +18,8 @@
 #include "main_window_fixture.h"
 #include "url_catcher.h"
 
+using namespace qm::app;
+
 namespace {
 
 TEST_F(MainWindowTest, StartsInNormalModeWithItsPanelAndStatusTexts) {

@@ -6,6 +6,8 @@
 
 #include "core/editor.h"
 
+using namespace qm::app;
+
 namespace {
 
 QMouseEvent Event(QPointF at, Qt::MouseButtons held, Qt::KeyboardModifiers keys) {

@@ -4,6 +4,8 @@
 
 #include "main_window_fixture.h"
 
+using namespace qm::app;
+
 namespace {
 
 QString captionOf(QWidget* w) {

@@ -4,6 +4,8 @@
 #include "app/settings/tform2.h"
 #include "main_window_fixture.h"
 
+using namespace qm::app;
+
 namespace {
 
 class SettingsTest : public MainWindowTest {

@@ -5,6 +5,8 @@
 
 #include "main_window_fixture.h"
 
+using namespace qm::app;
+
 namespace {
 
 // After each command the two views must show exactly the core's pictures: the preview at true

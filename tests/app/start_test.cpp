@@ -6,6 +6,8 @@
 #include "app/main_window/tform1.h"
 #include "core/editor.h"
 
+using namespace qm::app;
+
 namespace {
 
 TEST(StartTest, MainWindowIsCreatedWithItsCaption) {

@@ -14,6 +14,8 @@
 #include "app/text/tform7.h"
 #include "forms_fixture.h"
 
+using namespace qm::app;
+
 namespace {
 
 class TextDialogTest : public FormsFixture {

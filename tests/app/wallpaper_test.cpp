@@ -14,7 +14,7 @@
 
 namespace {
 
-using platform::Desktop;
+using qm::platform::Desktop;
 
 class WallpaperTest : public ::testing::Test {
 protected:
@@ -42,12 +42,12 @@ TEST_F(WallpaperTest, DesktopIsTakenFromItsName) {
                  {"LXQt", Desktop::Unknown}, {"X-Cinnamon", Desktop::Cinnamon},
                  {"MATE", Desktop::Mate},    {"GNOME-Flashback:GNOME", Desktop::Gnome}};
     for (const auto& c : cases)
-        EXPECT_EQ(platform::DesktopOf(QLatin1String(c.name)), c.desktop) << c.name;
+        EXPECT_EQ(qm::platform::DesktopOf(QLatin1String(c.name)), c.desktop) << c.name;
 }
 
 TEST_F(WallpaperTest, SavesTheWholeCaptureAsABitmapInANewFolder) {
     const QString path = dir.filePath(QStringLiteral("new folder/deeper/screen.bmp"));
-    const auto outcome = platform::MakeWallpaper(capture, path, Desktop::Kde, runner);
+    const auto outcome = qm::platform::MakeWallpaper(capture, path, Desktop::Kde, runner);
     EXPECT_TRUE(outcome.Saved);
     const BmpFile bmp = ReadBmpFile(path);
     ASSERT_EQ(bmp.error, QString());
@@ -91,7 +91,7 @@ TEST_F(WallpaperTest, EachDesktopsToolGetsItsArguments) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.desktop));
         runner.runs.clear();
-        const auto outcome = platform::MakeWallpaper(capture, path, c.desktop, runner);
+        const auto outcome = qm::platform::MakeWallpaper(capture, path, c.desktop, runner);
         EXPECT_TRUE(outcome.Saved);
         EXPECT_TRUE(outcome.Set);
         EXPECT_EQ(outcome.Message, QString());
@@ -111,7 +111,7 @@ TEST_F(WallpaperTest, EachDesktopsToolGetsItsArguments) {
 
 TEST_F(WallpaperTest, XfceWithoutAWallpaperYetGetsOneMade) {
     const QString path = dir.filePath(QStringLiteral("screen.bmp"));
-    const auto outcome = platform::MakeWallpaper(capture, path, Desktop::Xfce, runner);
+    const auto outcome = qm::platform::MakeWallpaper(capture, path, Desktop::Xfce, runner);
     EXPECT_TRUE(outcome.Set);
     ASSERT_EQ(runner.runs.size(), 2);
     EXPECT_TRUE(runner.runs[1].contains(QStringLiteral("-n")));
@@ -123,7 +123,7 @@ TEST_F(WallpaperTest, WithoutAToolTheUserLearnsWhereTheFileIs) {
     for (Desktop desktop : {Desktop::Unknown, Desktop::Gnome}) {
         runner.installed.clear();
         runner.runs.clear();
-        const auto outcome = platform::MakeWallpaper(capture, path, desktop, runner);
+        const auto outcome = qm::platform::MakeWallpaper(capture, path, desktop, runner);
         EXPECT_TRUE(outcome.Saved);
         EXPECT_FALSE(outcome.Set);
         EXPECT_TRUE(outcome.ToolMissing);
@@ -136,7 +136,7 @@ TEST_F(WallpaperTest, WithoutAToolTheUserLearnsWhereTheFileIs) {
 TEST_F(WallpaperTest, AFailingToolIsReported) {
     runner.failing = QStringLiteral("gsettings");
     const QString path = dir.filePath(QStringLiteral("screen.bmp"));
-    const auto outcome = platform::MakeWallpaper(capture, path, Desktop::Gnome, runner);
+    const auto outcome = qm::platform::MakeWallpaper(capture, path, Desktop::Gnome, runner);
     EXPECT_TRUE(outcome.Saved);
     EXPECT_FALSE(outcome.Set);
     EXPECT_FALSE(outcome.ToolMissing);
@@ -164,7 +164,7 @@ TEST_F(WallpaperTest, FailedSaveLeavesTheDesktopAlone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         runner.runs.clear();
-        const auto outcome = platform::MakeWallpaper(c.picture, c.path, Desktop::Gnome, runner);
+        const auto outcome = qm::platform::MakeWallpaper(c.picture, c.path, Desktop::Gnome, runner);
         EXPECT_FALSE(outcome.Saved);
         EXPECT_FALSE(outcome.Set);
         EXPECT_TRUE(outcome.Message.startsWith(c.path + QStringLiteral(": ")));
@@ -176,7 +176,7 @@ TEST_F(WallpaperTest, FailedSaveLeavesTheDesktopAlone) {
 
 // The real runner starts the program itself: what would be shell syntax arrives as it stands.
 TEST_F(WallpaperTest, RealRunnerPassesArgumentsWithoutAShell) {
-    platform::ToolRunner& real = platform::systemToolRunner();
+    qm::platform::ToolRunner& real = qm::platform::SystemToolRunner();
     const QString printf = real.find(QStringLiteral("printf"));
     ASSERT_FALSE(printf.isEmpty());
     const QString tricky = QStringLiteral("a b; echo $(id) `id` > %1 | cat").arg(dir.filePath("x"));

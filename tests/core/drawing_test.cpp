@@ -109,8 +109,10 @@ TEST_F(DrawingTest, PenModeAndButtonDecideThePixel) {
             e->EditMode = mode;
             ScreenPlanes& s1 = mode == EditMode::Giga ? e->GigaPlanes1 : e->IfliPlanes1;
             ScreenPlanes& s2 = mode == EditMode::Giga ? e->GigaPlanes2 : e->IfliPlanes2;
-            e->PenOf(mode == EditMode::Giga ? PenId::Giga1 : PenId::Ifli1).PenMode = c.twoScreenMode;
-            e->PenOf(mode == EditMode::Giga ? PenId::Giga2 : PenId::Ifli2).PenMode = c.twoScreenMode;
+            e->PenOf(mode == EditMode::Giga ? PenId::Giga1 : PenId::Ifli1).PenMode =
+                c.twoScreenMode;
+            e->PenOf(mode == EditMode::Giga ? PenId::Giga2 : PenId::Ifli2).PenMode =
+                c.twoScreenMode;
             s1.PixelPlane[i] = s2.PixelPlane[i] = c.before;
             Click(20, 30, c.button);
             EXPECT_EQ(s1.PixelPlane[i], c.afterTwoScreen) << "mode " << mode;
@@ -247,8 +249,7 @@ TEST_F(DrawingTest, IncrementalPlotsMatchAFullRender) {
                 e->BrushShape = pick(10);
                 const int button = pick(3);
                 e->Image2MouseDown(button, 0, pick(256), pick(192));
-                for (int m = 0; m < 3; ++m)
-                    e->Image2MouseMove(ssLeft, pick(256), pick(192));
+                for (int m = 0; m < 3; ++m) e->Image2MouseMove(ssLeft, pick(256), pick(192));
                 e->Image2MouseUp(button, 0, 0, 0);
             }
             const ViewPicture edit = e->EditPicture, preview = e->PreviewPicture;

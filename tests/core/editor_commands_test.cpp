@@ -59,7 +59,8 @@ TEST_F(HalfCommandTest, LoadReplacesOneScreenOnly) {
         DrawOnBoth(h);
         const std::string name = e().DocumentName();
         const int count = e().UndoCount();
-        const Bytes file = test::ReadBytes(RandomFile("half.scr", 7000, ModeIndex(h.mode) * 10 + h.screen));
+        const Bytes file =
+            test::ReadBytes(RandomFile("half.scr", 7000, ModeIndex(h.mode) * 10 + h.screen));
         ASSERT_TRUE(e().LoadHalf(h.mode, h.screen, dir / "half.scr"));
         EXPECT_EQ(BytesOf(h.image(e(), h.screen)), Bytes(file.begin(), file.begin() + 6912));
         const ScreenPlanes& other = h.planes(e(), Other(h));
@@ -76,7 +77,8 @@ TEST_F(HalfCommandTest, LoadReplacesOneScreenOnly) {
         EXPECT_EQ(e().UndoCount(), count);
         EXPECT_TRUE(e().TakeChanges().FullRender);
         // The commit before the load wrote the autosave of the picture with both strokes.
-        EXPECT_EQ(test::ReadBytes(dir / h.autosave).size(), h.mode == EditMode::Giga ? 13824u : 14080u);
+        EXPECT_EQ(test::ReadBytes(dir / h.autosave).size(),
+                  h.mode == EditMode::Giga ? 13824u : 14080u);
     }
 }
 
@@ -174,7 +176,8 @@ TEST_F(NewAndClearTest, NewDoesNothingUnconfirmedOrOutsideNormalMode) {
     EXPECT_EQ(BytesOf(e().NormalScreen), normal);
     for (EditMode mode : {EditMode::Giga, EditMode::Flash, EditMode::Ifli}) {
         e().SetEditMode(mode);
-        ASSERT_TRUE(e().Loadscreen1Click(RandomFile("m", mode == EditMode::Ifli ? 14016 : 13824, ModeIndex(mode))));
+        ASSERT_TRUE(e().Loadscreen1Click(
+            RandomFile("m", mode == EditMode::Ifli ? 14016 : 13824, ModeIndex(mode))));
         const Bytes giga = BytesOf(e().GigaScreens), flash = BytesOf(e().FlashScreen),
                     ifli = BytesOf(e().IfliScreens);
         e().TakeChanges();

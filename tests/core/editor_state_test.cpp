@@ -177,7 +177,7 @@ TEST_F(AutosaveTest, FailureIsReportedOnceAndStopsNothing) {
     std::filesystem::create_directory(blocked);
     e().TakeSnapshot();
     EXPECT_EQ(e().TakeChanges().Messages, std::vector<std::string>{"Autosave failed: " + blocked +
-                                                           ": Is a folder, not a file"});
+                                                                   ": Is a folder, not a file"});
     EXPECT_EQ(e().UndoCount(), 1);
     e().TakeSnapshot();
     EXPECT_TRUE(e().Savescreen1Click(dir / "out.scr"));

@@ -10,6 +10,8 @@
 #include "app/panels/click_label.h"
 #include "app/panels/panel_fonts.h"
 
+namespace qm::app {
+
 namespace {
 
 // The program's icon: a Spectrum-style rainbow stripe on black.
@@ -70,3 +72,5 @@ TForm3::TForm3(QWidget* parent)
             [] { QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + email())); });
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
 }
+
+}  // namespace qm::app

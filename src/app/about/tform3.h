@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+namespace qm::app {
+
 // "About...": title, version, author line and the project's addresses. Modeless; opening it again
 // only brings it forward.
 class TForm3 : public QDialog {
@@ -11,3 +13,5 @@ public:
     static QString homepage();
     static QString email();
 };
+
+}  // namespace qm::app

@@ -5,29 +5,31 @@
 #include <QMessageBox>
 #include <QStringList>
 
+namespace qm::app {
+
 namespace {
 
 class DialogPrompts : public Prompts {
 public:
     std::optional<QString> openFile(QWidget* parent, const QString& filter) override {
-        const QString name = QFileDialog::getOpenFileName(parent, QString(), QString(),
-                                                          qtFileFilter(filter));
+        const QString name =
+            QFileDialog::getOpenFileName(parent, QString(), QString(), QtFileFilter(filter));
         if (name.isEmpty()) return std::nullopt;
         return name;
     }
 
     std::optional<QString> saveFile(QWidget* parent, const QString& filter,
                                     const QString& preset) override {
-        const QString name = QFileDialog::getSaveFileName(
-            parent, QString(), preset, qtFileFilter(filter), nullptr,
-            QFileDialog::DontConfirmOverwrite);
+        const QString name =
+            QFileDialog::getSaveFileName(parent, QString(), preset, QtFileFilter(filter), nullptr,
+                                         QFileDialog::DontConfirmOverwrite);
         if (name.isEmpty()) return std::nullopt;
         return name;
     }
 
     bool askOkCancel(QWidget* parent, const QString& caption, const QString& text) override {
-        QMessageBox box(QMessageBox::NoIcon, caption, text,
-                        QMessageBox::Ok | QMessageBox::Cancel, parent);
+        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
+                        parent);
         return box.exec() == QMessageBox::Ok;
     }
 
@@ -51,13 +53,17 @@ Prompts* current = &dialogPrompts;
 
 }  // namespace
 
-Prompts& prompts() { return *current; }
+Prompts& CurrentPrompts() {
+    return *current;
+}
 
-void setPrompts(Prompts* replacement) { current = replacement ? replacement : &dialogPrompts; }
+void SetPrompts(Prompts* replacement) {
+    current = replacement ? replacement : &dialogPrompts;
+}
 
 // Qt matches its filter patterns without regard to case, so "*.scr;*.SCR" needs only "*.scr";
 // a description that already ends in its patterns is shown as it stands.
-QString qtFileFilter(const QString& filter) {
+QString QtFileFilter(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList entries;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
@@ -76,6 +82,9 @@ QString qtFileFilter(const QString& filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
-void showErrors(QWidget* parent, const std::vector<std::string>& messages) {
-    for (const std::string& m : messages) prompts().showError(parent, QString::fromStdString(m));
+void ShowErrors(QWidget* parent, const std::vector<std::string>& messages) {
+    for (const std::string& m : messages)
+        CurrentPrompts().showError(parent, QString::fromStdString(m));
 }
+
+}  // namespace qm::app

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace qm::app {
+
 // Every question and file dialog the editor puts to the user goes through here, so that tests
 // can answer them without a person.
 class Prompts {
@@ -25,11 +27,13 @@ public:
 };
 
 // The prompts in force: the real dialogs unless a test has put its own in place.
-Prompts& prompts();
-void setPrompts(Prompts* replacement);  // nullptr restores the real dialogs
+Prompts& CurrentPrompts();
+void SetPrompts(Prompts* replacement);  // nullptr restores the real dialogs
 
 // "desc|*.a;*.B|All files|*.*" in the form Qt's file dialogs take.
-QString qtFileFilter(const QString& filter);
+QString QtFileFilter(const QString& filter);
 
 // Shows each message in an error box.
-void showErrors(QWidget* parent, const std::vector<std::string>& messages);
+void ShowErrors(QWidget* parent, const std::vector<std::string>& messages);
+
+}  // namespace qm::app

@@ -4,6 +4,8 @@
 #include "core/convert/import_conversion.h"
 #include "core/render/view_picture.h"
 
+namespace qm::app {
+
 // The core's pictures hold 0xFFRRGGBB per pixel, row by row without padding: the layout of a
 // 32-bit QImage row.
 
@@ -42,3 +44,5 @@ inline QImage BwImage(const qm::BwPicture& picture) {
     }
     return image;
 }
+
+}  // namespace qm::app

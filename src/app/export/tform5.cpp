@@ -13,6 +13,8 @@
 #include "core/convert/bmp_writer.h"
 #include "core/editor.h"
 
+namespace qm::app {
+
 TForm5::TForm5(qm::Editor& editor, ViewHost& host)
     : QDialog(host.hostWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       editor_(editor),
@@ -91,17 +93,21 @@ void TForm5::Button1Click() {
     // The picture as the views last rendered it, taken before the file dialog can change focus.
     const qm::ViewPicture picture = editor_.ExportPicture();
     QWidget* parent = host_.hostWindow();
-    const std::optional<QString> chosen = prompts().saveFile(parent, SaveFilter(), lastName_);
+    const std::optional<QString> chosen =
+        CurrentPrompts().saveFile(parent, SaveFilter(), lastName_);
     if (!chosen) return;
     lastName_ = *chosen;
     // File names reach the core in the system's own encoding, so any name the dialog offers works.
     const std::string path = qm::ExportFileName(QFile::encodeName(*chosen).toStdString());
     const qm::IoStatus status = qm::WriteBmp(path, picture, BitsPerPixel());
     if (!status)
-        prompts().showError(parent, QFile::decodeName(status.path.c_str()) + QStringLiteral(": ") +
-                                        QString::fromStdString(status.reason));
+        CurrentPrompts().showError(parent, QFile::decodeName(status.path.c_str()) +
+                                               QStringLiteral(": ") +
+                                               QString::fromStdString(status.reason));
 }
 
 void TForm5::Button2Click() {
     hide();
 }
+
+}  // namespace qm::app

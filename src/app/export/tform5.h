@@ -4,10 +4,13 @@
 
 class QComboBox;
 class QLabel;
-class ViewHost;
 namespace qm {
 class Editor;
 }
+
+namespace qm::app {
+
+class ViewHost;
 
 // "Export screen": the picture the edit view last rendered, saved as a bitmap of the chosen
 // depth. Modeless; the depth stays chosen for the run.
@@ -38,3 +41,5 @@ private:
     QComboBox* pixelFormat_ = nullptr;
     QString lastName_;
 };
+
+}  // namespace qm::app

@@ -10,14 +10,16 @@
 
 #include "app/common/prompts.h"
 #include "app/common/view_host.h"
-#include "picture_io/picture_reader.h"
 #include "app/common/view_image.h"
 #include "core/editor.h"
+#include "picture_io/picture_reader.h"
 #include "picture_io/qt_colour.h"
+
+namespace qm::app {
 
 namespace {
 
-QLabel* makeView(QWidget* parent, const char* name, int x, int y) {
+QLabel* MakeView(QWidget* parent, const char* name, int x, int y) {
     auto* view = new QLabel(parent);
     view->setObjectName(QLatin1String(name));
     view->setGeometry(x, y, qm::ScreenWidth, qm::ScreenHeight);
@@ -43,6 +45,7 @@ TForm6::TForm6(qm::Editor& editor, ViewHost& host)
     setModal(false);
     setFixedSize(541, 349);
     buildControls();
+    showWeights();
     showSource();
 }
 
@@ -56,9 +59,9 @@ void TForm6::buildControls() {
     auto* frame = new QGroupBox(QStringLiteral("Import screen"), this);
     frame->setObjectName(QStringLiteral("GroupBox1"));
     frame->setGeometry(4, 4, 533, 306);
-    image1_ = makeView(frame, "Image1", 8, 20);
+    image1_ = MakeView(frame, "Image1", 8, 20);
     image1_->setCursor(Qt::SizeAllCursor);
-    image2_ = makeView(frame, "Image2", 269, 20);
+    image2_ = MakeView(frame, "Image2", 269, 20);
 
     static const char* const channelNames[] = {"R", "G", "B"};
     for (int i = 0; i < 3; ++i) {
@@ -69,7 +72,6 @@ void TForm6::buildControls() {
         bar->setObjectName(QStringLiteral("TrackBar%1").arg(i + 1));
         bar->setGeometry(22, top, 200, 24);
         bar->setRange(0, 255);
-        bar->setValue(128);
         bar->setTickInterval(8);
         bar->setTickPosition(QSlider::TicksBelow);
         trackBars_[i] = bar;
@@ -115,7 +117,7 @@ void TForm6::buildControls() {
 }
 
 void TForm6::Convert1Click() {
-    const std::optional<QString> path = prompts().openFile(host_.hostWindow(), OpenFilter());
+    const std::optional<QString> path = CurrentPrompts().openFile(host_.hostWindow(), OpenFilter());
     if (!path || !LoadSource(*path)) return;
     if (isVisible())
         raise();
@@ -127,9 +129,9 @@ void TForm6::Convert1Click() {
 
 bool TForm6::LoadSource(const QString& path) {
     QString reason;
-    QImage picture = ReadPicture(path, &reason);
+    QImage picture = picture_io::ReadPicture(path, &reason);
     if (picture.isNull()) {
-        prompts().showError(host_.hostWindow(), QStringLiteral("%1: %2").arg(path, reason));
+        CurrentPrompts().showError(host_.hostWindow(), QStringLiteral("%1: %2").arg(path, reason));
         return false;
     }
     // Drawn over what the source shows, so a picture with transparent parts lets it through,
@@ -140,10 +142,17 @@ bool TForm6::LoadSource(const QString& path) {
         QPainter painter(&canvas);
         painter.drawImage(0, 0, picture);
     }
-    editor_.Import.DrawSource(qm::ScreenWidth, qm::ScreenHeight,
-                              [&](int x, int y) { return qm::picture_io::ToTColor(canvas.pixel(x, y)); });
+    editor_.Import.DrawSource(qm::ScreenWidth, qm::ScreenHeight, [&](int x, int y) {
+        return qm::picture_io::ToTColor(canvas.pixel(x, y));
+    });
     showSource();
     return true;
+}
+
+void TForm6::showWeights() {
+    const qm::ImportConversion& import = editor_.Import;
+    const int weights[3] = {import.WeightR, import.WeightG, import.WeightB};
+    for (int i = 0; i < 3; ++i) trackBars_[i]->setValue(weights[i]);
 }
 
 void TForm6::showSource() {
@@ -170,7 +179,8 @@ void TForm6::Button3Click() {
 }
 
 void TForm6::Button4Click() {
-    for (QSlider* bar : trackBars_) bar->setValue(128);
+    editor_.Import.DefaultWeights();
+    showWeights();
     Button3Click();
 }
 
@@ -183,3 +193,5 @@ void TForm6::Button1Click() {
 void TForm6::Button2Click() {
     hide();
 }
+
+}  // namespace qm::app

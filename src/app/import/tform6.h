@@ -10,10 +10,13 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSlider;
-class ViewHost;
 namespace qm {
 class Editor;
 }
+
+namespace qm::app {
+
+class ViewHost;
 
 // "Import screen": a picture beside its black-and-white conversion. Modeless; its settings and
 // the last source picture stay for the whole run.
@@ -38,6 +41,7 @@ private:
     bool LoadSource(const QString& path);
     void buildControls();
     void showSource();
+    void showWeights();  // the track bars from the conversion's weights
 
     qm::Editor& editor_;
     ViewHost& host_;
@@ -48,3 +52,5 @@ private:
     std::array<QCheckBox*, 3> checkBoxes_{};
     std::array<QRadioButton*, 5> radioButtons_{};
 };
+
+}  // namespace qm::app

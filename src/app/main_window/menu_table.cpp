@@ -2,6 +2,8 @@
 
 #include "app/main_window/tform1.h"
 
+namespace qm::app {
+
 namespace {
 
 using K = MenuEntry::Kind;
@@ -68,3 +70,5 @@ const MenuEntry Entries[] = {
 std::span<const MenuEntry> MenuTable() {
     return Entries;
 }
+
+}  // namespace qm::app

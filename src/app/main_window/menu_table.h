@@ -1,6 +1,8 @@
 #pragma once
 #include <span>
 
+namespace qm::app {
+
 class TForm1;
 
 // One entry of the main window's menu bar, in the order the bar shows them: a menu, an item or
@@ -20,3 +22,5 @@ struct MenuEntry {
 
 // The whole menu bar; TForm1 builds its menus from it in one loop.
 std::span<const MenuEntry> MenuTable();
+
+}  // namespace qm::app

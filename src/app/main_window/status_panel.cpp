@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace qm::app {
+
 StatusPanel::StatusPanel(const QString& text, int width, QWidget* parent)
     : QWidget(parent), text_(text) {
     setFixedWidth(width);
@@ -18,3 +20,5 @@ void StatusPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawText(rect().adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, text_);
 }
+
+}  // namespace qm::app

@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+namespace qm::app {
+
 // One fixed-width panel of the status bar. It paints its own text: the coordinates change at
 // every mouse move, and a label would have the status bar laid out anew each time.
 class StatusPanel : public QWidget {
@@ -17,3 +19,5 @@ protected:
 private:
     QString text_;
 };
+
+}  // namespace qm::app

@@ -21,6 +21,8 @@
 #include "app/views/preview_image.h"
 #include "core/editor.h"
 
+namespace qm::app {
+
 TForm1::TForm1(qm::Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(editor) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quillmark"));
@@ -136,7 +138,7 @@ void TForm1::showChanges() {
     if (changes.FullRender || changes.Name)
         statusDocument_->setText(ShownPath(editor_.DocumentName()));
     statusCoordinates_->setText(QString::fromStdString(editor_.StatusCoordinates));
-    showErrors(this, changes.Messages);
+    ShowErrors(this, changes.Messages);
 }
 
 void TForm1::SelectMode() {
@@ -150,3 +152,5 @@ void TForm1::SelectMode() {
     Previewfullscreen1->setChecked(state_.PreviewFullscreen);
     Autosave1->setChecked(editor_.Autosave);
 }
+
+}  // namespace qm::app

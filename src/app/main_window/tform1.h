@@ -7,20 +7,23 @@
 #include "app/common/window_options.h"
 #include "core/screen/edit_mode.h"
 
-class EditImage;
-class NormalPanel;
-class PreviewImage;
 class QAction;
 class QFrame;
 class QMenu;
 class QScrollArea;
 class QToolBar;
 class QToolButton;
-class StatusPanel;
-class TwoScreenPanel;
 namespace qm {
 class Editor;
 }
+
+namespace qm::app {
+
+class EditImage;
+class NormalPanel;
+class PreviewImage;
+class StatusPanel;
+class TwoScreenPanel;
 
 // The main window: menus, toolbar, tool buttons, the current mode's colour panel, the preview
 // panel, the zoomed edit view and the status bar. Every handler calls one editor operation and
@@ -142,3 +145,5 @@ private:
     bool panelDragging_ = false;
     QPoint panelGrab_;
 };
+
+}  // namespace qm::app

@@ -15,11 +15,13 @@
 #include "app/text/tform7.h"
 #include "core/editor.h"
 
+namespace qm::app {
+
 namespace {
 
 bool Confirm(QWidget* parent, const char* caption) {
-    return prompts().askOkCancel(parent, QString::fromLatin1(caption),
-                                 QStringLiteral("Are You sure?"));
+    return CurrentPrompts().askOkCancel(parent, QString::fromLatin1(caption),
+                                        QStringLiteral("Are You sure?"));
 }
 
 }  // namespace
@@ -32,14 +34,14 @@ void TForm1::New1Click() {
 }
 
 void TForm1::Loadscreen1Click() {
-    const auto name = prompts().openFile(this, QString::fromLatin1(editor_.LoadFilter()));
+    const auto name = CurrentPrompts().openFile(this, QString::fromLatin1(editor_.LoadFilter()));
     editor_.Loadscreen1Click(LocalPath(name));
     showChanges();
 }
 
 void TForm1::Savescreen1Click() {
-    const auto name =
-        prompts().saveFile(this, QString::fromLatin1(editor_.SaveFilter()), ShownPath(editor_.DocumentName()));
+    const auto name = CurrentPrompts().saveFile(this, QString::fromLatin1(editor_.SaveFilter()),
+                                                ShownPath(editor_.DocumentName()));
     editor_.Savescreen1Click(LocalPath(name));
     showChanges();
 }
@@ -182,3 +184,5 @@ void TForm1::About1Click() {
     forms_.Form3->raise();
     forms_.Form3->activateWindow();
 }
+
+}  // namespace qm::app

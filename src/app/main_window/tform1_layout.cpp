@@ -13,6 +13,8 @@
 #include "app/views/preview_image.h"
 #include "core/editor.h"
 
+namespace qm::app {
+
 namespace {
 constexpr int PanelBorder = 3;
 }
@@ -140,3 +142,5 @@ void TForm1::Panel1Mouse(QEvent* event) {
             break;
     }
 }
+
+}  // namespace qm::app

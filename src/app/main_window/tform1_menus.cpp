@@ -11,6 +11,8 @@
 #include "app/main_window/tool_glyphs.h"
 #include "core/editor.h"
 
+namespace qm::app {
+
 namespace {
 
 void Apply(const MenuEntry& e, QAction* action) {
@@ -172,3 +174,5 @@ void TForm1::buildToolButtons() {
     selection->setEnabled(false);
     toolButtons_ = {size, pattern, text, selection};
 }
+
+}  // namespace qm::app

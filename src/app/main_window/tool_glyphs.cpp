@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace qm::app {
+
 namespace {
 
 void DrawGlyph(QPainter& p, Glyph glyph) {
@@ -68,3 +70,5 @@ QIcon PatternIcon(const qm::BrushPattern& pattern) {
         if (pattern[i]) painter.fillRect((i % 4) * 4, (i / 4) * 4, 4, 4, Qt::black);
     return QIcon(pixmap);
 }
+
+}  // namespace qm::app

@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+namespace qm::app {
+
 // A label that answers a click, like the panels' "Pap:" label and the About window's links.
 class ClickLabel : public QLabel {
     Q_OBJECT
@@ -17,3 +19,5 @@ protected:
             emit clicked();
     }
 };
+
+}  // namespace qm::app

@@ -4,6 +4,8 @@
 
 #include "app/panels/panel_fonts.h"
 
+namespace qm::app {
+
 FlashPanel::FlashPanel(QWidget* parent) : QScrollArea(parent) {
     setObjectName(QStringLiteral("ScrollBox4"));
     setFrameShape(QFrame::NoFrame);
@@ -15,3 +17,5 @@ FlashPanel::FlashPanel(QWidget* parent) : QScrollArea(parent) {
     Place<QLabel>(content, "Label13", 92, 24, 160, 13, "UNDER CONSTRUCTION!!!");
     setWidget(content);
 }
+
+}  // namespace qm::app

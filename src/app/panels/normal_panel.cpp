@@ -5,12 +5,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/panels/click_label.h"
 #include "app/common/view_host.h"
+#include "app/panels/click_label.h"
 #include "app/panels/panel_fonts.h"
 #include "app/panels/swatch.h"
 #include "core/edit/panel_captions.h"
 #include "core/editor.h"
+
+namespace qm::app {
 
 using qm::PenId;
 
@@ -129,3 +131,5 @@ void NormalPanel::Image20Click() {
     editor_.SwapInkPaper(PenId::Normal);
     host_.showChanges();
 }
+
+}  // namespace qm::app

@@ -1,15 +1,18 @@
 #pragma once
 #include <QScrollArea>
-
-#include "app/panels/pen_panel.h"
 #include <array>
 
-class ViewHost;
+#include "app/panels/pen_panel.h"
+
 class QPushButton;
-class Swatch;
 namespace qm {
 class Editor;
 }
+
+namespace qm::app {
+
+class ViewHost;
+class Swatch;
 
 // ScrollBox2: the Normal mode's pen: ink and paper swatches, bright, the three "T" switches and
 // the pen mode.
@@ -42,3 +45,5 @@ private:
     QPushButton* brightT_ = nullptr;
     QPushButton* penMode_ = nullptr;
 };
+
+}  // namespace qm::app

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 
+namespace qm::app {
+
 QFont PanelFont(int pixelHeight) {
     QFont font = QApplication::font();
     font.setPixelSize(pixelHeight);
     return font;
 }
+
+}  // namespace qm::app

@@ -2,6 +2,8 @@
 #include <QFont>
 #include <QWidget>
 
+namespace qm::app {
+
 // The panels' two type sizes: the interface font at 11 pixels, and 16 for the large labels.
 QFont PanelFont(int pixelHeight = 11);
 
@@ -13,3 +15,5 @@ W* Place(QWidget* parent, const char* name, int x, int y, int w, int h, Args&&..
     widget->setGeometry(x, y, w, h);
     return widget;
 }
+
+}  // namespace qm::app

@@ -6,6 +6,8 @@
 #include "core/editor.h"
 #include "picture_io/qt_colour.h"
 
+namespace qm::app {
+
 Swatch::Swatch(std::function<unsigned()> colour, QWidget* parent)
     : QWidget(parent), colour_(std::move(colour)) {}
 
@@ -38,7 +40,8 @@ void ColourStrip::paintEvent(QPaintEvent*) {
     const qm::PaletteTable& palette = editor_.Palette;
     const int base = pen.Bright * 8;
     for (int k = 0; k < 8; ++k)
-        painter.fillRect(23 * k, 0, 23, 25, qm::picture_io::ToQColor(palette.PaletteColour(base + k)));
+        painter.fillRect(23 * k, 0, 23, 25,
+                         qm::picture_io::ToQColor(palette.PaletteColour(base + k)));
     const QColor ink = qm::picture_io::ToQColor(palette.PaletteColour(base + pen.Ink));
     const QColor paper = qm::picture_io::ToQColor(palette.PaletteColour(base + pen.Paper));
     const bool inkStrip = part_ == Part::Ink;
@@ -59,3 +62,5 @@ void ColourStrip::paintEvent(QPaintEvent*) {
 void ColourStrip::mousePressEvent(QMouseEvent* event) {
     emit pressedAt(static_cast<int>(event->position().x()));
 }
+
+}  // namespace qm::app

@@ -8,6 +8,8 @@ namespace qm {
 class Editor;
 }
 
+namespace qm::app {
+
 // A square of one palette colour that reports clicks: the colour comes from a function over the
 // editor's state, read at every paint, so a repaint always shows the current palette and pen.
 class Swatch : public QWidget {
@@ -51,3 +53,4 @@ private:
     Part part_;
 };
 
+}  // namespace qm::app

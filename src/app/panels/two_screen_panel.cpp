@@ -7,12 +7,14 @@
 #include <QTabWidget>
 
 #include "app/common/prompts.h"
+#include "app/common/view_host.h"
 #include "app/main_window/file_names.h"
 #include "app/panels/panel_fonts.h"
-#include "app/common/view_host.h"
 #include "app/panels/swatch.h"
 #include "core/edit/panel_captions.h"
 #include "core/editor.h"
+
+namespace qm::app {
 
 namespace {
 
@@ -163,15 +165,17 @@ void TwoScreenPanel::setCaptions() {
 }
 
 void TwoScreenPanel::loadHalf(int screen) {
-    const auto name = prompts().openFile(host_.hostWindow(), QString::fromLatin1(qm::Editor::HalfLoadFilter()));
+    const auto name = CurrentPrompts().openFile(host_.hostWindow(),
+                                                QString::fromLatin1(qm::Editor::HalfLoadFilter()));
     if (!name) return;
     editor_.LoadHalf(mode_, screen, LocalPath(name));
     host_.showChanges();
 }
 
 void TwoScreenPanel::saveHalf(int screen) {
-    const auto name = prompts().saveFile(host_.hostWindow(), QString::fromLatin1(qm::Editor::HalfSaveFilter()),
-                                         ShownPath(editor_.HalfSavePreset()));
+    const auto name = CurrentPrompts().saveFile(host_.hostWindow(),
+                                                QString::fromLatin1(qm::Editor::HalfSaveFilter()),
+                                                ShownPath(editor_.HalfSavePreset()));
     if (!name) return;
     editor_.SaveHalf(mode_, screen, LocalPath(name));
     host_.showChanges();
@@ -186,3 +190,5 @@ void TwoScreenPanel::runPreset(void (qm::Editor::*preset)()) {
     (editor_.*preset)();
     host_.showChanges();
 }
+
+}  // namespace qm::app

@@ -6,13 +6,16 @@
 #include "core/edit/pen.h"
 #include "core/screen/edit_mode.h"
 
-class ColourStrip;
-class ViewHost;
 class QPushButton;
 class QTabWidget;
 namespace qm {
 class Editor;
 }
+
+namespace qm::app {
+
+class ColourStrip;
+class ViewHost;
 
 // Designer names of one screen's controls on a two-screen panel.
 struct ScreenControlNames {
@@ -66,3 +69,5 @@ private:
     qm::EditMode mode_;
     std::array<Screen, 2> screens_;
 };
+
+}  // namespace qm::app

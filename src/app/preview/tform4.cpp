@@ -13,6 +13,8 @@
 #include "core/editor.h"
 #include "core/render/enlargement.h"
 
+namespace qm::app {
+
 void EnlargedView::setPicture(const QImage& picture) {
     picture_ = picture;
     update();
@@ -136,9 +138,11 @@ void TForm4::Makewall1Click() {
     const platform::WallpaperOutcome outcome =
         platform::MakeWallpaper(capture, path, desktop_, *runner_);
     if (!outcome.Saved)
-        prompts().showError(this, outcome.Message);
+        CurrentPrompts().showError(this, outcome.Message);
     else if (outcome.ToolMissing)
-        prompts().showInfo(this, outcome.Message);
+        CurrentPrompts().showInfo(this, outcome.Message);
     else if (!outcome.Set)
-        prompts().showError(this, outcome.Message);
+        CurrentPrompts().showError(this, outcome.Message);
 }
+
+}  // namespace qm::app

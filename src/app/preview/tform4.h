@@ -13,6 +13,8 @@ class Editor;
 struct LargePicture;
 }  // namespace qm
 
+namespace qm::app {
+
 // The picture shown in the fullscreen preview, stretched to the widget by pixel repetition.
 class EnlargedView : public QWidget {
     Q_OBJECT
@@ -66,7 +68,9 @@ private:
     QMenu* popupMenu3_ = nullptr;
     QAction* makewall1_ = nullptr;
     bool closeOnRelease_ = false;
-    platform::ToolRunner* runner_ = &platform::systemToolRunner();
+    platform::ToolRunner* runner_ = &platform::SystemToolRunner();
     platform::Desktop desktop_ = platform::CurrentDesktop();
     QString wallpaperPath_;
 };
+
+}  // namespace qm::app

@@ -11,6 +11,8 @@
 #include "core/editor.h"
 #include "picture_io/qt_colour.h"
 
+namespace qm::app {
+
 TForm2::TForm2(qm::Editor& editor, ViewHost& host)
     : QDialog(host.hostWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       editor_(editor),
@@ -50,7 +52,7 @@ void TForm2::showSettings() {
 }
 
 void TForm2::ImageClick(int index) {
-    const std::optional<QColor> picked = prompts().pickColour(this, lastPicked_);
+    const std::optional<QColor> picked = CurrentPrompts().pickColour(this, lastPicked_);
     if (!picked) return;
     lastPicked_ = *picked;
     editor_.SetPaletteEntry(index, qm::picture_io::ToTColor(picked->rgb()));
@@ -67,3 +69,5 @@ void TForm2::Button1Click() {
     if (editor_.SaveSettings()) hide();
     host_.showChanges();
 }
+
+}  // namespace qm::app

@@ -4,11 +4,14 @@
 #include <array>
 
 class QPushButton;
-class Swatch;
-class ViewHost;
 namespace qm {
 class Editor;
 }
+
+namespace qm::app {
+
+class Swatch;
+class ViewHost;
 
 // "Settings": the sixteen palette colours. Modeless, and without a close box: "OK" saves the
 // palette and is the way out.
@@ -34,3 +37,5 @@ private:
     std::array<Swatch*, 16> swatches_{};
     QColor lastPicked_ = Qt::black;  // the colour dialog opens with the colour it gave last
 };
+
+}  // namespace qm::app

@@ -5,6 +5,8 @@
 #include <QSpinBox>
 #include <QWidget>
 
+namespace qm::app {
+
 // A position field of -255..255 whose text may be anything while typed: an empty field or a
 // lone minus sign stands for -255.
 class CoordinateSpin : public QSpinBox {
@@ -42,3 +44,5 @@ protected:
         emit released(event->position().toPoint());
     }
 };
+
+}  // namespace qm::app

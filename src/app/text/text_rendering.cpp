@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace qm::app {
+
 int PixelSizeOfPoints(int points) {
     return static_cast<int>(std::lround(std::min(points, MaxTextPoints) * 96.0 / 72.0));
 }
@@ -33,3 +35,5 @@ void DrawTextLine(QImage& backdrop, const TextLook& look) {
     painter.setPen(Qt::black);
     painter.drawText(QPoint(look.X, look.Y + metrics.ascent()), look.Text);
 }
+
+}  // namespace qm::app

@@ -2,6 +2,8 @@
 #include <QImage>
 #include <QString>
 
+namespace qm::app {
+
 // What the Text dialog draws: one line of text, black in an opaque white box whose top-left
 // corner is at (X, Y), over a 256 x 192 backdrop.
 struct TextLook {
@@ -25,3 +27,5 @@ constexpr int MaxTextPoints = 2000;
 // Draws the text onto the backdrop without smoothing, so every pixel of a letter is pure black
 // and every other pixel of the box pure white. A size below 1 point draws nothing.
 void DrawTextLine(QImage& backdrop, const TextLook& look);
+
+}  // namespace qm::app

@@ -17,18 +17,20 @@
 #include "app/text/text_rendering.h"
 #include "core/editor.h"
 
+namespace qm::app {
+
 namespace {
 
 const QString defaultFace = QStringLiteral("Default");
 
-QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y) {
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y) {
     auto* label = new QLabel(text, parent);
     label->adjustSize();
     label->move(x, y);
     return label;
 }
 
-QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& text, QRect where) {
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, QRect where) {
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(where);
@@ -54,12 +56,12 @@ void TForm7::buildControls() {
     image1_->setGeometry(8, 8, qm::ScreenWidth, qm::ScreenHeight);
     connect(image1_, &TextPreview::released, this, &TForm7::Image1MouseUp);
 
-    makeLabel(this, QStringLiteral("FontName"), 276, 6);
+    MakeLabel(this, QStringLiteral("FontName"), 276, 6);
     fontName_ = new QComboBox(this);
     fontName_->setObjectName(QStringLiteral("FontName"));
     fontName_->setGeometry(276, 22, 189, 24);
 
-    makeLabel(this, QStringLiteral("FontSize"), 276, 52);
+    MakeLabel(this, QStringLiteral("FontSize"), 276, 52);
     edit2_ = new QLineEdit(QStringLiteral("10"), this);
     edit2_->setObjectName(QStringLiteral("Edit2"));
     edit2_->setGeometry(276, 68, 56, 24);
@@ -81,18 +83,18 @@ void TForm7::buildControls() {
         connect(button, &QToolButton::clicked, this, [this, step] { UpDown1Changing(step); });
     }
 
-    makeLabel(this, QStringLiteral("FontStyle"), 276, 98);
-    bold_ = makeCheckBox(this, "CheckBox1", QStringLiteral("Bold"), {276, 114, 60, 20});
-    italic_ = makeCheckBox(this, "CheckBox2", QStringLiteral("Italic"), {340, 114, 60, 20});
-    underline_ = makeCheckBox(this, "CheckBox3", QStringLiteral("Underline"), {276, 136, 90, 20});
-    screen_ = makeCheckBox(this, "CheckBox4", QStringLiteral("Screen"), {380, 136, 80, 20});
+    MakeLabel(this, QStringLiteral("FontStyle"), 276, 98);
+    bold_ = MakeCheckBox(this, "CheckBox1", QStringLiteral("Bold"), {276, 114, 60, 20});
+    italic_ = MakeCheckBox(this, "CheckBox2", QStringLiteral("Italic"), {340, 114, 60, 20});
+    underline_ = MakeCheckBox(this, "CheckBox3", QStringLiteral("Underline"), {276, 136, 90, 20});
+    screen_ = MakeCheckBox(this, "CheckBox4", QStringLiteral("Screen"), {380, 136, 80, 20});
 
-    makeLabel(this, QStringLiteral("Coordinates"), 276, 162);
-    makeLabel(this, QStringLiteral("X"), 276, 182);
+    MakeLabel(this, QStringLiteral("Coordinates"), 276, 162);
+    MakeLabel(this, QStringLiteral("X"), 276, 182);
     spinX_ = new CoordinateSpin(this);
     spinX_->setObjectName(QStringLiteral("SpinEdit1"));
     spinX_->setGeometry(290, 178, 64, 24);
-    makeLabel(this, QStringLiteral("Y"), 370, 182);
+    MakeLabel(this, QStringLiteral("Y"), 370, 182);
     spinY_ = new CoordinateSpin(this);
     spinY_->setObjectName(QStringLiteral("SpinEdit2"));
     spinY_->setGeometry(384, 178, 64, 24);
@@ -178,7 +180,7 @@ bool TForm7::Edit1Change() {
     }
     image1_->setPixmap(QPixmap::fromImage(rendering_));
     if (!sizeOk)
-        prompts().showError(
+        CurrentPrompts().showError(
             this, QStringLiteral("'%1' is an invalid number for the font size").arg(sizeText));
     return sizeOk;
 }
@@ -219,3 +221,5 @@ void TForm7::Button1Click() {
 void TForm7::Button2Click() {
     reject();
 }
+
+}  // namespace qm::app

@@ -6,12 +6,15 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QToolButton;
-class CoordinateSpin;
-class TextPreview;
-class ViewHost;
 namespace qm {
 class Editor;
 }
+
+namespace qm::app {
+
+class CoordinateSpin;
+class TextPreview;
+class ViewHost;
 
 // "Text": one line of text in an installed font, placed over a preview of the screen and merged
 // into the Normal screen with the Normal pen. Modal; its settings stay for the whole run.
@@ -58,3 +61,5 @@ private:
     CoordinateSpin* spinX_ = nullptr;
     CoordinateSpin* spinY_ = nullptr;
 };
+
+}  // namespace qm::app

@@ -4,9 +4,11 @@
 #include <QPainter>
 
 #include "app/common/view_host.h"
-#include "app/views/mouse_state.h"
 #include "app/common/view_image.h"
+#include "app/views/mouse_state.h"
 #include "core/editor.h"
+
+namespace qm::app {
 
 EditImage::EditImage(qm::Editor& editor, ViewHost& host, QWidget* parent)
     : QWidget(parent), editor_(editor), host_(host), picture_(PictureImage(editor.EditPicture)) {
@@ -71,3 +73,5 @@ void EditImage::mouseReleaseEvent(QMouseEvent* event) {
     editor_.Image2MouseUp(CoreButton(event->button()), CoreShift(*event), p.x(), p.y());
     host_.showChanges();
 }
+
+}  // namespace qm::app

@@ -4,10 +4,13 @@
 
 #include "app/views/view_zoom.h"
 
-class ViewHost;
 namespace qm {
 class Editor;
 }
+
+namespace qm::app {
+
+class ViewHost;
 
 // Image2: the edit view. Shows the core's edit picture enlarged by its zoom, repeating pixels,
 // and hands every mouse event to the core in picture pixels; the host then shows what the core
@@ -38,3 +41,5 @@ private:
     QImage picture_;
     ViewZoom zoom_;
 };
+
+}  // namespace qm::app

@@ -4,6 +4,8 @@
 
 #include "core/editor.h"
 
+namespace qm::app {
+
 int CoreButton(Qt::MouseButton button) {
     switch (button) {
         case Qt::RightButton:
@@ -32,3 +34,5 @@ QPoint ViewPixelAt(const QMouseEvent& event) {
     const QPointF p = event.position();
     return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
 }
+
+}  // namespace qm::app

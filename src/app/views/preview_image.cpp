@@ -4,9 +4,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "app/views/mouse_state.h"
 #include "app/common/view_image.h"
+#include "app/views/mouse_state.h"
 #include "core/editor.h"
+
+namespace qm::app {
 
 PreviewImage::PreviewImage(qm::Editor& editor, QWidget* parent)
     : QWidget(parent), picture_(PictureImage(editor.PreviewPicture)) {
@@ -38,3 +40,5 @@ void PreviewImage::mouseMoveEvent(QMouseEvent* event) {
 void PreviewImage::mouseReleaseEvent(QMouseEvent*) {
     navigating_ = false;
 }
+
+}  // namespace qm::app

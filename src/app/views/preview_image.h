@@ -6,6 +6,8 @@ namespace qm {
 class Editor;
 }
 
+namespace qm::app {
+
 // Image1: the preview at true size, cut off at the right where the panel is narrower than the
 // picture. It is also the navigator: a left press or drag asks the window to bring that picture
 // point to the middle of the edit view; a right press asks for the fullscreen preview.
@@ -28,3 +30,5 @@ private:
     QImage picture_;
     bool navigating_ = false;
 };
+
+}  // namespace qm::app

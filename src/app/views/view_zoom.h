@@ -2,6 +2,8 @@
 #include <QPoint>
 #include <algorithm>
 
+namespace qm::app {
+
 // How many screen pixels one picture pixel takes in the edit view: 1 to 16, whatever is asked.
 class ViewZoom {
 public:
@@ -20,3 +22,5 @@ public:
 private:
     int value_ = Default;
 };
+
+}  // namespace qm::app

@@ -1,9 +1,9 @@
 #include "core/convert/bmp_writer.h"
 
-#include "core/screen/file_extension.h"
-
 #include <algorithm>
 #include <cctype>
+
+#include "core/screen/file_extension.h"
 
 namespace qm {
 

@@ -6,7 +6,9 @@
 namespace qm {
 
 namespace {
-bool Interlaced(int maskValue) { return maskValue != MaskScreen1 && maskValue != MaskScreen2; }
+bool Interlaced(int maskValue) {
+    return maskValue != MaskScreen1 && maskValue != MaskScreen2;
+}
 
 RowRule MixedEditRule(int hide1, int hide2) {
     if (hide1 && hide2) return RowRule::Black;

@@ -17,12 +17,18 @@ enum class RowRule { First, Second, Mix, HalfFirst, HalfSecond, Black };
 
 constexpr TColor ApplyRule(RowRule rule, TColor c1, TColor c2) {
     switch (rule) {
-        case RowRule::First: return c1;
-        case RowRule::Second: return c2;
-        case RowRule::Mix: return MixColours(c1, c2);
-        case RowRule::HalfFirst: return HalveColour(c1);
-        case RowRule::HalfSecond: return HalveColour(c2);
-        case RowRule::Black: return 0;
+        case RowRule::First:
+            return c1;
+        case RowRule::Second:
+            return c2;
+        case RowRule::Mix:
+            return MixColours(c1, c2);
+        case RowRule::HalfFirst:
+            return HalveColour(c1);
+        case RowRule::HalfSecond:
+            return HalveColour(c2);
+        case RowRule::Black:
+            return 0;
     }
     return 0;
 }

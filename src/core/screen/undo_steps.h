@@ -8,9 +8,9 @@ namespace qm {
 class UndoSteps {
 public:
     virtual ~UndoSteps() = default;
-    virtual void NoteBefore() = 0;  // see UndoHistory::NoteBefore: the picture as it stands
-    virtual void Store() = 0;       // the picture as it stands becomes the newest snapshot
-    virtual bool StepBack() = 0;    // false at a count of 0
+    virtual void NoteBefore() = 0;   // see UndoHistory::NoteBefore: the picture as it stands
+    virtual void Store() = 0;        // the picture as it stands becomes the newest snapshot
+    virtual bool StepBack() = 0;     // false at a count of 0
     virtual bool StepForward() = 0;  // false at the newest snapshot
     virtual int Count() const = 0;
 };
