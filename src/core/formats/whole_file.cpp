@@ -1,0 +1,64 @@
+#include "core/formats/whole_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace qm {
+
+namespace {
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+std::string TooLarge(std::size_t limit) {
+    const bool megabytes = limit % (1u << 20) == 0;
+    return "File too large (over " + std::to_string(megabytes ? limit >> 20 : limit) +
+           (megabytes ? " MB)" : " bytes)");
+}
+
+}  // namespace
+
+IoStatus ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes,
+                       std::size_t limit) {
+    // Non-blocking, so that a pipe or device chosen by mistake is refused instead of waited on.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) return IoStatus::Fail(path, IoReason(errno));
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return IoStatus::Fail(path, IoReason(errno));
+    if (S_ISDIR(st.st_mode)) return IoStatus::Fail(path, IoReason(EISDIR));
+    if (!S_ISREG(st.st_mode)) return IoStatus::Fail(path, "Not a regular file");
+    if (static_cast<std::uintmax_t>(st.st_size) > limit)
+        return IoStatus::Fail(path, TooLarge(limit));
+    // One byte more than the size, to notice a file that grew since fstat.
+    std::vector<std::uint8_t> scratch(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t done = 0;
+    while (done < scratch.size()) {
+        const ssize_t n = ::read(fd.get(), scratch.data() + done, scratch.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return IoStatus::Fail(path, IoReason(errno));
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+        if (done > limit) return IoStatus::Fail(path, TooLarge(limit));
+        if (done == scratch.size()) scratch.resize(std::min(limit + 1, 2 * scratch.size()));
+    }
+    scratch.resize(done);
+    bytes = std::move(scratch);
+    return IoStatus::Ok();
+}
+
+}  // namespace qm
