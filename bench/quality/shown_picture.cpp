@@ -1,0 +1,24 @@
+#include "shown_picture.h"
+
+#include <memory>
+
+#include "core/screen/screen_planes.h"
+#include "core/screen/unpack_commit.h"
+
+namespace quality {
+
+Picture ShownNormal(const qm::ScreenImage& screen, const qm::PaletteTable& palette) {
+    auto planes = std::make_unique<qm::ScreenPlanes>();
+    qm::UnpackScreen(screen, *planes, palette);
+    return planes->ColourPlane;
+}
+
+Picture ShownGiga(const qm::GigaImage& giga, const qm::PaletteTable& palette) {
+    const Picture first = ShownNormal(giga.Screen1, palette);
+    const Picture second = ShownNormal(giga.Screen2, palette);
+    Picture mixed;
+    for (int i = 0; i < qm::ScreenPixels; ++i) mixed[i] = qm::MixColours(first[i], second[i]);
+    return mixed;
+}
+
+}  // namespace quality
