@@ -37,14 +37,14 @@ constexpr float DitherNoiseWeight = 0.1f;
 
 // Choices whose estimate ties are told apart by reading order; the search refines this many of
 // the best tried choices pixel by pixel (CellAware).
-constexpr int RefinedChoices = 2;
+constexpr int RefinedChoices = 1;
 constexpr int RefinePasses = 3;
 
 struct Trial {
     std::array<std::uint8_t, 64> Pixels{};
-    std::array<Vec, 8> OutRight{};   // error carried to (x0 + 8, y0 + row)
-    std::array<Vec, 10> OutBelow{};  // error carried to (x0 - 1 + i, y0 + 8)
-    std::array<Vec, OutSize * OutSize> Blurred{};
+    std::array<Vec, 8> OutRight{};            // error carried to (x0 + 8, y0 + row)
+    std::array<Vec, 10> OutBelow{};           // error carried to (x0 - 1 + i, y0 + 8)
+    float Blurred[3][OutSize][OutSize] = {};  // the window's blurred error, by channel
     float Score = 0;
 };
 
@@ -69,9 +69,11 @@ private:
     Matrix3 slope_;
     std::vector<Vec> colourJ_;     // the shown colours in the cell's OkLab-linearised space
     std::array<Vec, 64> targetJ_;  // the source pixels in that space
-    std::array<int, Window * Window> windowPixel_;  // cell pixel shown there, or -1
-    std::array<Vec, Window * Window> windowFixed_;  // else the placed error there, in that space
+    float fixedBlurred_[3][OutSize][OutSize];  // the placed cells' error, blurred
     std::array<bool, OutSize * OutSize> outInside_;
+    float outWeight_[OutSize][OutSize];  // 1 inside the screen, 0 beyond
+    float kernel2_[9];                   // the blur applied twice
+    float selfWeight_ = 0;               // sum of the squared 2-D blur weights
     int samples_ = 0;
     std::array<Vec, 64> sampleJ_;
     std::array<float, 64> sampleWeight_;
@@ -103,6 +105,14 @@ Fitter::Fitter(const std::array<TColor, ScreenPixels>& source, const ShownColour
     // weighing from pixel by pixel (0) to fully blurred (100 %).
     const float s = settings.Dither == DitherMethod::None ? 1.0f : strength_;
     for (int i = 0; i < 5; ++i) kernel_[i] = s * Gauss5[i] + (i == 2 ? 1.0f - s : 0.0f);
+    float squares = 0;
+    for (int i = 0; i < 9; ++i) {
+        kernel2_[i] = 0;
+        for (int j = 0; j < 5; ++j)
+            if (i - j >= 0 && i - j < 5) kernel2_[i] += kernel_[j] * kernel_[i - j];
+    }
+    for (int i = 0; i < 5; ++i) squares += kernel_[i] * kernel_[i];
+    selfWeight_ = squares * squares;
     for (int i = 0; i < ScreenPixels; ++i) target_[i] = ToLinear(source[i]);
 }
 
@@ -116,21 +126,36 @@ void Fitter::PrepareCell(int col, int row) {
     for (int k = 0; k < 64; ++k)
         targetJ_[k] = slope_ * target_[(y0_ + k / 8) * ScreenWidth + x0_ + k % 8];
 
+    // The placed cells' error around the cell, blurred once: the cell's own pixels add theirs.
+    // Beyond the screen's edge the nearest placed pixel repeats, as in the measure.
+    std::array<Vec, Window * Window> fixed;
     for (int wy = 0; wy < Window; ++wy) {
         for (int wx = 0; wx < Window; ++wx) {
-            // Beyond the screen's edge the nearest pixel repeats, as in the measure.
             const int x = std::clamp(x0_ - CellAt + wx, 0, ScreenWidth - 1);
             const int y = std::clamp(y0_ - CellAt + wy, 0, ScreenHeight - 1);
-            const int w = wy * Window + wx;
-            const bool inCell = x >= x0_ && x < x0_ + 8 && y >= y0_ && y < y0_ + 8;
-            windowPixel_[w] = inCell ? (y - y0_) * 8 + (x - x0_) : -1;
-            windowFixed_[w] = inCell ? Vec{} : slope_ * shownError_[y * ScreenWidth + x];
+            const bool placed = (y / 8) * CellColumns + x / 8 < row * CellColumns + col;
+            fixed[wy * Window + wx] = placed ? slope_ * shownError_[y * ScreenWidth + x] : Vec{};
+        }
+    }
+    std::array<Vec, Window * OutSize> across;
+    for (int wy = 0; wy < Window; ++wy) {
+        for (int ox = 0; ox < OutSize; ++ox) {
+            Vec sum;
+            for (int i = 0; i < 5; ++i) sum += fixed[wy * Window + OutAt - 2 + ox + i] * kernel_[i];
+            across[wy * OutSize + ox] = sum;
         }
     }
     for (int oy = 0; oy < OutSize; ++oy) {
         for (int ox = 0; ox < OutSize; ++ox) {
+            Vec sum;
+            for (int i = 0; i < 5; ++i)
+                sum += across[(OutAt - 2 + oy + i) * OutSize + ox] * kernel_[i];
+            fixedBlurred_[0][oy][ox] = sum.R;
+            fixedBlurred_[1][oy][ox] = sum.G;
+            fixedBlurred_[2][oy][ox] = sum.B;
             const int x = x0_ - CellAt + OutAt + ox, y = y0_ - CellAt + OutAt + oy;
             outInside_[oy * OutSize + ox] = x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight;
+            outWeight_[oy][ox] = outInside_[oy * OutSize + ox] ? 1.0f : 0.0f;
         }
     }
     PrepareSamples();
@@ -139,7 +164,8 @@ void Fitter::PrepareCell(int col, int row) {
 // What the quick estimate compares with: the cell's distinct colours when it has few (a drawing,
 // or a Spectrum screen, comes back exactly), else the means of its 2 x 2 blocks.
 void Fitter::PrepareSamples() {
-    const bool carries = settings_.Dither == DitherMethod::FloydSteinberg;
+    const bool carries = settings_.Dither == DitherMethod::FloydSteinberg ||
+                         settings_.Dither == DitherMethod::CellAware;
     std::array<Vec, 64> pixels;
     for (int k = 0; k < 64; ++k) {
         const int p = (y0_ + k / 8) * ScreenWidth + x0_ + k % 8;
@@ -267,71 +293,117 @@ void Fitter::RenderOrdered(const CellChoice& c, Trial& t) const {
 // from the cells before is taken up and what leaves to the right and below is kept for the
 // neighbours; error that would go back into a placed cell is dropped.
 void Fitter::RenderDiffused(const CellChoice& c, bool carry, Trial& t) const {
-    std::array<Vec, 9 * 10> local{};  // rows 0..8, columns -1..8
-    const auto at = [&](int r, int col) -> Vec& { return local[r * 10 + col + 1]; };
+    Vec shownJ[4], shown[4];
+    float penalty[4];
+    for (int v = 0; v < c.Count; ++v) {
+        shownJ[v] = colourJ_[c.Colours[v]];
+        shown[v] = colours_.Linear[c.Colours[v]];
+        penalty[v] = colours_.Penalty[c.Colours[v]];
+    }
+    Vec local[9][10] = {};  // rows 0..8, columns -1..8
     for (int r = 0; r < 8; ++r) {
         const bool forward = (y0_ + r) % 2 == 0;
         const int dir = forward ? 1 : -1;
+        Vec* row = &local[r][1];
+        Vec* below = &local[r + 1][1];
         for (int i = 0; i < 8; ++i) {
             const int col = forward ? i : 7 - i;
-            const int k = r * 8 + col;
             const int p = (y0_ + r) * ScreenWidth + x0_ + col;
-            Vec want = target_[p] + at(r, col);
+            Vec want = target_[p] + row[col];
             if (carry) want += carried_[p];
             want = Clamp01(want);
-            const int v = Nearest(c, slope_ * want);
-            t.Pixels[k] = static_cast<std::uint8_t>(v);
-            const Vec err = (want - colours_.Linear[c.Colours[v]]) * strength_;
-            if (col + dir >= 0) at(r, col + dir) += err * (7.0f / 16);
-            at(r + 1, col - dir) += err * (3.0f / 16);
-            at(r + 1, col) += err * (5.0f / 16);
-            at(r + 1, col + dir) += err * (1.0f / 16);
+            const Vec u = slope_ * want;
+            int best = 0;
+            float bestCost = 0;
+            for (int v = 0; v < c.Count; ++v) {
+                const Vec d = u - shownJ[v];
+                const float cost = Dot(d, d) + penalty[v];
+                if (v == 0 || cost < bestCost) best = v, bestCost = cost;
+            }
+            t.Pixels[r * 8 + col] = static_cast<std::uint8_t>(best);
+            const Vec err = (want - shown[best]) * strength_;
+            // Column -1 is the placed cell to the left: what goes there is dropped, except on
+            // the row below the cell, which is the next row of cells.
+            row[col + dir] += err * (7.0f / 16);
+            below[col - dir] += err * (3.0f / 16);
+            below[col] += err * (5.0f / 16);
+            below[col + dir] += err * (1.0f / 16);
         }
     }
-    for (int r = 0; r < 8; ++r) t.OutRight[r] = at(r, 8);
-    for (int i = 0; i < 10; ++i) t.OutBelow[i] = at(8, i - 1);
+    for (int r = 0; r < 8; ++r) t.OutRight[r] = local[r][9];
+    for (int i = 0; i < 10; ++i) t.OutBelow[i] = local[8][i];
 }
 
 void Fitter::Score(const CellChoice& c, Trial& t) const {
-    std::array<Vec, 64> cellError;
+    float error[3][8][8];
     float penalty = 0;
     for (int k = 0; k < 64; ++k) {
         const int colour = c.Colours[t.Pixels[k]];
-        cellError[k] = colourJ_[colour] - targetJ_[k];
+        const Vec e = colourJ_[colour] - targetJ_[k];
+        error[0][k / 8][k % 8] = e.R, error[1][k / 8][k % 8] = e.G, error[2][k / 8][k % 8] = e.B;
         penalty += colours_.Penalty[colour];
     }
-    std::array<Vec, Window * OutSize> across;
-    for (int wy = 0; wy < Window; ++wy) {
-        Vec row[Window];
-        for (int wx = 0; wx < Window; ++wx) {
-            const int w = wy * Window + wx;
-            row[wx] = windowPixel_[w] >= 0 ? cellError[windowPixel_[w]] : windowFixed_[w];
-        }
-        for (int ox = 0; ox < OutSize; ++ox) {
-            Vec sum;
-            for (int i = 0; i < 5; ++i) sum += row[ox + i] * kernel_[i];
-            across[wy * OutSize + ox] = sum;
-        }
-    }
+    // The cell's pixels spread across into the output columns, then down into the output rows:
+    // cell column x reaches output columns x .. x + 4 (and rows likewise).
+    static_assert(CellAt - OutAt == 2);
+    float kernel[5];  // a local copy: the stores below cannot then touch it
+    std::copy(kernel_, kernel_ + 5, kernel);
     float total = 0;
-    for (int oy = 0; oy < OutSize; ++oy) {
-        for (int ox = 0; ox < OutSize; ++ox) {
-            Vec sum;
-            for (int i = 0; i < 5; ++i) sum += across[(oy + i) * OutSize + ox] * kernel_[i];
-            t.Blurred[oy * OutSize + ox] = sum;
-            if (outInside_[oy * OutSize + ox]) total += Dot(sum, sum);
+    for (int ch = 0; ch < 3; ++ch) {
+        float across[8][OutSize] = {};
+        for (int r = 0; r < 8; ++r) {
+            const float* in = error[ch][r];
+            for (int i = 0; i < 5; ++i) {
+                float* out = &across[r][4 - i];
+                const float k = kernel[i];
+                for (int x = 0; x < 8; ++x) out[x] += in[x] * k;
+            }
         }
+        float blurred[OutSize][OutSize];
+        std::copy(&fixedBlurred_[ch][0][0], &fixedBlurred_[ch][0][0] + OutSize * OutSize,
+                  &blurred[0][0]);
+        for (int r = 0; r < 8; ++r) {
+            const float* in = across[r];
+            for (int i = 0; i < 5; ++i) {
+                float* out = blurred[r + 4 - i];
+                const float k = kernel[i];
+                for (int ox = 0; ox < OutSize; ++ox) out[ox] += in[ox] * k;
+            }
+        }
+        float sums[OutSize] = {};
+        for (int oy = 0; oy < OutSize; ++oy)
+            for (int ox = 0; ox < OutSize; ++ox)
+                sums[ox] += outWeight_[oy][ox] * blurred[oy][ox] * blurred[oy][ox];
+        for (float v : sums) total += v;
+        std::copy(&blurred[0][0], &blurred[0][0] + OutSize * OutSize, &t.Blurred[ch][0][0]);
     }
     t.Score = total + penalty;
 }
 
 // Direct search: each pixel in turn tries the cell's other colours and keeps one that lowers the
-// blurred error (plus penalty) of the window.
+// blurred error (plus penalty). A change d at pixel p changes the sum of squared blurred errors by
+// 2 d . (blur of the blurred error)(p) + |d|^2 (sum of squared weights); that field is kept up to
+// date through the blur applied twice. The screen's edges are left out here; the score after the
+// search counts them again.
 void Fitter::Refine(const CellChoice& c, Trial& t) const {
+    std::array<Vec, 64> field;
+    float fieldCh[3][8][8];
+    for (int ch = 0; ch < 3; ++ch) {
+        float across[OutSize][8] = {};
+        for (int oy = 0; oy < OutSize; ++oy)
+            for (int i = 0; i < 5; ++i)
+                for (int x = 0; x < 8; ++x) across[oy][x] += t.Blurred[ch][oy][x + i] * kernel_[i];
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) fieldCh[ch][y][x] = 0;
+            for (int i = 0; i < 5; ++i)
+                for (int x = 0; x < 8; ++x) fieldCh[ch][y][x] += across[y + i][x] * kernel_[i];
+        }
+    }
+    for (int k = 0; k < 64; ++k)
+        field[k] = {fieldCh[0][k / 8][k % 8], fieldCh[1][k / 8][k % 8], fieldCh[2][k / 8][k % 8]};
     for (int pass = 0; pass < RefinePasses; ++pass) {
         bool changed = false;
         for (int k = 0; k < 64; ++k) {
-            const int px = CellAt - OutAt + k % 8, py = CellAt - OutAt + k / 8;
             const int from = c.Colours[t.Pixels[k]];
             int bestV = -1;
             float bestGain = -1e-9f;
@@ -340,24 +412,18 @@ void Fitter::Refine(const CellChoice& c, Trial& t) const {
                 const int to = c.Colours[v];
                 if (to == from) continue;
                 const Vec delta = colourJ_[to] - colourJ_[from];
-                const float dd = Dot(delta, delta);
-                float gain = colours_.Penalty[to] - colours_.Penalty[from];
-                for (int dy = -2; dy <= 2; ++dy) {
-                    for (int dx = -2; dx <= 2; ++dx) {
-                        const int o = (py + dy) * OutSize + px + dx;
-                        if (!outInside_[o]) continue;
-                        const float g = kernel_[dx + 2] * kernel_[dy + 2];
-                        gain += 2 * g * Dot(t.Blurred[o], delta) + g * g * dd;
-                    }
-                }
+                const float gain = colours_.Penalty[to] - colours_.Penalty[from] +
+                                   2 * Dot(field[k], delta) + selfWeight_ * Dot(delta, delta);
                 if (gain < bestGain) bestGain = gain, bestV = v, bestDelta = delta;
             }
             if (bestV < 0) continue;
             t.Pixels[k] = static_cast<std::uint8_t>(bestV);
-            for (int dy = -2; dy <= 2; ++dy)
-                for (int dx = -2; dx <= 2; ++dx)
-                    t.Blurred[(py + dy) * OutSize + px + dx] +=
-                        bestDelta * (kernel_[dx + 2] * kernel_[dy + 2]);
+            const int kx = k % 8, ky = k / 8;
+            for (int ry = std::max(0, ky - 4); ry <= std::min(7, ky + 4); ++ry) {
+                const float wy = kernel2_[ry - ky + 4];
+                for (int rx = std::max(0, kx - 4); rx <= std::min(7, kx + 4); ++rx)
+                    field[ry * 8 + rx] += bestDelta * (wy * kernel2_[rx - kx + 4]);
+            }
             changed = true;
         }
         if (!changed) break;
@@ -370,7 +436,9 @@ void Fitter::Commit(const CellChoice& c, const Trial& t) {
         const int p = (y0_ + k / 8) * ScreenWidth + x0_ + k % 8;
         shownError_[p] = colours_.Linear[c.Colours[t.Pixels[k]]] - target_[p];
     }
-    if (settings_.Dither != DitherMethod::FloydSteinberg) return;
+    if (settings_.Dither != DitherMethod::FloydSteinberg &&
+        settings_.Dither != DitherMethod::CellAware)
+        return;
     if (x0_ + 8 < ScreenWidth)
         for (int r = 0; r < 8; ++r) carried_[(y0_ + r) * ScreenWidth + x0_ + 8] += t.OutRight[r];
     if (y0_ + 8 < ScreenHeight) {
@@ -407,7 +475,7 @@ std::vector<CellFit> Fitter::Run() {
                         RenderDiffused(c, true, t);
                         break;
                     case DitherMethod::CellAware:
-                        RenderDiffused(c, false, t);
+                        RenderDiffused(c, true, t);
                         break;
                 }
                 Score(c, t);

@@ -24,7 +24,7 @@ std::vector<CellChoice> NormalChoices() {
     return choices;
 }
 
-constexpr int NormalTrials = 6;
+constexpr int NormalTrials = 4;
 
 }  // namespace
 
