@@ -2,7 +2,9 @@
 // Converts every picture in FOLDER, scaled to fill the screen with neutral adjustments, by the
 // five ink-on-paper import methods and by the colour methods with each dither, in two palettes,
 // and prints the seen difference (see seen_difference.h) of each result from the picture, then
-// the means. Method names: bw50 diffusion diffusion2 chunks2x2 chunks4x4 colour giga-colour.
+// the means. GigaScreen results also give their flicker: the mean OkLab lightness difference
+// (x 100) between the two screens' colours at each pixel. Method names: bw50 diffusion diffusion2
+// chunks2x2 chunks4x4 colour giga-colour.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -78,7 +80,7 @@ struct Row {
 };
 
 struct Sum {
-    double Mean = 0, P95 = 0;
+    double Mean = 0, P95 = 0, Flicker = 0;
     int Count = 0;
 };
 
@@ -107,18 +109,18 @@ int main(int argc, char** argv) {
     for (const NamedPalette& palette : palettes) {
         std::map<std::string, Sum> sums;
         std::vector<std::string> order;
-        std::printf("\nPalette %s\n%-20s %-12s %-9s %7s %7s\n", palette.Name.c_str(), "picture",
-                    "method", "dither", "mean", "p95");
+        std::printf("\nPalette %s\n%-20s %-12s %-9s %7s %7s %8s\n", palette.Name.c_str(), "picture",
+                    "method", "dither", "mean", "p95", "flicker");
         const auto report = [&](const std::string& picture, const std::string& method,
                                 const std::string& dither, const Picture& prepared,
-                                const Picture& shown) {
+                                const Picture& shown, double flicker) {
             const quality::SeenDifference d = quality::MeasureSeenDifference(prepared, shown);
-            std::printf("%-20s %-12s %-9s %7.2f %7.2f\n", picture.c_str(), method.c_str(),
-                        dither.c_str(), d.Mean, d.Percentile95);
+            std::printf("%-20s %-12s %-9s %7.2f %7.2f %8.2f\n", picture.c_str(), method.c_str(),
+                        dither.c_str(), d.Mean, d.Percentile95, flicker);
             const std::string key = method + " " + dither;
             if (!sums.count(key)) order.push_back(key);
             Sum& s = sums[key];
-            s.Mean += d.Mean, s.P95 += d.Percentile95, ++s.Count;
+            s.Mean += d.Mean, s.P95 += d.Percentile95, s.Flicker += flicker, ++s.Count;
         };
         for (const QFileInfo& file : files) {
             QString reason;
@@ -133,24 +135,27 @@ int main(int argc, char** argv) {
             const std::string name = file.completeBaseName().toStdString();
             for (const OldMethod& m : OldMethods)
                 if (wanted(m.Name))
-                    report(name, m.Name, "-", prepared,
-                           ShownOld(prepared, m.Method, palette.Table));
+                    report(name, m.Name, "-", prepared, ShownOld(prepared, m.Method, palette.Table),
+                           0.0);
             for (const NamedDither& d : Dithers) {
                 if (wanted("colour"))
                     report(name, "colour", d.Name, prepared,
                            quality::ShownNormal(
                                qm::ConvertColour(prepared, palette.Table, d.Dither, 100),
-                               palette.Table));
-                if (wanted("giga-colour"))
+                               palette.Table),
+                           0.0);
+                if (wanted("giga-colour")) {
+                    const qm::GigaImage giga =
+                        qm::ConvertGigaColour(prepared, palette.Table, d.Dither, 100);
                     report(name, "giga-colour", d.Name, prepared,
-                           quality::ShownGiga(
-                               qm::ConvertGigaColour(prepared, palette.Table, d.Dither, 100),
-                               palette.Table));
+                           quality::ShownGiga(giga, palette.Table),
+                           quality::MeanFlicker(giga, palette.Table));
+                }
             }
         }
-        std::printf("\nMeans over %d pictures, palette %s\n%-33s %7s %7s\n",
+        std::printf("\nMeans over %d pictures, palette %s\n%-33s %7s %7s %8s\n",
                     static_cast<int>(files.size()), palette.Name.c_str(), "method dither", "mean",
-                    "p95");
+                    "p95", "flicker");
         double bestOld = 0, bestColour = 0, bestGiga = 0;
         std::string bestOldName, bestColourName, bestGigaName;
         const auto keep = [](double v, const std::string& key, double& best, std::string& name) {
@@ -159,7 +164,8 @@ int main(int argc, char** argv) {
         for (const std::string& key : order) {
             const Sum& s = sums[key];
             const double mean = s.Mean / s.Count;
-            std::printf("%-33s %7.2f %7.2f\n", key.c_str(), mean, s.P95 / s.Count);
+            std::printf("%-33s %7.2f %7.2f %8.2f\n", key.c_str(), mean, s.P95 / s.Count,
+                        s.Flicker / s.Count);
             if (key.rfind("colour", 0) == 0)
                 keep(mean, key, bestColour, bestColourName);
             else if (key.rfind("giga-colour", 0) == 0)

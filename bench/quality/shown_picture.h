@@ -9,4 +9,8 @@ namespace quality {
 Picture ShownNormal(const qm::ScreenImage& screen, const qm::PaletteTable& palette);
 Picture ShownGiga(const qm::GigaImage& giga, const qm::PaletteTable& palette);
 
+// How much a GigaScreen picture flickers: the mean OkLab lightness difference, x 100, between
+// the two screens' colours of each pixel.
+double MeanFlicker(const qm::GigaImage& giga, const qm::PaletteTable& palette);
+
 }  // namespace quality

@@ -40,12 +40,18 @@ constexpr float DitherNoiseWeight = 0.1f;
 constexpr int RefinedChoices = 1;
 constexpr int RefinePasses = 3;
 
+// A choice that shows every pixel of the cell exactly as it is goes before all others, whatever
+// its penalty: flicker is weighed only against what looks different, and a picture that is already
+// a GigaScreen picture comes back as itself.
+constexpr float ExactBonus = 1.0f;  // above any cell's total penalty
+
 struct Trial {
     std::array<std::uint8_t, 64> Pixels{};
     std::array<Vec, 8> OutRight{};            // error carried to (x0 + 8, y0 + row)
     std::array<Vec, 10> OutBelow{};           // error carried to (x0 - 1 + i, y0 + 8)
     float Blurred[3][OutSize][OutSize] = {};  // the window's blurred error, by channel
     float Score = 0;
+    bool Exact = false;  // every pixel shows its source colour
 };
 
 class Fitter {
@@ -78,6 +84,7 @@ private:
     std::array<Vec, 64> sampleJ_;
     std::array<float, 64> sampleWeight_;
     std::vector<float> sampleDistance_;  // samples_ x colours: distance squared plus penalty
+    std::vector<char> sampleHit_;        // samples_ x colours: the very colour
 
     void PrepareCell(int col, int row);
     void PrepareSamples();
@@ -197,10 +204,12 @@ void Fitter::PrepareSamples() {
     }
     const std::size_t n = colourJ_.size();
     sampleDistance_.resize(samples_ * n);
+    sampleHit_.resize(samples_ * n);
     for (int s = 0; s < samples_; ++s) {
         for (std::size_t c = 0; c < n; ++c) {
             const Vec d = sampleJ_[s] - colourJ_[c];
             sampleDistance_[s * n + c] = Dot(d, d) + colours_.Penalty[c];
+            sampleHit_[s * n + c] = d.R == 0 && d.G == 0 && d.B == 0;
         }
     }
 }
@@ -222,13 +231,19 @@ float Fitter::Estimate(const CellChoice& c) const {
         return cost;
     }
     const std::size_t n = colourJ_.size();
+    bool exact = true;
     for (int s = 0; s < samples_; ++s) {
         const float* d = &sampleDistance_[s * n];
         float best = d[c.Colours[0]];
-        for (int v = 1; v < c.Count; ++v) best = std::min(best, d[c.Colours[v]]);
+        bool hit = sampleHit_[s * n + c.Colours[0]];
+        for (int v = 1; v < c.Count; ++v) {
+            best = std::min(best, d[c.Colours[v]]);
+            hit = hit || sampleHit_[s * n + c.Colours[v]];
+        }
         cost += sampleWeight_[s] * best;
+        exact = exact && hit;
     }
-    return cost;
+    return exact ? cost - ExactBonus : cost;
 }
 
 int Fitter::Nearest(const CellChoice& c, const Vec& u) const {
@@ -248,7 +263,7 @@ void Fitter::RenderNearest(const CellChoice& c, Trial& t) const {
 
 // Two colours: the pixel's share of the second colour along the line between them, against the
 // threshold. Four (two screens): the shares of each screen's second colour, found on the
-// parallelogram the four mixes nearly form, each against its own pattern.
+// bilinear patch through the four mixes, each against its own pattern.
 void Fitter::RenderOrdered(const CellChoice& c, Trial& t) const {
     const int size = settings_.Dither == DitherMethod::Ordered8 ? 8 : 4;
     const auto threshold = [&](float m) { return 0.5f + strength_ * (m - 0.5f); };
@@ -265,22 +280,34 @@ void Fitter::RenderOrdered(const CellChoice& c, Trial& t) const {
     }
     const Vec v0 = colourJ_[c.Colours[0]], v1 = colourJ_[c.Colours[1]];
     const Vec v2 = colourJ_[c.Colours[2]], v3 = colourJ_[c.Colours[3]];
-    const Vec ea = ((v2 - v0) + (v3 - v1)) * 0.5f;  // first screen's bit
-    const Vec eb = ((v1 - v0) + (v3 - v2)) * 0.5f;  // second screen's bit
-    const Vec origin = (v0 + v1 + v2 + v3) * 0.25f - (ea + eb) * 0.5f;
-    const float aa = Dot(ea, ea), ab = Dot(ea, eb), bb = Dot(eb, eb);
-    const float det = aa * bb - ab * ab;
-    const bool coupled = det > 1e-6f * (aa * bb + 1e-12f);
+    const Vec ea = v2 - v0, eb = v1 - v0;  // the first and the second screen's bit
+    const Vec twist = v3 - v2 - v1 + v0;   // how far the four are from a parallelogram
     for (int k = 0; k < 64; ++k) {
-        const Vec u = targetJ_[k] - origin;
-        const float ua = Dot(u, ea), ub = Dot(u, eb);
-        float alpha, beta;
-        if (coupled) {
-            alpha = (ua * bb - ub * ab) / det;
-            beta = (ub * aa - ua * ab) / det;
-        } else {
-            alpha = aa > 0 ? ua / aa : 0.5f;
-            beta = bb > 0 ? ub / bb : 0.5f;
+        // A colour the cell shows as it is needs no pattern.
+        const int nearest = Nearest(c, targetJ_[k]);
+        const Vec off = targetJ_[k] - colourJ_[c.Colours[nearest]];
+        if (Dot(off, off) < 1e-12f) {
+            t.Pixels[k] = static_cast<std::uint8_t>(nearest);
+            continue;
+        }
+        // The nearest point of the bilinear patch through the four colours, by Gauss-Newton from
+        // the middle; a colour at a corner comes out exactly at it.
+        float alpha = 0.5f, beta = 0.5f;
+        for (int step = 0; step < 4; ++step) {
+            const Vec da = ea + twist * beta, db = eb + twist * alpha;
+            const Vec r = targetJ_[k] - (v0 + ea * alpha + eb * beta + twist * (alpha * beta));
+            const float aa = Dot(da, da), ab = Dot(da, db), bb = Dot(db, db);
+            const float ra = Dot(r, da), rb = Dot(r, db);
+            const float det = aa * bb - ab * ab;
+            if (det > 1e-9f * (aa * bb) && det > 0) {
+                alpha += (ra * bb - rb * ab) / det;
+                beta += (rb * aa - ra * ab) / det;
+            } else {
+                alpha += aa > 0 ? ra / aa : 0.0f;
+                beta += bb > 0 ? rb / bb : 0.0f;
+            }
+            alpha = std::clamp(alpha, 0.0f, 1.0f);
+            beta = std::clamp(beta, 0.0f, 1.0f);
         }
         const int x = x0_ + k % 8, y = y0_ + k / 8;
         const int bit1 = alpha > threshold(BayerThreshold(size, x, y)) ? 1 : 0;
@@ -377,7 +404,11 @@ void Fitter::Score(const CellChoice& c, Trial& t) const {
         for (float v : sums) total += v;
         std::copy(&blurred[0][0], &blurred[0][0] + OutSize * OutSize, &t.Blurred[ch][0][0]);
     }
-    t.Score = total + penalty;
+    bool exact = true;
+    for (int ch = 0; ch < 3; ++ch)
+        for (int k = 0; k < 64; ++k) exact = exact && error[ch][k / 8][k % 8] == 0;
+    t.Exact = exact;
+    t.Score = total + penalty - (exact ? ExactBonus : 0.0f);
 }
 
 // Direct search: each pixel in turn tries the cell's other colours and keeps one that lowers the
@@ -487,7 +518,8 @@ std::vector<CellFit> Fitter::Run() {
             if (settings_.Dither == DitherMethod::CellAware) {
                 const int refined = std::min(RefinedChoices, trials);
                 for (int i = 0; i < refined; ++i)
-                    Refine(choices_[ranked[order[i]].second], tried[order[i]]);
+                    if (!tried[order[i]].Exact)
+                        Refine(choices_[ranked[order[i]].second], tried[order[i]]);
                 std::stable_sort(order.begin(), order.begin() + refined,
                                  [&](int a, int b) { return tried[a].Score < tried[b].Score; });
             }

@@ -8,11 +8,12 @@
 namespace qm {
 
 // How much a GigaScreen pixel is charged for flicker: this times the square of the OkLab
-// lightness difference of its two screens' colours, added to the squared OkLab error the
-// conversion minimises. Black with white (difference 1) costs as much as an error of
-// sqrt(FlickerWeight) = 0.1 in every blurred pixel it touches would; two colours of near equal
-// lightness cost next to nothing, so they win wherever they look about as good.
-constexpr float FlickerWeight = 0.01f;
+// lightness difference of its two screens' colours, added to the squared OkLab error (as seen,
+// through the eye's blur) that the conversion minimises. Black over white (difference 1) is worth
+// an unblurred error of sqrt(0.001) = 0.03 OkLab at that pixel, about one just noticeable
+// difference: a steadier pair wins where it looks about as good, never where it looks clearly
+// worse, and a cell that can be shown exactly is shown exactly whatever its flicker.
+constexpr float FlickerWeight = 0.001f;
 
 // The "GigaScreen colour" import: both screens of a GigaScreen picture, so that their mix as the
 // preview shows it (MixColours of the two palette colours) looks as close to the picture as it
