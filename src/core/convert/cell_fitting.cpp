@@ -40,6 +40,10 @@ constexpr float DitherNoiseWeight = 0.1f;
 constexpr int RefinedChoices = 1;
 constexpr int RefinePasses = 3;
 
+// A choice gets a full trial when its estimate is within this of the best one's.
+constexpr float HopefulRatio = 2.0f;
+constexpr float HopefulMargin = 1e-4f;
+
 // A choice that shows every pixel of the cell exactly as it is goes before all others, whatever
 // its penalty: flicker is weighed only against what looks different, and a picture that is already
 // a GigaScreen picture comes back as itself.
@@ -379,9 +383,9 @@ void Fitter::Score(const CellChoice& c, Trial& t) const {
     for (int ch = 0; ch < 3; ++ch) {
         float across[8][OutSize] = {};
         for (int r = 0; r < 8; ++r) {
-            const float* in = error[ch][r];
+            const float* __restrict in = error[ch][r];
             for (int i = 0; i < 5; ++i) {
-                float* out = &across[r][4 - i];
+                float* __restrict out = &across[r][4 - i];
                 const float k = kernel[i];
                 for (int x = 0; x < 8; ++x) out[x] += in[x] * k;
             }
@@ -390,9 +394,9 @@ void Fitter::Score(const CellChoice& c, Trial& t) const {
         std::copy(&fixedBlurred_[ch][0][0], &fixedBlurred_[ch][0][0] + OutSize * OutSize,
                   &blurred[0][0]);
         for (int r = 0; r < 8; ++r) {
-            const float* in = across[r];
+            const float* __restrict in = across[r];
             for (int i = 0; i < 5; ++i) {
-                float* out = blurred[r + 4 - i];
+                float* __restrict out = blurred[r + 4 - i];
                 const float k = kernel[i];
                 for (int ox = 0; ox < OutSize; ++ox) out[ox] += in[ox] * k;
             }
@@ -405,8 +409,9 @@ void Fitter::Score(const CellChoice& c, Trial& t) const {
         std::copy(&blurred[0][0], &blurred[0][0] + OutSize * OutSize, &t.Blurred[ch][0][0]);
     }
     bool exact = true;
-    for (int ch = 0; ch < 3; ++ch)
-        for (int k = 0; k < 64; ++k) exact = exact && error[ch][k / 8][k % 8] == 0;
+    for (int k = 0; k < 64 && exact; ++k)
+        exact = error[0][k / 8][k % 8] == 0 && error[1][k / 8][k % 8] == 0 &&
+                error[2][k / 8][k % 8] == 0;
     t.Exact = exact;
     t.Score = total + penalty - (exact ? ExactBonus : 0.0f);
 }
@@ -491,7 +496,12 @@ std::vector<CellFit> Fitter::Run() {
             PrepareCell(col, row);
             for (int i = 0; i < count; ++i) ranked[i] = {Estimate(choices_[i]), i};
             std::partial_sort(ranked.begin(), ranked.begin() + trials, ranked.end());
-            for (int i = 0; i < trials; ++i) {
+            // Choices estimated far worse than the best are not worth a full trial.
+            int tries = 1;
+            while (tries < trials &&
+                   ranked[tries].first <= ranked[0].first * HopefulRatio + HopefulMargin)
+                ++tries;
+            for (int i = 0; i < tries; ++i) {
                 const CellChoice& c = choices_[ranked[i].second];
                 Trial& t = tried[i];
                 switch (settings_.Dither) {
@@ -511,12 +521,12 @@ std::vector<CellFit> Fitter::Run() {
                 }
                 Score(c, t);
             }
-            std::vector<int> order(trials);
-            for (int i = 0; i < trials; ++i) order[i] = i;
+            std::vector<int> order(tries);
+            for (int i = 0; i < tries; ++i) order[i] = i;
             std::stable_sort(order.begin(), order.end(),
                              [&](int a, int b) { return tried[a].Score < tried[b].Score; });
             if (settings_.Dither == DitherMethod::CellAware) {
-                const int refined = std::min(RefinedChoices, trials);
+                const int refined = std::min(RefinedChoices, tries);
                 for (int i = 0; i < refined; ++i)
                     if (!tried[order[i]].Exact)
                         Refine(choices_[ranked[order[i]].second], tried[order[i]]);
