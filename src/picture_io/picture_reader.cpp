@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "core/convert/picture_length_check.h"
 
@@ -39,9 +42,10 @@ QString GifShortfall(QFile& file) {
                          static_cast<std::size_t>(whole.size())));
 }
 
-}  // namespace
-
-QImage ReadPicture(const QString& path, QString* reason) {
+// The checks every read makes, around a reader that prepare may set up once it knows the file
+// (prepare returns false, with a reason, to refuse it).
+QImage ReadChecked(const QString& path, QString* reason,
+                   const std::function<bool(QImageReader&, QString*)>& prepare) {
     if (QFileInfo(path).isDir()) {
         *reason = QStringLiteral("Is a folder, not a file");
         return {};
@@ -63,6 +67,7 @@ QImage ReadPicture(const QString& path, QString* reason) {
     }
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
+    if (prepare && !prepare(reader, reason)) return {};
     jpegEndedEarly = false;
     previousHandler = qInstallMessageHandler(WatchJpegWarnings);
     QImage picture = reader.read();
@@ -76,6 +81,49 @@ QImage ReadPicture(const QString& path, QString* reason) {
         return {};
     }
     return picture;
+}
+
+// Refuses a picture beyond MaxPicturePixels; decodes a JPEG at the smallest size that is still
+// at least `least` in both directions; lets the reader allocate what the picture needs.
+bool PrepareLarge(QImageReader& reader, QSize least, QString* reason) {
+    const QSize size = reader.size();
+    if (!size.isValid()) return true;  // the read itself will say what is wrong
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels > MaxPicturePixels) {
+        *reason = QStringLiteral("Picture too large: %1 x %2 pixels (at most %3 megapixels)")
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(MaxPicturePixels / 1000000);
+        return false;
+    }
+    QSize decoded = size;
+    if (reader.format() == "jpeg" && reader.supportsOption(QImageIOHandler::ScaledSize) &&
+        least.width() > 0 && least.height() > 0) {
+        const double f =
+            std::max(double(least.width()) / size.width(), double(least.height()) / size.height());
+        if (f < 1.0) {
+            decoded = QSize(std::max(least.width(), int(std::ceil(size.width() * f))),
+                            std::max(least.height(), int(std::ceil(size.height() * f))));
+            reader.setScaledSize(decoded);
+        }
+    }
+    // Four bytes a pixel, the widest form a reader decodes to, in whole megabytes.
+    const qint64 bytes = qint64(decoded.width()) * decoded.height() * 4;
+    const int megabytes = int(bytes / (1024 * 1024)) + 1;
+    if (megabytes > reader.allocationLimit()) reader.setAllocationLimit(megabytes);
+    return true;
+}
+
+}  // namespace
+
+QImage ReadPicture(const QString& path, QString* reason) {
+    return ReadChecked(path, reason, nullptr);
+}
+
+QImage ReadLargePicture(const QString& path, QSize least, QString* reason) {
+    return ReadChecked(path, reason, [least](QImageReader& reader, QString* why) {
+        return PrepareLarge(reader, least, why);
+    });
 }
 
 }  // namespace qm::picture_io

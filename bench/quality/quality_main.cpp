@@ -1,0 +1,189 @@
+// quillmark-quality FOLDER [--method NAME]...
+// Converts every picture in FOLDER, scaled to fill the screen with neutral adjustments, by the
+// five ink-on-paper import methods and by the colour methods with each dither, in two palettes,
+// and prints the seen difference (see seen_difference.h) of each result from the picture, then
+// the means. GigaScreen results also give their flicker: the mean OkLab lightness difference
+// (x 100) between the two screens' colours at each pixel. Method names: bw50 diffusion diffusion2
+// chunks2x2 chunks4x4 colour giga-colour.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/convert/colour_conversion.h"
+#include "core/convert/giga_colour_conversion.h"
+#include "core/convert/import_conversion.h"
+#include "core/convert/picture_preparation.h"
+#include "picture_io/picture_reader.h"
+#include "picture_io/source_picture_image.h"
+#include "shown_picture.h"
+
+using namespace qm::picture_io;
+
+namespace {
+
+using quality::Picture;
+
+struct NamedPalette {
+    std::string Name;
+    qm::PaletteTable Table;
+};
+
+// Levels 0xD7 and 0xFF, what most emulators show.
+qm::PaletteTable EmulatorPalette() {
+    qm::PaletteTable p;
+    for (int i = 0; i < 16; ++i) {
+        const qm::TColor level = i < 8 ? 0xD7 : 0xFF;
+        const int c = i & 7;
+        p.Entries[i] = (c & 1 ? level << 16 : 0) | (c & 2 ? level : 0) | (c & 4 ? level << 8 : 0);
+    }
+    return p;
+}
+
+struct OldMethod {
+    const char* Name;
+    qm::ImportMethod Method;
+};
+constexpr OldMethod OldMethods[] = {{"bw50", qm::ImportMethod::Bw50},
+                                    {"diffusion", qm::ImportMethod::Diffusion},
+                                    {"diffusion2", qm::ImportMethod::Diffusion2},
+                                    {"chunks2x2", qm::ImportMethod::Chunks2x2},
+                                    {"chunks4x4", qm::ImportMethod::Chunks4x4}};
+
+struct NamedDither {
+    const char* Name;
+    qm::DitherMethod Dither;
+};
+constexpr NamedDither Dithers[] = {{"none", qm::DitherMethod::None},
+                                   {"ordered4", qm::DitherMethod::Ordered4},
+                                   {"ordered8", qm::DitherMethod::Ordered8},
+                                   {"fs", qm::DitherMethod::FloydSteinberg},
+                                   {"cell", qm::DitherMethod::CellAware}};
+
+// The old methods' result as the editor shows it after OK: white ink on black paper, bright 0.
+Picture ShownOld(const Picture& prepared, qm::ImportMethod method,
+                 const qm::PaletteTable& palette) {
+    auto conversion = std::make_unique<qm::ImportConversion>();
+    conversion->Source = prepared;
+    conversion->Method = method;
+    const qm::BwPicture bw = conversion->Convert();
+    Picture shown;
+    for (int i = 0; i < qm::ScreenPixels; ++i) shown[i] = palette.PaletteColour(bw[i] ? 7 : 0);
+    return shown;
+}
+
+struct Row {
+    std::string Method, Dither;
+};
+
+struct Sum {
+    double Mean = 0, P95 = 0, Flicker = 0;
+    int Count = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: quillmark-quality FOLDER [--method NAME]...\n");
+        return 2;
+    }
+    std::set<std::string> only;
+    for (int i = 2; i + 1 < argc; i += 2)
+        if (std::string(argv[i]) == "--method") only.insert(argv[i + 1]);
+    const auto wanted = [&](const std::string& name) { return only.empty() || only.count(name); };
+
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QFileInfoList files = folder.entryInfoList({"*.png", "*.jpg", "*.jpeg", "*.bmp", "*.gif"},
+                                                     QDir::Files, QDir::Name);
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "quillmark-quality: %s: no pictures\n", argv[1]);
+        return 1;
+    }
+    const NamedPalette palettes[] = {{"default", qm::DefaultPalette()},
+                                     {"D7/FF", EmulatorPalette()}};
+    for (const NamedPalette& palette : palettes) {
+        std::map<std::string, Sum> sums;
+        std::vector<std::string> order;
+        std::printf("\nPalette %s\n%-20s %-12s %-9s %7s %7s %8s\n", palette.Name.c_str(), "picture",
+                    "method", "dither", "mean", "p95", "flicker");
+        const auto report = [&](const std::string& picture, const std::string& method,
+                                const std::string& dither, const Picture& prepared,
+                                const Picture& shown, double flicker) {
+            const quality::SeenDifference d = quality::MeasureSeenDifference(prepared, shown);
+            std::printf("%-20s %-12s %-9s %7.2f %7.2f %8.2f\n", picture.c_str(), method.c_str(),
+                        dither.c_str(), d.Mean, d.Percentile95, flicker);
+            const std::string key = method + " " + dither;
+            if (!sums.count(key)) order.push_back(key);
+            Sum& s = sums[key];
+            s.Mean += d.Mean, s.P95 += d.Percentile95, s.Flicker += flicker, ++s.Count;
+        };
+        for (const QFileInfo& file : files) {
+            QString reason;
+            const QImage image = ReadPicture(file.filePath(), &reason);
+            if (image.isNull()) {
+                std::fprintf(stderr, "%s: %s\n", qPrintable(file.filePath()), qPrintable(reason));
+                return 1;
+            }
+            qm::PrepareOptions options;
+            options.Scale = qm::ScaleMode::Fill;
+            const Picture prepared = qm::PreparePicture(SourcePictureFromImage(image), options);
+            const std::string name = file.completeBaseName().toStdString();
+            for (const OldMethod& m : OldMethods)
+                if (wanted(m.Name))
+                    report(name, m.Name, "-", prepared, ShownOld(prepared, m.Method, palette.Table),
+                           0.0);
+            for (const NamedDither& d : Dithers) {
+                if (wanted("colour"))
+                    report(name, "colour", d.Name, prepared,
+                           quality::ShownNormal(
+                               qm::ConvertColour(prepared, palette.Table, d.Dither, 100),
+                               palette.Table),
+                           0.0);
+                if (wanted("giga-colour")) {
+                    const qm::GigaImage giga =
+                        qm::ConvertGigaColour(prepared, palette.Table, d.Dither, 100);
+                    report(name, "giga-colour", d.Name, prepared,
+                           quality::ShownGiga(giga, palette.Table),
+                           quality::MeanFlicker(giga, palette.Table));
+                }
+            }
+        }
+        std::printf("\nMeans over %d pictures, palette %s\n%-33s %7s %7s %8s\n",
+                    static_cast<int>(files.size()), palette.Name.c_str(), "method dither", "mean",
+                    "p95", "flicker");
+        double bestOld = 0, bestColour = 0, bestGiga = 0;
+        std::string bestOldName, bestColourName, bestGigaName;
+        const auto keep = [](double v, const std::string& key, double& best, std::string& name) {
+            if (name.empty() || v < best) best = v, name = key;
+        };
+        for (const std::string& key : order) {
+            const Sum& s = sums[key];
+            const double mean = s.Mean / s.Count;
+            std::printf("%-33s %7.2f %7.2f %8.2f\n", key.c_str(), mean, s.P95 / s.Count,
+                        s.Flicker / s.Count);
+            if (key.rfind("colour", 0) == 0)
+                keep(mean, key, bestColour, bestColourName);
+            else if (key.rfind("giga-colour", 0) == 0)
+                keep(mean, key, bestGiga, bestGigaName);
+            else
+                keep(mean, key, bestOld, bestOldName);
+        }
+        if (!bestOldName.empty()) {
+            std::printf("best old: %s %.2f\n", bestOldName.c_str(), bestOld);
+            if (!bestColourName.empty())
+                std::printf("best colour: %s %.2f = %.3f x best old (target <= 0.65)\n",
+                            bestColourName.c_str(), bestColour, bestColour / bestOld);
+            if (!bestGigaName.empty())
+                std::printf("best giga: %s %.2f = %.3f x best old (target <= 0.45)\n",
+                            bestGigaName.c_str(), bestGiga, bestGiga / bestOld);
+        }
+    }
+    return 0;
+}

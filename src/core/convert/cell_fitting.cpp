@@ -1,0 +1,554 @@
+#include "core/convert/cell_fitting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/convert/oklab.h"
+
+namespace qm {
+
+namespace {
+
+using Vec = LinearRgb;
+
+float Dot(const Vec& a, const Vec& b) {
+    return a.R * b.R + a.G * b.G + a.B * b.B;
+}
+
+Vec Clamp01(const Vec& v) {
+    return {std::clamp(v.R, 0.0f, 1.0f), std::clamp(v.G, 0.0f, 1.0f), std::clamp(v.B, 0.0f, 1.0f)};
+}
+
+// The eye's blur, a Gaussian of sigma one pixel over five taps.
+constexpr float Gauss5[5] = {0.05448868f, 0.24420134f, 0.40261995f, 0.24420134f, 0.05448868f};
+
+// The cell is weighed in a 16 x 16 window around it (the cell at 4..11), blurred errors counted
+// over 12 x 12 (2..13): every place where the cell's pixels change the blurred picture.
+constexpr int Window = 16;
+constexpr int CellAt = 4;
+constexpr int OutAt = 2;
+constexpr int OutSize = 12;
+
+// The quick estimate of a two-colour choice under dithering counts each pixel's distance to the
+// line between the two colours; this much of the pattern's own noise, alpha (1 - alpha) |b - a|^2,
+// is added, as the blur does not hide all of it.
+constexpr float DitherNoiseWeight = 0.1f;
+
+// Choices whose estimate ties are told apart by reading order; the search refines this many of
+// the best tried choices pixel by pixel (CellAware).
+constexpr int RefinedChoices = 1;
+constexpr int RefinePasses = 3;
+
+// A choice gets a full trial when its estimate is within this of the best one's.
+constexpr float HopefulRatio = 2.0f;
+constexpr float HopefulMargin = 1e-4f;
+
+// A choice that shows every pixel of the cell exactly as it is goes before all others, whatever
+// its penalty: flicker is weighed only against what looks different, and a picture that is already
+// a GigaScreen picture comes back as itself.
+constexpr float ExactBonus = 1.0f;  // above any cell's total penalty
+
+struct Trial {
+    std::array<std::uint8_t, 64> Pixels{};
+    std::array<Vec, 8> OutRight{};            // error carried to (x0 + 8, y0 + row)
+    std::array<Vec, 10> OutBelow{};           // error carried to (x0 - 1 + i, y0 + 8)
+    float Blurred[3][OutSize][OutSize] = {};  // the window's blurred error, by channel
+    float Score = 0;
+    bool Exact = false;  // every pixel shows its source colour
+};
+
+class Fitter {
+public:
+    Fitter(const std::array<TColor, ScreenPixels>& source, const ShownColours& colours,
+           const std::vector<CellChoice>& choices, const FitSettings& settings);
+    std::vector<CellFit> Run();
+
+private:
+    const ShownColours& colours_;
+    const std::vector<CellChoice>& choices_;
+    const FitSettings settings_;
+    const float strength_;
+    float kernel_[5];
+    std::vector<Vec> target_;      // the source in linear light
+    std::vector<Vec> carried_;     // error carried into each pixel (Floyd-Steinberg)
+    std::vector<Vec> shownError_;  // shown minus source, for the pixels already placed
+
+    // The cell in hand.
+    int x0_ = 0, y0_ = 0;
+    Matrix3 slope_;
+    std::vector<Vec> colourJ_;     // the shown colours in the cell's OkLab-linearised space
+    std::array<Vec, 64> targetJ_;  // the source pixels in that space
+    float fixedBlurred_[3][OutSize][OutSize];  // the placed cells' error, blurred
+    std::array<bool, OutSize * OutSize> outInside_;
+    float outWeight_[OutSize][OutSize];  // 1 inside the screen, 0 beyond
+    float kernel2_[9];                   // the blur applied twice
+    float selfWeight_ = 0;               // sum of the squared 2-D blur weights
+    int samples_ = 0;
+    std::array<Vec, 64> sampleJ_;
+    std::array<float, 64> sampleWeight_;
+    std::vector<float> sampleDistance_;  // samples_ x colours: distance squared plus penalty
+    std::vector<char> sampleHit_;        // samples_ x colours: the very colour
+
+    void PrepareCell(int col, int row);
+    void PrepareSamples();
+    float Estimate(const CellChoice& c) const;
+    int Nearest(const CellChoice& c, const Vec& u) const;
+    void RenderNearest(const CellChoice& c, Trial& t) const;
+    void RenderOrdered(const CellChoice& c, Trial& t) const;
+    void RenderDiffused(const CellChoice& c, bool carry, Trial& t) const;
+    void Score(const CellChoice& c, Trial& t) const;
+    void Refine(const CellChoice& c, Trial& t) const;
+    void Commit(const CellChoice& c, const Trial& t);
+};
+
+Fitter::Fitter(const std::array<TColor, ScreenPixels>& source, const ShownColours& colours,
+               const std::vector<CellChoice>& choices, const FitSettings& settings)
+    : colours_(colours),
+      choices_(choices),
+      settings_(settings),
+      strength_(std::clamp(settings.Strength, 0, MaxDitherStrength) / float(MaxDitherStrength)),
+      target_(ScreenPixels),
+      carried_(ScreenPixels),
+      shownError_(ScreenPixels),
+      colourJ_(colours.Linear.size()) {
+    // Without dithering the pairs are still weighed as seen; otherwise the strength moves the
+    // weighing from pixel by pixel (0) to fully blurred (100 %).
+    const float s = settings.Dither == DitherMethod::None ? 1.0f : strength_;
+    for (int i = 0; i < 5; ++i) kernel_[i] = s * Gauss5[i] + (i == 2 ? 1.0f - s : 0.0f);
+    float squares = 0;
+    for (int i = 0; i < 9; ++i) {
+        kernel2_[i] = 0;
+        for (int j = 0; j < 5; ++j)
+            if (i - j >= 0 && i - j < 5) kernel2_[i] += kernel_[j] * kernel_[i - j];
+    }
+    for (int i = 0; i < 5; ++i) squares += kernel_[i] * kernel_[i];
+    selfWeight_ = squares * squares;
+    for (int i = 0; i < ScreenPixels; ++i) target_[i] = ToLinear(source[i]);
+}
+
+void Fitter::PrepareCell(int col, int row) {
+    x0_ = col * 8, y0_ = row * 8;
+    Vec mean;
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c) mean += target_[(y0_ + r) * ScreenWidth + x0_ + c];
+    slope_ = OkLabSlopeAt(mean * (1.0f / 64));
+    for (std::size_t i = 0; i < colourJ_.size(); ++i) colourJ_[i] = slope_ * colours_.Linear[i];
+    for (int k = 0; k < 64; ++k)
+        targetJ_[k] = slope_ * target_[(y0_ + k / 8) * ScreenWidth + x0_ + k % 8];
+
+    // The placed cells' error around the cell, blurred once: the cell's own pixels add theirs.
+    // Beyond the screen's edge the nearest placed pixel repeats, as in the measure.
+    std::array<Vec, Window * Window> fixed;
+    for (int wy = 0; wy < Window; ++wy) {
+        for (int wx = 0; wx < Window; ++wx) {
+            const int x = std::clamp(x0_ - CellAt + wx, 0, ScreenWidth - 1);
+            const int y = std::clamp(y0_ - CellAt + wy, 0, ScreenHeight - 1);
+            const bool placed = (y / 8) * CellColumns + x / 8 < row * CellColumns + col;
+            fixed[wy * Window + wx] = placed ? slope_ * shownError_[y * ScreenWidth + x] : Vec{};
+        }
+    }
+    std::array<Vec, Window * OutSize> across;
+    for (int wy = 0; wy < Window; ++wy) {
+        for (int ox = 0; ox < OutSize; ++ox) {
+            Vec sum;
+            for (int i = 0; i < 5; ++i) sum += fixed[wy * Window + OutAt - 2 + ox + i] * kernel_[i];
+            across[wy * OutSize + ox] = sum;
+        }
+    }
+    for (int oy = 0; oy < OutSize; ++oy) {
+        for (int ox = 0; ox < OutSize; ++ox) {
+            Vec sum;
+            for (int i = 0; i < 5; ++i)
+                sum += across[(OutAt - 2 + oy + i) * OutSize + ox] * kernel_[i];
+            fixedBlurred_[0][oy][ox] = sum.R;
+            fixedBlurred_[1][oy][ox] = sum.G;
+            fixedBlurred_[2][oy][ox] = sum.B;
+            const int x = x0_ - CellAt + OutAt + ox, y = y0_ - CellAt + OutAt + oy;
+            outInside_[oy * OutSize + ox] = x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight;
+            outWeight_[oy][ox] = outInside_[oy * OutSize + ox] ? 1.0f : 0.0f;
+        }
+    }
+    PrepareSamples();
+}
+
+// What the quick estimate compares with: the cell's distinct colours when it has few (a drawing,
+// or a Spectrum screen, comes back exactly), else the means of its 2 x 2 blocks.
+void Fitter::PrepareSamples() {
+    const bool carries = settings_.Dither == DitherMethod::FloydSteinberg ||
+                         settings_.Dither == DitherMethod::CellAware;
+    std::array<Vec, 64> pixels;
+    for (int k = 0; k < 64; ++k) {
+        const int p = (y0_ + k / 8) * ScreenWidth + x0_ + k % 8;
+        pixels[k] = carries ? slope_ * Clamp01(target_[p] + carried_[p]) : targetJ_[k];
+    }
+    samples_ = 0;
+    bool few = true;
+    for (int k = 0; k < 64 && few; ++k) {
+        int s = 0;
+        while (s < samples_ && (sampleJ_[s].R != pixels[k].R || sampleJ_[s].G != pixels[k].G ||
+                                sampleJ_[s].B != pixels[k].B))
+            ++s;
+        if (s == samples_) {
+            if (samples_ == 16) {
+                few = false;
+                break;
+            }
+            sampleJ_[samples_] = pixels[k], sampleWeight_[samples_++] = 0;
+        }
+        sampleWeight_[s] += 1;
+    }
+    if (!few) {
+        samples_ = 16;
+        for (int b = 0; b < 16; ++b) {
+            const int k = (b / 4) * 16 + (b % 4) * 2;
+            sampleJ_[b] = (pixels[k] + pixels[k + 1] + pixels[k + 8] + pixels[k + 9]) * 0.25f;
+            sampleWeight_[b] = 4;
+        }
+    }
+    const std::size_t n = colourJ_.size();
+    sampleDistance_.resize(samples_ * n);
+    sampleHit_.resize(samples_ * n);
+    for (int s = 0; s < samples_; ++s) {
+        for (std::size_t c = 0; c < n; ++c) {
+            const Vec d = sampleJ_[s] - colourJ_[c];
+            sampleDistance_[s * n + c] = Dot(d, d) + colours_.Penalty[c];
+            sampleHit_[s * n + c] = d.R == 0 && d.G == 0 && d.B == 0;
+        }
+    }
+}
+
+float Fitter::Estimate(const CellChoice& c) const {
+    float cost = 0;
+    if (c.Count == 2 && settings_.Dither != DitherMethod::None && strength_ > 0) {
+        const Vec a = colourJ_[c.Colours[0]];
+        const Vec d = colourJ_[c.Colours[1]] - a;
+        const float dd = Dot(d, d);
+        const float inv = dd > 0 ? 1.0f / dd : 0.0f;
+        for (int s = 0; s < samples_; ++s) {
+            const Vec u = sampleJ_[s] - a;
+            const float alpha = std::clamp(Dot(u, d) * inv, 0.0f, 1.0f);
+            const Vec off = u - d * alpha;
+            cost += sampleWeight_[s] *
+                    (Dot(off, off) + DitherNoiseWeight * strength_ * alpha * (1 - alpha) * dd);
+        }
+        return cost;
+    }
+    const std::size_t n = colourJ_.size();
+    bool exact = true;
+    for (int s = 0; s < samples_; ++s) {
+        const float* d = &sampleDistance_[s * n];
+        float best = d[c.Colours[0]];
+        bool hit = sampleHit_[s * n + c.Colours[0]];
+        for (int v = 1; v < c.Count; ++v) {
+            best = std::min(best, d[c.Colours[v]]);
+            hit = hit || sampleHit_[s * n + c.Colours[v]];
+        }
+        cost += sampleWeight_[s] * best;
+        exact = exact && hit;
+    }
+    return exact ? cost - ExactBonus : cost;
+}
+
+int Fitter::Nearest(const CellChoice& c, const Vec& u) const {
+    int best = 0;
+    float bestCost = 0;
+    for (int v = 0; v < c.Count; ++v) {
+        const Vec d = u - colourJ_[c.Colours[v]];
+        const float cost = Dot(d, d) + colours_.Penalty[c.Colours[v]];
+        if (v == 0 || cost < bestCost) best = v, bestCost = cost;
+    }
+    return best;
+}
+
+void Fitter::RenderNearest(const CellChoice& c, Trial& t) const {
+    for (int k = 0; k < 64; ++k) t.Pixels[k] = static_cast<std::uint8_t>(Nearest(c, targetJ_[k]));
+}
+
+// Two colours: the pixel's share of the second colour along the line between them, against the
+// threshold. Four (two screens): the shares of each screen's second colour, found on the
+// bilinear patch through the four mixes, each against its own pattern.
+void Fitter::RenderOrdered(const CellChoice& c, Trial& t) const {
+    const int size = settings_.Dither == DitherMethod::Ordered8 ? 8 : 4;
+    const auto threshold = [&](float m) { return 0.5f + strength_ * (m - 0.5f); };
+    if (c.Count == 2) {
+        const Vec a = colourJ_[c.Colours[0]];
+        const Vec d = colourJ_[c.Colours[1]] - a;
+        const float dd = Dot(d, d);
+        for (int k = 0; k < 64; ++k) {
+            const float alpha = dd > 0 ? Dot(targetJ_[k] - a, d) / dd : 0.0f;
+            const float m = BayerThreshold(size, x0_ + k % 8, y0_ + k / 8);
+            t.Pixels[k] = alpha > threshold(m) ? 1 : 0;
+        }
+        return;
+    }
+    const Vec v0 = colourJ_[c.Colours[0]], v1 = colourJ_[c.Colours[1]];
+    const Vec v2 = colourJ_[c.Colours[2]], v3 = colourJ_[c.Colours[3]];
+    const Vec ea = v2 - v0, eb = v1 - v0;  // the first and the second screen's bit
+    const Vec twist = v3 - v2 - v1 + v0;   // how far the four are from a parallelogram
+    for (int k = 0; k < 64; ++k) {
+        // A colour the cell shows as it is needs no pattern.
+        const int nearest = Nearest(c, targetJ_[k]);
+        const Vec off = targetJ_[k] - colourJ_[c.Colours[nearest]];
+        if (Dot(off, off) < 1e-12f) {
+            t.Pixels[k] = static_cast<std::uint8_t>(nearest);
+            continue;
+        }
+        // The nearest point of the bilinear patch through the four colours, by Gauss-Newton from
+        // the middle; a colour at a corner comes out exactly at it.
+        float alpha = 0.5f, beta = 0.5f;
+        for (int step = 0; step < 4; ++step) {
+            const Vec da = ea + twist * beta, db = eb + twist * alpha;
+            const Vec r = targetJ_[k] - (v0 + ea * alpha + eb * beta + twist * (alpha * beta));
+            const float aa = Dot(da, da), ab = Dot(da, db), bb = Dot(db, db);
+            const float ra = Dot(r, da), rb = Dot(r, db);
+            const float det = aa * bb - ab * ab;
+            if (det > 1e-9f * (aa * bb) && det > 0) {
+                alpha += (ra * bb - rb * ab) / det;
+                beta += (rb * aa - ra * ab) / det;
+            } else {
+                alpha += aa > 0 ? ra / aa : 0.0f;
+                beta += bb > 0 ? rb / bb : 0.0f;
+            }
+            alpha = std::clamp(alpha, 0.0f, 1.0f);
+            beta = std::clamp(beta, 0.0f, 1.0f);
+        }
+        const int x = x0_ + k % 8, y = y0_ + k / 8;
+        const int bit1 = alpha > threshold(BayerThreshold(size, x, y)) ? 1 : 0;
+        const int bit2 = beta > threshold(SecondBayerThreshold(size, x, y)) ? 1 : 0;
+        t.Pixels[k] = static_cast<std::uint8_t>(bit1 * 2 + bit2);
+    }
+}
+
+// Floyd-Steinberg within the cell, serpentine by screen row. With carry, the error carried in
+// from the cells before is taken up and what leaves to the right and below is kept for the
+// neighbours; error that would go back into a placed cell is dropped.
+void Fitter::RenderDiffused(const CellChoice& c, bool carry, Trial& t) const {
+    Vec shownJ[4], shown[4];
+    float penalty[4];
+    for (int v = 0; v < c.Count; ++v) {
+        shownJ[v] = colourJ_[c.Colours[v]];
+        shown[v] = colours_.Linear[c.Colours[v]];
+        penalty[v] = colours_.Penalty[c.Colours[v]];
+    }
+    Vec local[9][10] = {};  // rows 0..8, columns -1..8
+    for (int r = 0; r < 8; ++r) {
+        const bool forward = (y0_ + r) % 2 == 0;
+        const int dir = forward ? 1 : -1;
+        Vec* row = &local[r][1];
+        Vec* below = &local[r + 1][1];
+        for (int i = 0; i < 8; ++i) {
+            const int col = forward ? i : 7 - i;
+            const int p = (y0_ + r) * ScreenWidth + x0_ + col;
+            Vec want = target_[p] + row[col];
+            if (carry) want += carried_[p];
+            want = Clamp01(want);
+            const Vec u = slope_ * want;
+            int best = 0;
+            float bestCost = 0;
+            for (int v = 0; v < c.Count; ++v) {
+                const Vec d = u - shownJ[v];
+                const float cost = Dot(d, d) + penalty[v];
+                if (v == 0 || cost < bestCost) best = v, bestCost = cost;
+            }
+            t.Pixels[r * 8 + col] = static_cast<std::uint8_t>(best);
+            const Vec err = (want - shown[best]) * strength_;
+            // Column -1 is the placed cell to the left: what goes there is dropped, except on
+            // the row below the cell, which is the next row of cells.
+            row[col + dir] += err * (7.0f / 16);
+            below[col - dir] += err * (3.0f / 16);
+            below[col] += err * (5.0f / 16);
+            below[col + dir] += err * (1.0f / 16);
+        }
+    }
+    for (int r = 0; r < 8; ++r) t.OutRight[r] = local[r][9];
+    for (int i = 0; i < 10; ++i) t.OutBelow[i] = local[8][i];
+}
+
+void Fitter::Score(const CellChoice& c, Trial& t) const {
+    float error[3][8][8];
+    float penalty = 0;
+    for (int k = 0; k < 64; ++k) {
+        const int colour = c.Colours[t.Pixels[k]];
+        const Vec e = colourJ_[colour] - targetJ_[k];
+        error[0][k / 8][k % 8] = e.R, error[1][k / 8][k % 8] = e.G, error[2][k / 8][k % 8] = e.B;
+        penalty += colours_.Penalty[colour];
+    }
+    // The cell's pixels spread across into the output columns, then down into the output rows:
+    // cell column x reaches output columns x .. x + 4 (and rows likewise).
+    static_assert(CellAt - OutAt == 2);
+    float kernel[5];  // a local copy: the stores below cannot then touch it
+    std::copy(kernel_, kernel_ + 5, kernel);
+    float total = 0;
+    for (int ch = 0; ch < 3; ++ch) {
+        float across[8][OutSize] = {};
+        for (int r = 0; r < 8; ++r) {
+            const float* __restrict in = error[ch][r];
+            for (int i = 0; i < 5; ++i) {
+                float* __restrict out = &across[r][4 - i];
+                const float k = kernel[i];
+                for (int x = 0; x < 8; ++x) out[x] += in[x] * k;
+            }
+        }
+        float blurred[OutSize][OutSize];
+        std::copy(&fixedBlurred_[ch][0][0], &fixedBlurred_[ch][0][0] + OutSize * OutSize,
+                  &blurred[0][0]);
+        for (int r = 0; r < 8; ++r) {
+            const float* __restrict in = across[r];
+            for (int i = 0; i < 5; ++i) {
+                float* __restrict out = blurred[r + 4 - i];
+                const float k = kernel[i];
+                for (int ox = 0; ox < OutSize; ++ox) out[ox] += in[ox] * k;
+            }
+        }
+        float sums[OutSize] = {};
+        for (int oy = 0; oy < OutSize; ++oy)
+            for (int ox = 0; ox < OutSize; ++ox)
+                sums[ox] += outWeight_[oy][ox] * blurred[oy][ox] * blurred[oy][ox];
+        for (float v : sums) total += v;
+        std::copy(&blurred[0][0], &blurred[0][0] + OutSize * OutSize, &t.Blurred[ch][0][0]);
+    }
+    bool exact = true;
+    for (int k = 0; k < 64 && exact; ++k)
+        exact = error[0][k / 8][k % 8] == 0 && error[1][k / 8][k % 8] == 0 &&
+                error[2][k / 8][k % 8] == 0;
+    t.Exact = exact;
+    t.Score = total + penalty - (exact ? ExactBonus : 0.0f);
+}
+
+// Direct search: each pixel in turn tries the cell's other colours and keeps one that lowers the
+// blurred error (plus penalty). A change d at pixel p changes the sum of squared blurred errors by
+// 2 d . (blur of the blurred error)(p) + |d|^2 (sum of squared weights); that field is kept up to
+// date through the blur applied twice. The screen's edges are left out here; the score after the
+// search counts them again.
+void Fitter::Refine(const CellChoice& c, Trial& t) const {
+    std::array<Vec, 64> field;
+    float fieldCh[3][8][8];
+    for (int ch = 0; ch < 3; ++ch) {
+        float across[OutSize][8] = {};
+        for (int oy = 0; oy < OutSize; ++oy)
+            for (int i = 0; i < 5; ++i)
+                for (int x = 0; x < 8; ++x) across[oy][x] += t.Blurred[ch][oy][x + i] * kernel_[i];
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) fieldCh[ch][y][x] = 0;
+            for (int i = 0; i < 5; ++i)
+                for (int x = 0; x < 8; ++x) fieldCh[ch][y][x] += across[y + i][x] * kernel_[i];
+        }
+    }
+    for (int k = 0; k < 64; ++k)
+        field[k] = {fieldCh[0][k / 8][k % 8], fieldCh[1][k / 8][k % 8], fieldCh[2][k / 8][k % 8]};
+    for (int pass = 0; pass < RefinePasses; ++pass) {
+        bool changed = false;
+        for (int k = 0; k < 64; ++k) {
+            const int from = c.Colours[t.Pixels[k]];
+            int bestV = -1;
+            float bestGain = -1e-9f;
+            Vec bestDelta;
+            for (int v = 0; v < c.Count; ++v) {
+                const int to = c.Colours[v];
+                if (to == from) continue;
+                const Vec delta = colourJ_[to] - colourJ_[from];
+                const float gain = colours_.Penalty[to] - colours_.Penalty[from] +
+                                   2 * Dot(field[k], delta) + selfWeight_ * Dot(delta, delta);
+                if (gain < bestGain) bestGain = gain, bestV = v, bestDelta = delta;
+            }
+            if (bestV < 0) continue;
+            t.Pixels[k] = static_cast<std::uint8_t>(bestV);
+            const int kx = k % 8, ky = k / 8;
+            for (int ry = std::max(0, ky - 4); ry <= std::min(7, ky + 4); ++ry) {
+                const float wy = kernel2_[ry - ky + 4];
+                for (int rx = std::max(0, kx - 4); rx <= std::min(7, kx + 4); ++rx)
+                    field[ry * 8 + rx] += bestDelta * (wy * kernel2_[rx - kx + 4]);
+            }
+            changed = true;
+        }
+        if (!changed) break;
+    }
+    Score(c, t);
+}
+
+void Fitter::Commit(const CellChoice& c, const Trial& t) {
+    for (int k = 0; k < 64; ++k) {
+        const int p = (y0_ + k / 8) * ScreenWidth + x0_ + k % 8;
+        shownError_[p] = colours_.Linear[c.Colours[t.Pixels[k]]] - target_[p];
+    }
+    if (settings_.Dither != DitherMethod::FloydSteinberg &&
+        settings_.Dither != DitherMethod::CellAware)
+        return;
+    if (x0_ + 8 < ScreenWidth)
+        for (int r = 0; r < 8; ++r) carried_[(y0_ + r) * ScreenWidth + x0_ + 8] += t.OutRight[r];
+    if (y0_ + 8 < ScreenHeight) {
+        for (int i = 0; i < 10; ++i) {
+            const int x = x0_ - 1 + i;
+            if (x >= 0 && x < ScreenWidth) carried_[(y0_ + 8) * ScreenWidth + x] += t.OutBelow[i];
+        }
+    }
+}
+
+std::vector<CellFit> Fitter::Run() {
+    std::vector<CellFit> fits(CellCount);
+    const int count = static_cast<int>(choices_.size());
+    const int trials = std::clamp(settings_.Trials, 1, count);
+    std::vector<std::pair<float, int>> ranked(count);
+    std::vector<Trial> tried(trials);
+    for (int row = 0; row < CellRows; ++row) {
+        for (int col = 0; col < CellColumns; ++col) {
+            PrepareCell(col, row);
+            for (int i = 0; i < count; ++i) ranked[i] = {Estimate(choices_[i]), i};
+            std::partial_sort(ranked.begin(), ranked.begin() + trials, ranked.end());
+            // Choices estimated far worse than the best are not worth a full trial.
+            int tries = 1;
+            while (tries < trials &&
+                   ranked[tries].first <= ranked[0].first * HopefulRatio + HopefulMargin)
+                ++tries;
+            for (int i = 0; i < tries; ++i) {
+                const CellChoice& c = choices_[ranked[i].second];
+                Trial& t = tried[i];
+                switch (settings_.Dither) {
+                    case DitherMethod::None:
+                        RenderNearest(c, t);
+                        break;
+                    case DitherMethod::Ordered4:
+                    case DitherMethod::Ordered8:
+                        RenderOrdered(c, t);
+                        break;
+                    case DitherMethod::FloydSteinberg:
+                        RenderDiffused(c, true, t);
+                        break;
+                    case DitherMethod::CellAware:
+                        RenderDiffused(c, true, t);
+                        break;
+                }
+                Score(c, t);
+            }
+            std::vector<int> order(tries);
+            for (int i = 0; i < tries; ++i) order[i] = i;
+            std::stable_sort(order.begin(), order.end(),
+                             [&](int a, int b) { return tried[a].Score < tried[b].Score; });
+            if (settings_.Dither == DitherMethod::CellAware) {
+                const int refined = std::min(RefinedChoices, tries);
+                for (int i = 0; i < refined; ++i)
+                    if (!tried[order[i]].Exact)
+                        Refine(choices_[ranked[order[i]].second], tried[order[i]]);
+                std::stable_sort(order.begin(), order.begin() + refined,
+                                 [&](int a, int b) { return tried[a].Score < tried[b].Score; });
+            }
+            const int best = order[0];
+            Commit(choices_[ranked[best].second], tried[best]);
+            CellFit& fit = fits[row * CellColumns + col];
+            fit.Choice = ranked[best].second;
+            fit.Pixels = tried[best].Pixels;
+        }
+    }
+    return fits;
+}
+
+}  // namespace
+
+std::vector<CellFit> FitCells(const std::array<TColor, ScreenPixels>& source,
+                              const ShownColours& colours, const std::vector<CellChoice>& choices,
+                              const FitSettings& settings) {
+    return Fitter(source, colours, choices, settings).Run();
+}
+
+}  // namespace qm

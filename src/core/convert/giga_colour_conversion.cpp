@@ -1,0 +1,90 @@
+#include "core/convert/giga_colour_conversion.h"
+
+#include "core/convert/cell_fitting.h"
+#include "core/convert/oklab.h"
+#include "core/screen/screen_address.h"
+
+namespace qm {
+
+namespace {
+
+struct CellPair {
+    int Bright, Paper, Ink;
+};
+
+std::vector<CellPair> Pairs() {
+    std::vector<CellPair> pairs;
+    for (int bright = 0; bright < 2; ++bright)
+        for (int paper = 0; paper < 8; ++paper)
+            for (int ink = paper + 1; ink < 8; ++ink) pairs.push_back({bright, paper, ink});
+    return pairs;
+}
+
+// Shown colour index of palette entry i on the first screen over entry j on the second.
+int MixIndex(int i, int j) {
+    return i * 16 + j;
+}
+
+constexpr int GigaTrials = 8;
+
+void WriteCell(ScreenImage& screen, int cell, const CellPair& pair, const CellFit& fit, int shift) {
+    screen.Attributes[cell] =
+        static_cast<std::uint8_t>(pair.Bright << 6 | pair.Paper << 3 | pair.Ink);
+    const int x0 = cell % CellColumns * 8, y0 = cell / CellColumns * 8;
+    for (int r = 0; r < 8; ++r) {
+        int bits = 0;
+        for (int col = 0; col < 8; ++col)
+            bits = bits << 1 | ((fit.Pixels[r * 8 + col] >> shift) & 1);
+        screen.Bitmap[BitmapIndex(x0, y0 + r)] = static_cast<std::uint8_t>(bits);
+    }
+}
+
+}  // namespace
+
+GigaImage ConvertGigaColour(const std::array<TColor, ScreenPixels>& picture,
+                            const PaletteTable& palette, DitherMethod dither, int strength) {
+    ShownColours colours;
+    float lightness[16];
+    for (int i = 0; i < 16; ++i) lightness[i] = ToOkLab(ToLinear(palette.PaletteColour(i))).L;
+    for (int i = 0; i < 16; ++i) {
+        for (int j = 0; j < 16; ++j) {
+            colours.Linear.push_back(
+                ToLinear(MixColours(palette.PaletteColour(i), palette.PaletteColour(j))));
+            const float d = lightness[i] - lightness[j];
+            colours.Penalty.push_back(FlickerWeight * d * d);
+        }
+    }
+    // Pixel value bit1 * 2 + bit2: the first screen's pair, then the second's. The mix does not
+    // depend on the order of the screens, so each unordered pair of pairs is tried once.
+    const std::vector<CellPair> pairs = Pairs();
+    std::vector<CellChoice> choices;
+    std::vector<std::pair<int, int>> chosenPairs;
+    for (std::size_t p1 = 0; p1 < pairs.size(); ++p1) {
+        for (std::size_t p2 = p1; p2 < pairs.size(); ++p2) {
+            const int a = pairs[p1].Bright * 8 + pairs[p1].Paper;
+            const int b = pairs[p1].Bright * 8 + pairs[p1].Ink;
+            const int c = pairs[p2].Bright * 8 + pairs[p2].Paper;
+            const int d = pairs[p2].Bright * 8 + pairs[p2].Ink;
+            CellChoice choice;
+            choice.Count = 4;
+            choice.Colours = {static_cast<std::uint16_t>(MixIndex(a, c)),
+                              static_cast<std::uint16_t>(MixIndex(a, d)),
+                              static_cast<std::uint16_t>(MixIndex(b, c)),
+                              static_cast<std::uint16_t>(MixIndex(b, d))};
+            choices.push_back(choice);
+            chosenPairs.emplace_back(static_cast<int>(p1), static_cast<int>(p2));
+        }
+    }
+    const std::vector<CellFit> fits =
+        FitCells(picture, colours, choices, {dither, strength, GigaTrials});
+
+    GigaImage giga{};
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const auto [p1, p2] = chosenPairs[fits[cell].Choice];
+        WriteCell(giga.Screen1, cell, pairs[p1], fits[cell], 1);
+        WriteCell(giga.Screen2, cell, pairs[p2], fits[cell], 0);
+    }
+    return giga;
+}
+
+}  // namespace qm
