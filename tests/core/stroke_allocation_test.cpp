@@ -16,13 +16,17 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace qm {
 namespace {
 
-using StrokeAllocationTest = testing::EditorTest;
+using StrokeAllocationTest = test::EditorTest;
 
 TEST_F(StrokeAllocationTest, StrokesAllocateNothing) {
     e->BrushSize = 8;

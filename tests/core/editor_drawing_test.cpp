@@ -10,9 +10,7 @@
 namespace qm {
 namespace {
 
-using testing::EditorTest;
-
-using DrawingTest = EditorTest;
+using DrawingTest = test::EditorTest;
 
 int CountInk(const ScreenPlanes& p) {
     int n = 0;
@@ -50,8 +48,7 @@ TEST_F(DrawingTest, StampPlotsThePatternInsideTheBrushSquare) {
     };
     for (const BrushCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();  // a fresh editor for each case
-        SetUp();
+        Start();  // a fresh editor for each case
         e->BrushShape = c.shape;
         e->BrushSize = c.size;
         Click(c.x, c.y);
@@ -109,8 +106,10 @@ TEST_F(DrawingTest, PenModeAndButtonDecideThePixel) {
             e->EditMode = mode;
             ScreenPlanes& s1 = mode == EditMode::Giga ? e->GigaPlanes1 : e->IfliPlanes1;
             ScreenPlanes& s2 = mode == EditMode::Giga ? e->GigaPlanes2 : e->IfliPlanes2;
-            e->PenOf(mode == EditMode::Giga ? PenId::Giga1 : PenId::Ifli1).PenMode = c.twoScreenMode;
-            e->PenOf(mode == EditMode::Giga ? PenId::Giga2 : PenId::Ifli2).PenMode = c.twoScreenMode;
+            e->PenOf(mode == EditMode::Giga ? PenId::Giga1 : PenId::Ifli1).PenMode =
+                c.twoScreenMode;
+            e->PenOf(mode == EditMode::Giga ? PenId::Giga2 : PenId::Ifli2).PenMode =
+                c.twoScreenMode;
             s1.PixelPlane[i] = s2.PixelPlane[i] = c.before;
             Click(20, 30, c.button);
             EXPECT_EQ(s1.PixelPlane[i], c.afterTwoScreen) << "mode " << mode;
@@ -221,6 +220,7 @@ TEST_F(DrawingTest, GridDotComesBackAfterThePlotRecoloursItsCell) {
 // Many random strokes in every drawing mode, with random pens, Hide flags, masks and grid:
 // the pictures the plots wrote one cell at a time must equal a full render.
 TEST_F(DrawingTest, IncrementalPlotsMatchAFullRender) {
+    e->Autosave = 0;  // hundreds of strokes: their autosaves would only cost time
     std::mt19937 rng(20240611);
     auto pick = [&](int n) { return static_cast<int>(rng() % n); };
     for (EditMode mode : {EditMode::Normal, EditMode::Giga, EditMode::Ifli}) {
@@ -247,8 +247,7 @@ TEST_F(DrawingTest, IncrementalPlotsMatchAFullRender) {
                 e->BrushShape = pick(10);
                 const int button = pick(3);
                 e->Image2MouseDown(button, 0, pick(256), pick(192));
-                for (int m = 0; m < 3; ++m)
-                    e->Image2MouseMove(ssLeft, pick(256), pick(192));
+                for (int m = 0; m < 3; ++m) e->Image2MouseMove(ssLeft, pick(256), pick(192));
                 e->Image2MouseUp(button, 0, 0, 0);
             }
             const ViewPicture edit = e->EditPicture, preview = e->PreviewPicture;
