@@ -1,6 +1,11 @@
-# What every test program shares.
+# Picture reading tested at its own layer, and what every test program shares.
+
+file(GLOB PICTURE_IO_TESTS CONFIGURE_DEPENDS tests/picture_io/*.cpp)
+add_executable(picture_io_tests ${PICTURE_IO_TESTS})
+target_link_libraries(picture_io_tests PRIVATE quillmark_picture_io GTest::gtest GTest::gtest_main)
+gtest_discover_tests(picture_io_tests DISCOVERY_TIMEOUT 60)
 
 # One temporary folder, one BMP reader and one BMP and GIF builder for all test programs.
-foreach(tests core_tests cli_tests app_tests)
+foreach(tests core_tests cli_tests app_tests picture_io_tests)
   target_include_directories(${tests} PRIVATE tests/common)
 endforeach()
