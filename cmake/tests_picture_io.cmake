@@ -9,3 +9,7 @@ gtest_discover_tests(picture_io_tests DISCOVERY_TIMEOUT 60)
 foreach(tests core_tests cli_tests app_tests picture_io_tests)
   target_include_directories(${tests} PRIVATE tests/common)
 endforeach()
+
+# cli_tests also run the command-line program itself, as a user would.
+add_dependencies(cli_tests quillmark-cli)
+target_compile_definitions(cli_tests PRIVATE QUILLMARK_CLI="$<TARGET_FILE:quillmark-cli>")
