@@ -50,8 +50,14 @@ QImage ReadChecked(const QString& path, QString* reason,
         *reason = QStringLiteral("Is a folder, not a file");
         return {};
     }
-    if (!QFileInfo::exists(path)) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
         *reason = QStringLiteral("File not found");
+        return {};
+    }
+    // A pipe or a device would keep the reader waiting, or never end.
+    if (!info.isFile()) {
+        *reason = QStringLiteral("Not a regular file");
         return {};
     }
     QFile file(path);

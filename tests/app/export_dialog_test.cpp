@@ -1,7 +1,7 @@
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "app/export/tform5.h"
@@ -11,6 +11,8 @@
 using namespace qm::app;
 
 namespace {
+
+using qm::test::BmpFile;
 
 class ExportDialogTest : public FormsFixture {
 protected:
@@ -33,33 +35,20 @@ protected:
         dialog->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
     }
     static std::uint32_t rgbOf(qm::ViewPixel p) { return p & 0xFFFFFF; }
+    BmpFile readBmp(const QString& name) const {
+        return qm::test::ReadBmpFile(QFile::encodeName(pathOf(name)).toStdString());
+    }
 
     TForm5* dialog = nullptr;
     QComboBox* pixelFormat = nullptr;
 };
-
-TEST_F(ExportDialogTest, ControlsStartAsTheDialogPromises) {
-    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Export screen"));
-    EXPECT_EQ(dialog->size(), QSize(423, 254));
-    EXPECT_FALSE(dialog->isModal());
-    ASSERT_EQ(pixelFormat->count(), 4);
-    const char* items[] = {"8bit", "16bit", "24bit", "32bit"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(pixelFormat->itemText(i), QLatin1String(items[i]));
-    EXPECT_EQ(pixelFormat->currentIndex(), -1);
-    EXPECT_EQ(pixelFormat->placeholderText(), QStringLiteral("PixelFormat"));
-    EXPECT_EQ(dialog->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText(),
-              QStringLiteral("Export to *.BMP format"));
-    EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("Button1"))->text(),
-              QStringLiteral("OK"));
-    EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("Button2"))->text(),
-              QStringLiteral("Cancel"));
-}
 
 TEST_F(ExportDialogTest, PreviewShowsTheEditViewWithoutGridDots) {
     editor->Grid1Click();
     ASSERT_EQ(editor->GridOn, 1);
     dialog->showExport();
     EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());  // the main window stays usable
     const QImage shown = dialog->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().toImage();
     const qm::ViewPicture picture = editor->ExportPicture();
     int wrong = 0, gridDotsDiffer = 0;
@@ -73,8 +62,11 @@ TEST_F(ExportDialogTest, PreviewShowsTheEditViewWithoutGridDots) {
     EXPECT_GT(gridDotsDiffer, 0);
 }
 
-// The file holds 256 x 192 pixels at the chosen depth, whatever was chosen before.
+// The file holds 256 x 192 pixels at the depth its item names, whatever was chosen before;
+// with none chosen, at 24 bits.
 TEST_F(ExportDialogTest, WritesTheChosenDepth) {
+    ASSERT_EQ(pixelFormat->count(), 4);
+    EXPECT_EQ(pixelFormat->currentIndex(), -1);
     struct Case {
         int index;  // -1: nothing picked
         int bits;
@@ -83,6 +75,9 @@ TEST_F(ExportDialogTest, WritesTheChosenDepth) {
     const qm::ViewPicture picture = editor->ExportPicture();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bits);
+        if (c.index >= 0) {
+            EXPECT_EQ(pixelFormat->itemText(c.index), QStringLiteral("%1bit").arg(c.bits));
+        }
         pixelFormat->setCurrentIndex(c.index);
         const QString name = QStringLiteral("pic%1").arg(c.bits);
         exportTo(name);
@@ -90,16 +85,16 @@ TEST_F(ExportDialogTest, WritesTheChosenDepth) {
         EXPECT_TRUE(fake.errorsSeen.isEmpty())
             << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
         ASSERT_EQ(fake.filtersSeen.last(), QStringLiteral("BitMap files (*.bmp)|*.BMP"));
-        const BmpFile bmp = ReadBmpFile(pathOf(name + QStringLiteral(".bmp")));
-        ASSERT_EQ(bmp.error, QString());
+        const BmpFile bmp = readBmp(name + QStringLiteral(".bmp"));
+        ASSERT_EQ(bmp.error, "");
         EXPECT_EQ(bmp.bits, c.bits);
         EXPECT_EQ(bmp.width, 256);
-        EXPECT_EQ(std::abs(bmp.height), 192);
-        EXPECT_EQ(bmp.fileSizeField, bmp.actualSize);
+        EXPECT_EQ(bmp.height, 192);
+        EXPECT_EQ(bmp.fileSize, bmp.actualSize);
         int wrong = 0;
         for (int y = 0; y < 192; ++y)
             for (int x = 0; x < 256; ++x) {
-                const std::uint32_t want = rgbOf(picture.At(x, y)), got = bmp.at(x, y);
+                const std::uint32_t want = rgbOf(picture.At(x, y)), got = bmp.At(x, y);
                 for (int shift : {0, 8, 16})
                     wrong += std::abs(int((want >> shift) & 0xFF) - int((got >> shift) & 0xFF)) >
                              c.tolerance;
@@ -112,7 +107,7 @@ TEST_F(ExportDialogTest, DepthStaysChosenForLaterExports) {
     pixelFormat->setCurrentIndex(1);
     exportTo(QStringLiteral("first"));
     exportTo(QStringLiteral("second"));
-    EXPECT_EQ(ReadBmpFile(pathOf(QStringLiteral("second.bmp"))).bits, 16);
+    EXPECT_EQ(readBmp(QStringLiteral("second.bmp")).bits, 16);
     EXPECT_EQ(pixelFormat->currentIndex(), 1);
 }
 

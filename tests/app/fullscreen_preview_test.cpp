@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
@@ -137,10 +138,10 @@ TEST_F(FullscreenPreviewTest, MakeWallpaperSavesTheScreenAndSetsIt) {
     preview->findChild<QAction*>(QStringLiteral("Makewall1"))->trigger();
     EXPECT_TRUE(fake.errorsSeen.isEmpty()) << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(preview->isVisible());  // stays open
-    const BmpFile bmp = ReadBmpFile(path);
-    ASSERT_EQ(bmp.error, QString());
+    const qm::test::BmpFile bmp = qm::test::ReadBmpFile(QFile::encodeName(path).toStdString());
+    ASSERT_EQ(bmp.error, "");
     EXPECT_EQ(bmp.width, screen.width());
-    EXPECT_EQ(std::abs(bmp.height), screen.height());
+    EXPECT_EQ(bmp.height, screen.height());
     ASSERT_EQ(runner.runs.size(), 1);
     EXPECT_EQ(runner.runs[0].last(), path);
 }

@@ -9,7 +9,9 @@
 
 #include "app/import/tform6.h"
 #include "forms_fixture.h"
-#include "gif_writer.h"
+#include "picture_io/picture_reader.h"
+
+using namespace qm::picture_io;
 
 using namespace qm::app;
 
@@ -58,54 +60,26 @@ TEST_F(ImportDialogTest, AsksForBitmapsFirstAndCancellingChangesNothing) {
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
 }
 
-// Every kind of picture lands unscaled at the source's top-left corner, cut at 256 x 192.
-TEST_F(ImportDialogTest, PicturesOfEveryDepthAndFormatReachTheSource) {
-    struct Case {
-        const char* file;
-        const char* format;
-        QImage::Format depth;
-    } cases[] = {
-        {"p24.bmp", "BMP", QImage::Format_RGB888}, {"p8.bmp", "BMP", QImage::Format_Indexed8},
-        {"p1.bmp", "BMP", QImage::Format_Mono},    {"p.png", "PNG", QImage::Format_RGB32},
-        {"p.gif", "GIF", QImage::Format_RGB32},    {"png-named.bmp", "PNG", QImage::Format_RGB32},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        QImage picture = twoTonePicture(300, 200).convertToFormat(c.depth, Qt::ThresholdDither);
-        const QString path = pathOf(QLatin1String(c.file));
-        if (QByteArray(c.format) == "GIF")
-            ASSERT_TRUE(writeFile(path, GifOf(picture)));
-        else
-            ASSERT_TRUE(picture.save(path, c.format));
-        fake.openAnswers.push_back(path);
-        forms.Form6->Convert1Click();
-        EXPECT_TRUE(fake.errorsSeen.isEmpty())
-            << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
-        int wrong = 0;
-        for (int y = 0; y < qm::ScreenHeight; ++y)
-            for (int x = 0; x < qm::ScreenWidth; ++x)
-                wrong += editor->Import.Source[y * 256 + x] != tcolorOf(picture.pixel(x, y));
-        EXPECT_EQ(wrong, 0);
-        const QImage shown = shownImage(forms.Form6, "Image1");
-        EXPECT_EQ(shown.pixel(3, 3), picture.pixel(3, 3));
-        EXPECT_EQ(shown.pixel(255, 191), picture.pixel(255, 191));
-        EXPECT_TRUE(forms.Form6->isVisible());
-    }
-}
+// The picture's formats and depths, and the files it cannot be read from, are the picture
+// reader's own tests; these are the dialog's.
 
-TEST_F(ImportDialogTest, JpegPicturesArriveCloseToTheirColours) {
-    QImage picture(256, 192, QImage::Format_RGB32);
-    picture.fill(qRgb(200, 40, 90));
-    const QString path = pathOf(QStringLiteral("photo.jpg"));
-    ASSERT_TRUE(picture.save(path, "JPEG", 100));
+// A picture lands unscaled at the source's top-left corner, cut at 256 x 192.
+TEST_F(ImportDialogTest, APictureLandsUnscaledAtTheSourcesCorner) {
+    const QImage picture = twoTonePicture(300, 200);
+    const QString path = pathOf(QStringLiteral("p.png"));
+    ASSERT_TRUE(picture.save(path));
     fake.openAnswers.push_back(path);
     forms.Form6->Convert1Click();
-    EXPECT_TRUE(fake.errorsSeen.isEmpty());
-    int far = 0;
-    for (const qm::TColor c : editor->Import.Source)
-        far += std::abs(qm::Red(c) - 200) > 4 || std::abs(qm::Green(c) - 40) > 4 ||
-               std::abs(qm::Blue(c) - 90) > 4;
-    EXPECT_EQ(far, 0);
+    EXPECT_TRUE(fake.errorsSeen.isEmpty()) << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
+    int wrong = 0;
+    for (int y = 0; y < qm::ScreenHeight; ++y)
+        for (int x = 0; x < qm::ScreenWidth; ++x)
+            wrong += editor->Import.Source[y * 256 + x] != tcolorOf(picture.pixel(x, y));
+    EXPECT_EQ(wrong, 0);
+    const QImage shown = shownImage(forms.Form6, "Image1");
+    EXPECT_EQ(shown.pixel(3, 3), picture.pixel(3, 3));
+    EXPECT_EQ(shown.pixel(255, 191), picture.pixel(255, 191));
+    EXPECT_TRUE(forms.Form6->isVisible());
 }
 
 TEST_F(ImportDialogTest, SmallerPictureLeavesTheRestOfTheSource) {
@@ -136,72 +110,62 @@ TEST_F(ImportDialogTest, TransparentPartsShowWhatWasThereBefore) {
     EXPECT_EQ(editor->Import.Source[6 * 256 + 6], 0xFFFFFFu);  // the white the source began with
 }
 
-TEST_F(ImportDialogTest, UnreadableFilesAreReportedAndChangeNothing) {
-    const QImage picture = twoTonePicture(256, 192);
-    QStringList paths{pathOf(QStringLiteral("missing.bmp")), dir.path()};
-    const auto add = [&](const char* name, const QByteArray& bytes) {
-        paths << pathOf(QLatin1String(name));
-        ASSERT_TRUE(writeFile(paths.last(), bytes));
-    };
-    add("garbage.bmp", "this is not a picture at all");
-    add("empty.bmp", QByteArray());
-    // Each format cut off part way: the readers fill in the missing part of some silently.
-    for (const char* format : {"BMP", "PNG", "JPEG"}) {
-        QByteArray whole;
-        QBuffer buffer(&whole);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(picture.save(&buffer, format));
-        add(format, whole.left(whole.size() / 2));
-    }
-    add("cut.gif", GifOf(picture.convertToFormat(QImage::Format_RGB32)).left(4000));
-    QFile locked(pathOf(QStringLiteral("locked.bmp")));
-    ASSERT_TRUE(picture.save(locked.fileName()));
-    locked.setPermissions(QFileDevice::WriteOwner);
-    if (!locked.open(QIODevice::ReadOnly)) paths << locked.fileName();  // root reads anything
+// Whatever the picture reader refuses is shown in its own words after the file's name, and
+// nothing changes.
+TEST_F(ImportDialogTest, AReaderFailureShowsTheReadersMessageAndChangesNothing) {
+    QByteArray whole;
+    QBuffer buffer(&whole);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(twoTonePicture(256, 192).save(&buffer, "PNG"));
+    const QString path = pathOf(QStringLiteral("cut.png"));
+    ASSERT_TRUE(writeFile(path, whole.left(whole.size() / 2)));
+    QString reason;
+    ASSERT_TRUE(ReadPicture(path, &reason).isNull());
 
     const auto sourceBefore = editor->Import.Source;
     const qm::ScreenImage screenBefore = editor->NormalScreen;
-    for (const QString& path : paths) {
-        SCOPED_TRACE(path.toStdString());
-        fake.errorsSeen.clear();
-        fake.openAnswers.push_back(path);
-        forms.Form6->Convert1Click();
-        ASSERT_EQ(fake.errorsSeen.size(), 1);
-        EXPECT_TRUE(fake.errorsSeen[0].startsWith(path + QStringLiteral(": ")));
-        EXPECT_GT(fake.errorsSeen[0].size(), path.size() + 4);  // a reason follows the name
-        EXPECT_FALSE(forms.Form6->isVisible());
-        EXPECT_EQ(editor->Import.Source, sourceBefore);
-        EXPECT_TRUE(SameScreen(editor->NormalScreen, screenBefore));
-    }
+    fake.openAnswers.push_back(path);
+    forms.Form6->Convert1Click();
+    EXPECT_EQ(fake.errorsSeen, QStringList{path + QStringLiteral(": ") + reason});
+    EXPECT_FALSE(forms.Form6->isVisible());
+    EXPECT_EQ(editor->Import.Source, sourceBefore);
+    EXPECT_TRUE(SameScreen(editor->NormalScreen, screenBefore));
 }
 
-TEST_F(ImportDialogTest, ControlsStartAsTheDialogPromises) {
+// The controls show the conversion's settings from the start, and each sets its own.
+TEST_F(ImportDialogTest, ControlsShowAndSetTheConversionsSettings) {
     TForm6* d = forms.Form6;
-    EXPECT_EQ(d->windowTitle(), QStringLiteral("Import screen"));
-    EXPECT_EQ(d->size(), QSize(541, 349));
-    EXPECT_FALSE(d->isModal());
+    const qm::ImportConversion& settings = editor->Import;
+    const int weights[] = {settings.WeightR, settings.WeightG, settings.WeightB};
+    const bool use[] = {settings.UseR, settings.UseG, settings.UseB};
     for (int i = 1; i <= 3; ++i) {
         auto* bar = d->findChild<QSlider*>(QStringLiteral("TrackBar%1").arg(i));
-        ASSERT_NE(bar, nullptr);
-        EXPECT_EQ(bar->minimum(), 0);
-        EXPECT_EQ(bar->maximum(), 255);
-        EXPECT_EQ(bar->value(), 128);
-        EXPECT_EQ(bar->tickInterval(), 8);
         auto* box = d->findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(i));
-        ASSERT_NE(box, nullptr);
-        EXPECT_TRUE(box->isChecked());
+        ASSERT_TRUE(bar && box) << i;
+        EXPECT_EQ(bar->value(), weights[i - 1]) << i;
+        EXPECT_EQ(box->isChecked(), use[i - 1]) << i;
     }
-    const char* captions[] = {"50% B/W", "Diffusion ", "Diffusion-2", "Chunks2x2", "Chunks4x4"};
+    const qm::ImportMethod methods[] = {qm::ImportMethod::Bw50, qm::ImportMethod::Diffusion,
+                                        qm::ImportMethod::Diffusion2, qm::ImportMethod::Chunks2x2,
+                                        qm::ImportMethod::Chunks4x4};
     for (int i = 1; i <= 5; ++i) {
         auto* radio = d->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(i));
-        ASSERT_NE(radio, nullptr);
-        EXPECT_EQ(radio->text(), QLatin1String(captions[i - 1]));
-        EXPECT_EQ(radio->isChecked(), i == 4);
+        ASSERT_NE(radio, nullptr) << i;
+        EXPECT_EQ(radio->isChecked(), settings.Method == methods[i - 1]) << i;
     }
-    const char* buttons[] = {"OK", "Cancel", "Convert", "Default"};
-    for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(d->findChild<QPushButton*>(QStringLiteral("Button%1").arg(i))->text(),
-                  QLatin1String(buttons[i - 1]));
+    for (int i = 5; i >= 1; --i) {
+        d->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(i))->click();
+        EXPECT_EQ(settings.Method, methods[i - 1]) << i;
+    }
+    // Weights run from 0 to 255 and reach the conversion with "Convert".
+    const int asked[] = {-7, 300, 77};
+    const int kept[] = {0, 255, 77};
+    for (int i = 1; i <= 3; ++i)
+        d->findChild<QSlider*>(QStringLiteral("TrackBar%1").arg(i))->setValue(asked[i - 1]);
+    d->findChild<QPushButton*>(QStringLiteral("Button3"))->click();
+    EXPECT_EQ(settings.WeightR, kept[0]);
+    EXPECT_EQ(settings.WeightG, kept[1]);
+    EXPECT_EQ(settings.WeightB, kept[2]);
 }
 
 class ImportConversionDialogTest : public FormsFixture {

@@ -5,14 +5,20 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <span>
 
 #include "app/about/tform3.h"
 #include "app/export/tform5.h"
 #include "app/import/tform6.h"
+#include "app/main_window/menu_table.h"
+#include "app/preview/tform4.h"
 #include "app/settings/tform2.h"
 #include "app/text/tform7.h"
 #include "main_window_fixture.h"
@@ -44,72 +50,250 @@ TEST_F(MainWindowTest, StartsInNormalModeWithItsPanelAndStatusTexts) {
         EXPECT_FALSE(dialog->isVisible()) << dialog->objectName().toStdString();
 }
 
-TEST_F(MainWindowTest, MenuItemsCarryTheirCaptionsInOrder) {
-    struct Item {
-        const char* menu;
-        std::vector<const char*> captions;
-    };
-    const Item menus[] = {
-        {"File1",
-         {"New", "Load screen...", "Save screen...", "", "Import...", "Export...", "", "Exit"}},
-        {"Mode1", {"Normal screen", "GigaScreen", "FlashColor", "IFLI"}},
-        {"Options1",
-         {"Fullscreen edit", "Grid", "Clear screen", "", "Settings...", "", "Preview screen",
-          "Preview filtering", "Preview fullscreen", "", "Autosave"}},
-        {"Effects1", {"Chunking 2x2", "Chunking 4x4"}},
-        {"Window1", {"&Select", "Select &all"}},
-        {"View1", {"ToolBar", "StatusBar", "Preview Screen"}},
-        {"Help1", {"Help...", "", "About..."}},
-    };
-    for (const Item& item : menus) {
-        auto* menu = main->menuBar()->findChild<QMenu*>(QString::fromLatin1(item.menu));
-        ASSERT_NE(menu, nullptr) << item.menu;
-        const QList<QAction*> actions = menu->actions();
-        ASSERT_EQ(actions.size(), static_cast<qsizetype>(item.captions.size())) << item.menu;
-        for (std::size_t i = 0; i < item.captions.size(); ++i)
-            EXPECT_EQ(actions[i]->text(), QString::fromLatin1(item.captions[i])) << item.menu << i;
+// The menu bar against its table, entry by entry in order: the menus and items on the bar, the
+// items and separators of each menu, with their names, captions, keys and states at start.
+TEST_F(MainWindowTest, MenuBarIsItsTableInOrder) {
+    using Kind = MenuEntry::Kind;
+    const QList<QAction*> bar = main->menuBar()->actions();
+    qsizetype onBar = 0;
+    QList<QAction*> inMenu;  // the items of the menu being walked
+    qsizetype item = 0;
+    for (const MenuEntry& e : MenuTable()) {
+        SCOPED_TRACE(e.name);
+        QAction* action = nullptr;
+        if (e.kind == Kind::Menu || e.kind == Kind::BarItem) {
+            EXPECT_EQ(item, inMenu.size()) << "the menu before has more items than its entries";
+            ASSERT_LT(onBar, bar.size());
+            action = bar[onBar++];
+            QMenu* menu = action->menu();
+            ASSERT_EQ(menu != nullptr, e.kind == Kind::Menu);
+            if (menu) {
+                EXPECT_EQ(menu->objectName(), QLatin1String(e.name));
+            }
+            inMenu = menu ? menu->actions() : QList<QAction*>();
+            item = 0;
+        } else {
+            ASSERT_LT(item, inMenu.size());
+            action = inMenu[item++];
+            EXPECT_EQ(action->isSeparator(), e.kind == Kind::Separator);
+            EXPECT_EQ(action->menu(), nullptr);
+        }
+        EXPECT_EQ(action->objectName(), QLatin1String(e.name));
+        EXPECT_EQ(action->text(), QLatin1String(e.caption));
+        const QList<QKeySequence> keys =
+            *e.shortcuts ? QKeySequence::listFromString(QLatin1String(e.shortcuts))
+                         : QList<QKeySequence>();
+        EXPECT_EQ(action->shortcuts(), keys);
+        EXPECT_EQ(action->isCheckable(), e.checkable);
+        EXPECT_EQ(action->isChecked(), e.checked);
+        EXPECT_EQ(action->isVisible(), e.visible);
+        EXPECT_EQ(action->isEnabled(), e.enabled && e.visible);  // Qt disables what it hides
     }
-    QStringList topLevel;
-    for (QAction* a : main->menuBar()->actions()) topLevel << a->text();
-    EXPECT_EQ(topLevel, QStringList({"File", "Mode", "Options", "&Effects", "Magnify", "&Window",
-                                     "View", "&Undo", "&Redo", "Help"}));
+    EXPECT_EQ(item, inMenu.size());
+    EXPECT_EQ(onBar, bar.size());
 }
 
-TEST_F(MainWindowTest, HiddenDisabledAndTickedItemsAtStart) {
-    EXPECT_FALSE(action("FlashColor1")->isVisible());
-    EXPECT_FALSE(action("View1")->isVisible());
-    EXPECT_FALSE(action("Window1")->isEnabled());
-    EXPECT_FALSE(action("ToolBar2")->isVisible());
-    EXPECT_TRUE(action("ToolBar2")->isChecked());
-    EXPECT_TRUE(action("StatusBar2")->isChecked());
-    EXPECT_TRUE(action("PreviewScreen1")->isChecked());
-    // Magnify, Undo and Redo act on click: they have no menu below them.
-    for (const char* name : {"Magnify2", "Undo1", "Redo1"})
-        EXPECT_EQ(action(name)->menu(), nullptr);
-    EXPECT_EQ(action("Undo1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
-    EXPECT_EQ(action("Redo1")->shortcuts(),
-              QList<QKeySequence>({QKeySequence(QStringLiteral("Ctrl+A")),
-                                   QKeySequence(QStringLiteral("Ctrl+Y")),
-                                   QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+// What running one command leaves for a test to see.
+struct Mark {
+    std::function<void()> prepare;  // sets up what the command's mark shows against
+    std::function<bool()> left;     // whether the command ran
+    std::function<void()> tidy;     // closes what the command opened
+};
+
+// Marks of the window's commands, one per menu item with a handler; the toolbar shares some.
+class CommandTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    }
+    void TearDown() override {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        MainWindowTest::TearDown();
+    }
+    // A question, answered Cancel.
+    Mark asks(const char* caption) {
+        return {[this] {
+                    fake.okCancelAnswers.push_back(false);
+                    count = fake.captionsSeen.size();
+                },
+                [this, caption] {
+                    return fake.captionsSeen.size() == count + 1 &&
+                           fake.captionsSeen.last() == QLatin1String(caption);
+                },
+                {}};
+    }
+    // A file dialog, cancelled.
+    Mark asksForAFile(std::function<bool(const QString& filter)> filterIs) {
+        return {[this] { count = fake.filtersSeen.size(); },
+                [this, filterIs] {
+                    return fake.filtersSeen.size() == count + 1 &&
+                           filterIs(fake.filtersSeen.last());
+                },
+                {}};
+    }
+    Mark shows(QWidget* window) {
+        return {[window] { window->hide(); }, [window] { return window->isVisible(); },
+                [window] { window->hide(); }};
+    }
+    Mark changes(std::function<qsizetype()> state) {
+        return {[this, state] { count = state(); }, [this, state] { return state() != count; }, {}};
+    }
+    Mark switchesTo(qm::EditMode mode) {
+        return {[this, mode] {
+                    editor->SetEditMode(mode == qm::EditMode::Giga ? qm::EditMode::Ifli
+                                                                   : qm::EditMode::Giga);
+                },
+                [this, mode] { return editor->EditMode == mode; },
+                {}};
+    }
+    Mark stepsUndo(int by) {
+        return {[this] {
+                    for (int ink : {2, 4, 6}) {
+                        editor->NormalPen.Ink = ink;
+                        editor->New1Click(true);
+                        editor->TakeSnapshot();
+                    }
+                    editor->Undo1Click();
+                    count = editor->UndoCount();
+                },
+                [this, by] { return editor->UndoCount() == count + by; },
+                {}};
+    }
+    Mark popsUp(const char* popup) {
+        QMenu* menu = main->findChild<QMenu*>(QLatin1String(popup));
+        return {{}, [menu] { return menu->isVisible(); }, [menu] { menu->hide(); }};
+    }
+
+    // Runs the command and checks that it left its mark.
+    void expectReached(const char* what, const std::function<void()>& run, const Mark& mark) {
+        SCOPED_TRACE(what);
+        if (mark.prepare) mark.prepare();
+        ASSERT_FALSE(mark.left()) << "marked before it ran";
+        run();
+        EXPECT_TRUE(mark.left());
+        if (mark.tidy) mark.tidy();
+    }
+
+    qsizetype count = 0;
+    UrlCatcher catcher;
+};
+
+// Each menu item's handler runs when the item is chosen. (Select's is a placeholder that does
+// nothing to see.)
+TEST_F(CommandTest, ChoosingAMenuItemRunsItsHandler) {
+    const auto loadFilter = [this](const QString& f) { return f == editor->LoadFilter(); };
+    const std::pair<const char*, Mark> items[] = {
+        {"New1", asks("New file")},
+        {"Loadscreen1", asksForAFile(loadFilter)},
+        {"Savescreen1",
+         asksForAFile([this](const QString& f) { return f == editor->SaveFilter(); })},
+        {"Convert1", asksForAFile([](const QString& f) { return f == TForm6::OpenFilter(); })},
+        {"Export1", shows(forms.Form5)},
+        {"Exit1", asks("Exit...")},
+        {"Normalscreen1", switchesTo(qm::EditMode::Normal)},
+        {"GigaScreen1", switchesTo(qm::EditMode::Giga)},
+        {"FlashColor1", switchesTo(qm::EditMode::Flash)},
+        {"IFLI1", switchesTo(qm::EditMode::Ifli)},
+        {"Fullscreenedit1", changes([this] { return main->windowOptions().FullscreenEdit; })},
+        {"Grid1", changes([this] { return editor->GridOn != 0; })},
+        {"Clearscreen1", asks("Clear screen")},
+        {"Colorsettings1", shows(forms.Form2)},
+        {"Preview1", shows(forms.Form4)},
+        {"Previewfiltering1", changes([this] { return main->windowOptions().PreviewFiltering; })},
+        {"Previewfullscreen1", changes([this] { return main->windowOptions().PreviewFullscreen; })},
+        {"Autosave1", changes([this] { return editor->Autosave != 0; })},
+        {"UC1", changes([this] { return editor->NormalUndo.Count; })},
+        {"Chunking4x41", changes([this] { return editor->NormalUndo.Count; })},
+        {"Magnify2", popsUp("PopupMenu1")},
+        {"StatusBar2", changes([this] { return main->statusBar()->isHidden(); })},
+        {"PreviewScreen1", changes([this] { return control("Panel1")->isHidden(); })},
+        {"Undo1", stepsUndo(-1)},
+        {"Redo1", stepsUndo(+1)},
+        {"Help2", changes([this] { return catcher.seen.size(); })},
+        {"About1", shows(forms.Form3)},
+    };
+    const std::span<const MenuEntry> table = MenuTable();
+    for (const auto& [name, mark] : items) {
+        const auto entry = std::find_if(table.begin(), table.end(), [name](const MenuEntry& e) {
+            return std::strcmp(e.name, name) == 0;
+        });
+        ASSERT_NE(entry, table.end()) << name;
+        EXPECT_NE(entry->handler, nullptr) << name;
+        expectReached(
+            name, [this, name] { action(name)->trigger(); }, mark);
+    }
 }
 
-TEST_F(MainWindowTest, ToolbarButtonsInOrderWithTheirHints) {
-    const std::pair<const char*, const char*> buttons[] = {
-        {"BitBtn8", "New file"}, {"SpeedButton1", "Load file"}, {"SpeedButton2", "Save file"},
-        {"SpeedButton3", ""},    {"SpeedButton4", ""},          {"SpeedButton5", ""},
-        {"SpeedButton6", ""},    {"SpeedButton7", ""}};
+// The toolbar's buttons, in their order, run the commands of their menu items.
+TEST_F(CommandTest, ToolbarButtonsRunTheirCommands) {
+    const struct {
+        const char* name;
+        const char* hint;
+        Mark mark;
+    } buttons[] = {
+        {"BitBtn8", "New file", asks("New file")},
+        {"SpeedButton1", "Load file",
+         asksForAFile([this](const QString& f) { return f == editor->LoadFilter(); })},
+        {"SpeedButton2", "Save file",
+         asksForAFile([this](const QString& f) { return f == editor->SaveFilter(); })},
+        {"SpeedButton3", "", stepsUndo(-1)},
+        {"SpeedButton4", "", stepsUndo(+1)},
+        {"SpeedButton5", "", changes([this] { return main->windowOptions().FullscreenEdit; })},
+        {"SpeedButton6", "", changes([this] { return editor->GridOn != 0; })},
+        {"SpeedButton7", "", popsUp("PopupMenu1")},
+    };
     int lastX = -1;
-    for (const auto& [name, hint] : buttons) {
-        auto* b = control<QToolButton>(name);
-        ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->toolTip(), QString::fromLatin1(hint)) << name;
-        EXPECT_GT(b->x(), lastX) << name;
-        lastX = b->x();
+    for (const auto& b : buttons) {
+        auto* button = control<QToolButton>(b.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->toolTip(), QString::fromLatin1(b.hint)) << b.name;
+        EXPECT_GT(button->x(), lastX) << b.name;
+        lastX = button->x();
+        expectReached(
+            b.name, [button] { button->click(); }, b.mark);
     }
     EXPECT_EQ(control<QPushButton>("BitBtn1")->text(), QStringLiteral("A"));
     EXPECT_TRUE(control<QPushButton>("BitBtn1")->font().bold());
     EXPECT_TRUE(control<QPushButton>("BitBtn1")->font().underline());
     EXPECT_FALSE(control<QPushButton>("BitBtn2")->isEnabled());
+}
+
+TEST_F(MainWindowTest, ModeMenuShowsTheModesPanelAndKeepsEachModesPen) {
+    editor->NormalPen.Ink = 3;
+    struct Step {
+        const char* item;
+        const char* panel;
+        qm::EditMode mode;
+        const char* document;
+    };
+    const Step steps[] = {
+        {"GigaScreen1", "ScrollBox3", qm::EditMode::Giga, "ZX Spectrum GigaScreen file"},
+        {"IFLI1", "ScrollBox5", qm::EditMode::Ifli, "ZX Spectrum IFLI screen file"},
+        {"Normalscreen1", "ScrollBox2", qm::EditMode::Normal, "ZX Spectrum screen file"}};
+    for (const Step& s : steps) {
+        action(s.item)->trigger();
+        EXPECT_EQ(editor->EditMode, s.mode);
+        EXPECT_TRUE(action(s.item)->isChecked());
+        for (const char* panel : {"ScrollBox2", "ScrollBox3", "ScrollBox4", "ScrollBox5"})
+            EXPECT_EQ(control(panel)->isHidden(), std::strcmp(panel, s.panel) != 0) << panel;
+        EXPECT_EQ(status(0), QString::fromLatin1(s.document));
+    }
+    EXPECT_EQ(editor->NormalPen.Ink, 3);
+}
+
+// A work folder that is not there holds no palette.dat: the window opens with the default one.
+TEST(MainWindowStartTest, OpensOverAWorkFolderThatIsNotThere) {
+    FakePrompts fake;
+    ScopedPrompts scoped(fake);
+    qm::Editor editor("/nonexistent-dir");
+    AppForms forms = CreateForms(editor);
+    std::unique_ptr<TForm1> main(forms.Form1);
+    main->start();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Quillmark"));
+    EXPECT_EQ(editor.Palette.Entries, qm::DefaultPalette().Entries);
+    EXPECT_TRUE(fake.errorsSeen.isEmpty());
 }
 
 // ---- File commands ----

@@ -16,6 +16,15 @@ namespace {
 
 using qm::platform::Desktop;
 
+qm::test::BmpFile readBmp(const QString& path) {
+    return qm::test::ReadBmpFile(QFile::encodeName(path).toStdString());
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 class WallpaperTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -49,13 +58,13 @@ TEST_F(WallpaperTest, SavesTheWholeCaptureAsABitmapInANewFolder) {
     const QString path = dir.filePath(QStringLiteral("new folder/deeper/screen.bmp"));
     const auto outcome = qm::platform::MakeWallpaper(capture, path, Desktop::Kde, runner);
     EXPECT_TRUE(outcome.Saved);
-    const BmpFile bmp = ReadBmpFile(path);
-    ASSERT_EQ(bmp.error, QString());
+    const qm::test::BmpFile bmp = readBmp(path);
+    ASSERT_EQ(bmp.error, "");
     EXPECT_EQ(bmp.width, 320);
-    EXPECT_EQ(std::abs(bmp.height), 200);
-    EXPECT_EQ(bmp.at(0, 0), 0xFF0000u);
-    EXPECT_EQ(bmp.at(319, 199), 0x0000FFu);
-    EXPECT_EQ(bmp.at(100, 100), 0x0A141Eu);
+    EXPECT_EQ(bmp.height, 200);
+    EXPECT_EQ(bmp.At(0, 0), 0xFF0000u);
+    EXPECT_EQ(bmp.At(319, 199), 0x0000FFu);
+    EXPECT_EQ(bmp.At(100, 100), 0x0A141Eu);
     // Nothing but the picture is left in the folder.
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("new folder/deeper"))).entryList(QDir::Files),
               QStringList{QStringLiteral("screen.bmp")});
@@ -152,6 +161,7 @@ TEST_F(WallpaperTest, FailedSaveLeavesTheDesktopAlone) {
     plain.close();
     const QString old = dir.filePath(QStringLiteral("old.bmp"));
     ASSERT_TRUE(capture.save(old));
+    const QByteArray oldBytes = contentsOf(old);
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("a folder.bmp"))));
     const struct {
         QString path;
@@ -171,7 +181,7 @@ TEST_F(WallpaperTest, FailedSaveLeavesTheDesktopAlone) {
         EXPECT_GT(outcome.Message.size(), c.path.size() + 4);
         EXPECT_TRUE(runner.runs.isEmpty());
     }
-    EXPECT_EQ(ReadBmpFile(old).width, 320);  // the old file is as it was
+    EXPECT_EQ(contentsOf(old), oldBytes);  // the old file is as it was
 }
 
 // The real runner starts the program itself: what would be shell syntax arrives as it stands.

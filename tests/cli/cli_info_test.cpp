@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "../core/temp_dir.h"
-#include "cli/cli.h"
+#include "cli_run.h"
+#include "file_bytes.h"
+#include "temp_dir.h"
 
 namespace {
 
 int Info(const std::vector<std::string>& args, std::string& out, std::string& err) {
-    std::ostringstream o, e;
     std::vector<std::string> all{"info"};
     all.insert(all.end(), args.begin(), args.end());
-    const int status = qm::cli::Run(all, o, e);
-    out = o.str(), err = e.str();
-    return status;
+    const qm::test::CliResult r = qm::test::RunCli(all);
+    out = r.out, err = r.err;
+    return r.status;
 }
 
 TEST(InfoTest, FormatBytesAndIfliLines) {

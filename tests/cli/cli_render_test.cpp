@@ -1,27 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <sstream>
 
-#include "../core/bmp_reader.h"
-#include "../core/temp_dir.h"
-#include "cli/cli.h"
+#include "bmp_reader.h"
+#include "cli_run.h"
+#include "file_bytes.h"
+#include "screen_byte.h"
+#include "temp_dir.h"
 
 namespace {
 
+using qm::test::BmpFile;
 using qm::test::Bytes;
-using qm::test::ReadBmp;
-
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-Result Cli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = qm::cli::Run(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using qm::test::CliResult;
+using qm::test::ReadBmpFile;
+using qm::test::RunCli;
 
 const std::uint32_t DefaultRgb[16] = {0x000000, 0x000099, 0x990000, 0x990099, 0x009900, 0x009999,
                                       0x999900, 0x999999, 0x000000, 0x0000AA, 0xBB0000, 0xCC00CC,
@@ -34,7 +27,7 @@ struct Model {
 
     std::uint32_t Own(int screen, int x, int y) const {
         const std::size_t base = std::size_t(screen) * 6912;
-        const int byte = file[base + (y >> 6) * 2048 + (y & 7) * 256 + ((y >> 3) & 7) * 32 + x / 8];
+        const int byte = file[base + qm::test::ScreenByte(x, y)];
         const int attr = file[base + 6144 + (y / 8) * 32 + x / 8];
         const int bit = byte >> (7 - x % 8) & 1;
         return rgb[((attr >> 6) & 1) * 8 + (bit ? attr & 7 : (attr >> 3) & 7)];
@@ -109,9 +102,10 @@ TEST_F(RenderTest, PicturesMatchTheModel) {
         model.file = qm::test::ReadBytes(Screen(c.file, c.size, seed++));
         std::vector<std::string> args{"render", dir / c.file, "-o", dir / "out.bmp"};
         args.insert(args.end(), c.options.begin(), c.options.end());
-        const Result r = Cli(args);
+        const CliResult r = RunCli(args);
         ASSERT_EQ(r.status, 0) << r.err;
-        const ReadBmp bmp(qm::test::ReadBytes(dir / "out.bmp"));
+        const BmpFile bmp = ReadBmpFile(dir / "out.bmp");
+        ASSERT_EQ(bmp.error, "");
         EXPECT_EQ(bmp.bits, 24);
         ExpectPicture(bmp.rgb, model, c.kind, c.preview, c.hide1, c.hide2, c.grid);
     }
@@ -123,24 +117,27 @@ TEST_F(RenderTest, PaletteFileColoursThePicture) {
     Model model{{}, qm::test::ReadBytes(Screen("a.gsc", 13824, 6))};
     for (int i = 0; i < 16; ++i)  // TColor is red first: 0xRRGGBB takes the bytes in reverse
         model.rgb[i] = palette[4 * i] << 16 | palette[4 * i + 1] << 8 | palette[4 * i + 2];
-    const Result r = Cli({"render", dir / "a.gsc", "-o", dir / "out.bmp", "--palette",
-                          dir / "palette.dat", "--hide", "2"});
+    const CliResult r = RunCli({"render", dir / "a.gsc", "-o", dir / "out.bmp", "--palette",
+                                dir / "palette.dat", "--hide", "2"});
     ASSERT_EQ(r.status, 0) << r.err;
-    ExpectPicture(ReadBmp(qm::test::ReadBytes(dir / "out.bmp")).rgb, model, 'g', false, false, true,
-                  false);
+    const BmpFile bmp = ReadBmpFile(dir / "out.bmp");
+    ASSERT_EQ(bmp.error, "");
+    ExpectPicture(bmp.rgb, model, 'g', false, false, true, false);
 }
 
 TEST_F(RenderTest, DepthsAndPng) {
     Model model{{}, qm::test::ReadBytes(Screen("a.icr", 14080, 7))};
     std::copy(std::begin(DefaultRgb), std::end(DefaultRgb), model.rgb);
     for (const char* depth : {"8", "16", "24", "32"}) {
-        ASSERT_EQ(Cli({"render", dir / "a.icr", "-o", dir / "out.bmp", "--depth", depth}).status,
+        ASSERT_EQ(RunCli({"render", dir / "a.icr", "-o", dir / "out.bmp", "--depth", depth}).status,
                   0);
-        const ReadBmp bmp(qm::test::ReadBytes(dir / "out.bmp"));
+        const BmpFile bmp = ReadBmpFile(dir / "out.bmp");
+        ASSERT_EQ(bmp.error, "");
         EXPECT_EQ(bmp.bits, std::stoi(depth));
         if (bmp.bits != 16) ExpectPicture(bmp.rgb, model, 'i', false, false, false, false);
     }
-    ASSERT_EQ(Cli({"render", dir / "a.icr", "-o", dir / "out.PNG", "--view", "preview"}).status, 0);
+    ASSERT_EQ(RunCli({"render", dir / "a.icr", "-o", dir / "out.PNG", "--view", "preview"}).status,
+              0);
     QImage png(QString::fromStdString(dir / "out.PNG"));
     ASSERT_EQ(png.width(), 256);
     ASSERT_EQ(png.height(), 192);
@@ -159,8 +156,9 @@ TEST_F(RenderTest, EnlargedPreview) {
         std::vector<std::string> args{"render", dir / "a.gsc", "-o",       dir / "big.bmp",
                                       "--hide", "both",        "--enlarge"};
         if (filter) args.push_back("--filter");
-        ASSERT_EQ(Cli(args).status, 0);
-        const ReadBmp bmp(qm::test::ReadBytes(dir / "big.bmp"));
+        ASSERT_EQ(RunCli(args).status, 0);
+        const BmpFile bmp = ReadBmpFile(dir / "big.bmp");
+        ASSERT_EQ(bmp.error, "");
         ASSERT_EQ(bmp.width, 512);
         ASSERT_EQ(bmp.height, 384);
         for (int y = 0; y < 192; ++y)
@@ -202,7 +200,7 @@ TEST_F(RenderTest, FileErrorsWriteNothing) {
     for (const Case& c : cases) {
         std::vector<std::string> args{"render"};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        const Result r = Cli(args);
+        const CliResult r = RunCli(args);
         EXPECT_EQ(r.status, 1) << c.file;
         EXPECT_NE(r.err.find(c.file + ": " + c.reason), std::string::npos) << r.err;
         EXPECT_EQ(dir.Names(), before);
@@ -230,7 +228,7 @@ TEST_F(RenderTest, UsageErrors) {
         {"draw", in},
     };
     for (const auto& args : cases) {
-        const Result r = Cli(args);
+        const CliResult r = RunCli(args);
         EXPECT_EQ(r.status, 2) << args.size() << " " << args.back();
         EXPECT_NE(r.err.find("usage"), std::string::npos);
     }

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include "cli_run.h"
 
 namespace {
 
 TEST(CliTest, NoArgumentsIsAUsageError) {
-    std::ostringstream out, err;
-    EXPECT_EQ(qm::cli::Run({}, out, err), 2);
-    EXPECT_NE(err.str().find("usage"), std::string::npos);
+    const qm::test::CliResult r = qm::test::RunCli({});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("usage"), std::string::npos);
 }
 
 }  // namespace

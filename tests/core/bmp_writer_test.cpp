@@ -5,11 +5,13 @@
 #include <set>
 
 #include "bmp_reader.h"
+#include "file_bytes.h"
 #include "temp_dir.h"
 
 namespace qm {
 namespace {
 
+using test::BmpFile;
 using test::Bytes;
 using test::ReadBmp;
 
@@ -38,12 +40,13 @@ TEST(BmpWriterTest, EveryDepthReadsBackAsThePicture) {
         const std::string path = dir / (std::to_string(bits) + "bits.bmp");
         ASSERT_TRUE(WriteBmp(path, *picture, bits).ok);
         const Bytes file = test::ReadBytes(path);
-        const ReadBmp bmp(file);
+        const BmpFile bmp = ReadBmp(file);
+        ASSERT_EQ(bmp.error, "");
         EXPECT_EQ(bmp.width, 256);
         EXPECT_EQ(bmp.height, 192);
         EXPECT_EQ(bmp.planes, 1);
         EXPECT_EQ(bmp.bits, bits);
-        EXPECT_EQ(bmp.compression, 0);
+        EXPECT_EQ(bmp.compression, 0u);
         EXPECT_EQ(bmp.fileSize, file.size());
         const std::uint32_t table = bits == 8 ? 4 * std::uint32_t(colours.size()) : 0;
         EXPECT_EQ(bmp.offset, 54 + table);
@@ -71,7 +74,8 @@ TEST(BmpWriterTest, RowsArePaddedToFourBytes) {
     // Bottom row first: blue, green, red per pixel, then three bytes of padding.
     EXPECT_EQ(Bytes(file.begin() + 54, file.begin() + 66),
               (Bytes{0x0C, 0x0B, 0x0A, 0x0F, 0x0E, 0x0D, 0x12, 0x11, 0x10, 0, 0, 0}));
-    const ReadBmp bmp(file);
+    const BmpFile bmp = ReadBmp(file);
+    ASSERT_EQ(bmp.error, "");
     EXPECT_EQ(bmp.rgb[0], 0x010203u);
     EXPECT_EQ(bmp.rgb[5], 0x101112u);
 }

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/screen/screen_address.h"
 #include "core/screen/unpack_commit.h"
-#include "editor_in_temp_dir.h"
+#include "editor_fixture.h"
 
 namespace qm {
 namespace {
@@ -37,46 +38,46 @@ using LoadScreenTest = test::EditorTest;
 TEST_F(LoadScreenTest, FailedLoadChangesNothing) {
     std::filesystem::create_directory(dir / "folder");
     for (const ModeFiles& m : AllModes) {
-        e().SetEditMode(m.mode);
-        ASSERT_TRUE(e().Loadscreen1Click(RandomFile("first", m.readCount, ModeIndex(m.mode))));
-        e().TakeChanges();
-        const Bytes image = m.image(e());
-        const auto edit = e().EditPicture;
-        const auto preview = e().PreviewPicture;
+        e->SetEditMode(m.mode);
+        ASSERT_TRUE(e->Loadscreen1Click(RandomFile("first", m.readCount, ModeIndex(m.mode))));
+        e->TakeChanges();
+        const Bytes image = m.image(*e);
+        const auto edit = e->EditPicture;
+        const auto preview = e->PreviewPicture;
         const std::pair<std::string, std::string> cases[] = {
             {RandomFile("short", m.readCount - 1, 9), "Read beyond end of file"},
             {RandomFile("empty", 0, 9), "Read beyond end of file"},
             {dir / "missing", "File not found"},
             {dir / "folder", "Is a folder, not a file"}};
         for (const auto& [path, reason] : cases) {
-            EXPECT_FALSE(e().Loadscreen1Click(path)) << m.mode << " " << path;
-            const EditorChanges changes = e().TakeChanges();
+            EXPECT_FALSE(e->Loadscreen1Click(path)) << m.mode << " " << path;
+            const EditorChanges changes = e->TakeChanges();
             EXPECT_EQ(changes.Messages, std::vector<std::string>{path + ": " + reason});
             EXPECT_FALSE(changes.FullRender);
             EXPECT_FALSE(changes.Name);
-            EXPECT_EQ(m.image(e()), image) << m.mode << " " << path;
-            EXPECT_EQ(m.name(e()), dir / "first");
-            EXPECT_EQ(e().DocumentName(), dir / "first");
-            EXPECT_EQ(e().EditPicture.Pixels, edit.Pixels);
-            EXPECT_EQ(e().PreviewPicture.Pixels, preview.Pixels);
+            EXPECT_EQ(m.image(*e), image) << m.mode << " " << path;
+            EXPECT_EQ(m.name(*e), dir / "first");
+            EXPECT_EQ(e->DocumentName(), dir / "first");
+            EXPECT_EQ(e->EditPicture.Pixels, edit.Pixels);
+            EXPECT_EQ(e->PreviewPicture.Pixels, preview.Pixels);
         }
     }
 }
 
 TEST_F(LoadScreenTest, LongFilesLoadTheirFirstBytes) {
     for (const ModeFiles& m : AllModes) {
-        e().SetEditMode(m.mode);
-        const Bytes before = m.image(e());
+        e->SetEditMode(m.mode);
+        const Bytes before = m.image(*e);
         const std::string path = RandomFile("long", m.readCount + 100, 20 + ModeIndex(m.mode));
-        ASSERT_TRUE(e().Loadscreen1Click(path));
+        ASSERT_TRUE(e->Loadscreen1Click(path));
         const Bytes file = test::ReadBytes(path);
-        const Bytes image = m.image(e());
+        const Bytes image = m.image(*e);
         EXPECT_TRUE(std::equal(image.begin(), image.begin() + m.readCount, file.begin()));
         // The IFLI trailer is never read: it keeps what was there.
         EXPECT_TRUE(
             std::equal(image.begin() + m.readCount, image.end(), before.begin() + m.readCount));
-        EXPECT_EQ(m.name(e()), path);
-        EXPECT_TRUE(e().TakeChanges().FullRender);
+        EXPECT_EQ(m.name(*e), path);
+        EXPECT_TRUE(e->TakeChanges().FullRender);
     }
 }
 
@@ -85,70 +86,71 @@ TEST_F(LoadScreenTest, LoadUnpacksSoTheViewsShowTheFile) {
     s.Bitmap[0] = 0x80;                   // pixel (0, 0) ink
     s.Attributes[0] = 0x80 | 0x40 | 0x3;  // flash, bright, ink magenta, paper black
     test::WriteBytes(dir / "a.scr", BytesOf(s));
-    ASSERT_TRUE(e().Loadscreen1Click(dir / "a.scr"));
-    EXPECT_EQ(e().NormalPlanes.AttrPlane[0], 0x43);
-    EXPECT_EQ(e().PreviewPicture.ColourAt(0, 0), 0xCC00CCu);
-    EXPECT_EQ(e().EditPicture.ColourAt(1, 0), 0u);
+    ASSERT_TRUE(e->Loadscreen1Click(dir / "a.scr"));
+    EXPECT_EQ(e->NormalPlanes.AttrPlane[0], 0x43);
+    EXPECT_EQ(e->PreviewPicture.ColourAt(0, 0), 0xCC00CCu);
+    EXPECT_EQ(e->EditPicture.ColourAt(1, 0), 0u);
 }
 
 TEST_F(LoadScreenTest, IfliWithoutTrailerLoadsAndZeroMaskIsInterlace) {
-    e().SetEditMode(EditMode::Ifli);
-    e().LineMask.fill(MaskScreen1);
+    e->SetEditMode(EditMode::Ifli);
+    e->LineMask.fill(MaskScreen1);
     Bytes file = test::RandomBytes(14016, 3);
     std::fill(file.begin() + 13824, file.end(), 0);
     test::WriteBytes(dir / "a.icr", file);
-    ASSERT_TRUE(e().Loadscreen1Click(dir / "a.icr"));
-    for (int y = 0; y < ScreenHeight; ++y) ASSERT_EQ(e().LineMask[y], MaskInterlace) << y;
+    ASSERT_TRUE(e->Loadscreen1Click(dir / "a.icr"));
+    for (int y = 0; y < ScreenHeight; ++y) ASSERT_EQ(e->LineMask[y], MaskInterlace) << y;
 }
 
 TEST_F(LoadScreenTest, CancelOnlyRefreshes) {
-    Scribble(e().NormalPlanes, 3, 3, 7);
-    const Bytes image = BytesOf(e().NormalScreen);
-    EXPECT_TRUE(e().Loadscreen1Click(std::nullopt));
-    EXPECT_TRUE(e().TakeChanges().FullRender);
-    EXPECT_EQ(BytesOf(e().NormalScreen), image);
-    EXPECT_EQ(e().NormalPlanes.PixelPlane[3 * 256 + 3], 1);
-    EXPECT_EQ(e().NormalFileName, "ZX Spectrum screen file");
+    Scribble(e->NormalPlanes, 3, 3, 7);
+    const Bytes image = BytesOf(e->NormalScreen);
+    EXPECT_TRUE(e->Loadscreen1Click(std::nullopt));
+    EXPECT_TRUE(e->TakeChanges().FullRender);
+    EXPECT_EQ(BytesOf(e->NormalScreen), image);
+    EXPECT_EQ(e->NormalPlanes.PixelPlane[3 * 256 + 3], 1);
+    EXPECT_EQ(e->NormalFileName, "ZX Spectrum screen file");
 }
 
 using SaveScreenTest = test::EditorTest;
 
 TEST_F(SaveScreenTest, NormalRoundTripClearsOnlyTheFlashBit) {
     const Bytes original = test::ReadBytes(RandomFile("in.scr", 6912, 4));
-    ASSERT_TRUE(e().Loadscreen1Click(dir / "in.scr"));
-    ASSERT_TRUE(e().Savescreen1Click(dir / "out.scr"));
+    ASSERT_TRUE(e->Loadscreen1Click(dir / "in.scr"));
+    ASSERT_TRUE(e->Savescreen1Click(dir / "out.scr"));
     Bytes expected = original;
     for (int i = 6144; i < 6912; ++i) expected[i] &= 0x7F;
     EXPECT_EQ(test::ReadBytes(dir / "out.scr"), expected);
-    EXPECT_EQ(e().NormalFileName, dir / "out.scr");
-    EXPECT_TRUE(e().TakeChanges().FullRender);
+    EXPECT_EQ(e->NormalFileName, dir / "out.scr");
+    EXPECT_TRUE(e->TakeChanges().FullRender);
 }
 
 TEST_F(SaveScreenTest, EachModeWritesItsWholeImage) {
     for (const ModeFiles& m : AllModes) {
-        e().SetEditMode(m.mode);
+        e->SetEditMode(m.mode);
         const std::string in = "in" + std::to_string(ModeIndex(m.mode));
-        ASSERT_TRUE(e().Loadscreen1Click(RandomFile(in, m.readCount, 30 + ModeIndex(m.mode))));
+        ASSERT_TRUE(e->Loadscreen1Click(RandomFile(in, m.readCount, 30 + ModeIndex(m.mode))));
         const std::string out = dir / ("out" + std::to_string(ModeIndex(m.mode)));
-        ASSERT_TRUE(e().Savescreen1Click(out));
-        EXPECT_EQ(test::ReadBytes(out), m.image(e())) << m.mode;
+        ASSERT_TRUE(e->Savescreen1Click(out));
+        EXPECT_EQ(test::ReadBytes(out), m.image(*e)) << m.mode;
         EXPECT_EQ(test::ReadBytes(out).size(), m.writeCount);
-        EXPECT_EQ(m.name(e()), out);
+        EXPECT_EQ(m.name(*e), out);
     }
     // FlashColor is raw bytes: even the flash bits come back.
     EXPECT_EQ(test::ReadBytes(dir / "out2"), test::ReadBytes(dir / "in2"));
 }
 
 TEST_F(SaveScreenTest, IfliAlwaysEndsInTheTrailer) {
-    e().SetEditMode(EditMode::Ifli);
+    e->SetEditMode(EditMode::Ifli);
     Bytes file = test::RandomBytes(14080, 5);
     test::WriteBytes(dir / "in.icr", file);
-    ASSERT_TRUE(e().Loadscreen1Click(dir / "in.icr"));
-    ASSERT_TRUE(e().Savescreen1Click(dir / "out.icr"));
+    ASSERT_TRUE(e->Loadscreen1Click(dir / "in.icr"));
+    ASSERT_TRUE(e->Savescreen1Click(dir / "out.icr"));
     const Bytes out = test::ReadBytes(dir / "out.icr");
     ASSERT_EQ(out.size(), 14080u);
     EXPECT_EQ(out[14016], 0);
     EXPECT_EQ(std::string(out.begin() + 14017, out.end()), std::string(IfliIdentification, 63));
+    EXPECT_EQ(std::count(out.begin() + 14017, out.end(), 0), 0);  // all 63 bytes are text
     // The mask goes back as the line mask reads it: low two bits, 0 as interlace.
     for (int i = 13824; i < 14016; ++i) {
         const int v = file[i] & 3;
@@ -157,8 +159,8 @@ TEST_F(SaveScreenTest, IfliAlwaysEndsInTheTrailer) {
 }
 
 TEST_F(SaveScreenTest, SaveCommitsTheStrokes) {
-    Scribble(e().NormalPlanes, 0, 0, 0x42);
-    ASSERT_TRUE(e().Savescreen1Click(dir / "out.scr"));
+    Scribble(e->NormalPlanes, 0, 0, 0x42);
+    ASSERT_TRUE(e->Savescreen1Click(dir / "out.scr"));
     const Bytes out = test::ReadBytes(dir / "out.scr");
     EXPECT_EQ(out[0], 0x80);
     EXPECT_EQ(out[6144], 0x42);
@@ -167,30 +169,267 @@ TEST_F(SaveScreenTest, SaveCommitsTheStrokes) {
 TEST_F(SaveScreenTest, FailedSaveKeepsTheOldFileAndTheViews) {
     std::filesystem::create_directory(dir / "folder");
     const std::string missing = dir / "nowhere/out.scr";
-    EXPECT_FALSE(e().Savescreen1Click(missing));
-    EXPECT_EQ(e().TakeChanges().Messages, std::vector<std::string>{missing + ": Path not found"});
-    EXPECT_FALSE(e().Savescreen1Click(dir / "folder"));
-    const EditorChanges changes = e().TakeChanges();
+    EXPECT_FALSE(e->Savescreen1Click(missing));
+    EXPECT_EQ(e->TakeChanges().Messages, std::vector<std::string>{missing + ": Path not found"});
+    EXPECT_FALSE(e->Savescreen1Click(dir / "folder"));
+    const EditorChanges changes = e->TakeChanges();
     EXPECT_EQ(changes.Messages.size(), 1u);
     EXPECT_FALSE(changes.FullRender);
     EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
 }
 
 TEST_F(SaveScreenTest, ExistingFileIsReplacedAndPresetIsTheDocumentName) {
-    EXPECT_EQ(e().DocumentName(), "ZX Spectrum screen file");
-    EXPECT_STREQ(e().SaveFilter(), "ZX Spectrum screen file (*.scr)|*.scr");
+    EXPECT_EQ(e->DocumentName(), "ZX Spectrum screen file");
+    EXPECT_STREQ(e->SaveFilter(), "ZX Spectrum screen file (*.scr)|*.scr");
     RandomFile("old.scr", 9000, 6);
-    ASSERT_TRUE(e().Savescreen1Click(dir / "old.scr"));
-    EXPECT_EQ(test::ReadBytes(dir / "old.scr"), BytesOf(e().NormalScreen));
-    EXPECT_EQ(e().DocumentName(), dir / "old.scr");
+    ASSERT_TRUE(e->Savescreen1Click(dir / "old.scr"));
+    EXPECT_EQ(test::ReadBytes(dir / "old.scr"), BytesOf(e->NormalScreen));
+    EXPECT_EQ(e->DocumentName(), dir / "old.scr");
 }
 
 TEST_F(SaveScreenTest, CancelWritesNothing) {
-    e().Autosave1Click();  // off, so the folder shows every file written
-    EXPECT_TRUE(e().Savescreen1Click(std::nullopt));
+    e->Autosave1Click();  // off, so the folder shows every file written
+    EXPECT_TRUE(e->Savescreen1Click(std::nullopt));
     EXPECT_TRUE(dir.Names().empty());
-    EXPECT_EQ(e().NormalFileName, "ZX Spectrum screen file");
-    EXPECT_TRUE(e().TakeChanges().FullRender);
+    EXPECT_EQ(e->NormalFileName, "ZX Spectrum screen file");
+    EXPECT_TRUE(e->TakeChanges().FullRender);
+}
+
+// The per-half commands of both two-screen panels.
+struct Half {
+    EditMode mode;
+    int screen;
+    PenId pen;
+    ScreenImage& (*image)(Editor&, int screen);
+    ScreenPlanes& (*planes)(Editor&, int screen);
+    const char* autosave;
+};
+
+ScreenImage& GigaHalf(Editor& e, int s) {
+    return s == 1 ? e.GigaScreens.Screen1 : e.GigaScreens.Screen2;
+}
+ScreenImage& IfliHalf(Editor& e, int s) {
+    return s == 1 ? e.IfliScreens.Screen1 : e.IfliScreens.Screen2;
+}
+ScreenPlanes& GigaPlanes(Editor& e, int s) {
+    return s == 1 ? e.GigaPlanes1 : e.GigaPlanes2;
+}
+ScreenPlanes& IfliPlanes(Editor& e, int s) {
+    return s == 1 ? e.IfliPlanes1 : e.IfliPlanes2;
+}
+
+const Half Halves[] = {
+    {EditMode::Giga, 1, PenId::Giga1, GigaHalf, GigaPlanes, "autosave.gsc"},
+    {EditMode::Giga, 2, PenId::Giga2, GigaHalf, GigaPlanes, "autosave.gsc"},
+    {EditMode::Ifli, 1, PenId::Ifli1, IfliHalf, IfliPlanes, "autosave.icr"},
+    {EditMode::Ifli, 2, PenId::Ifli2, IfliHalf, IfliPlanes, "autosave.icr"},
+};
+
+class HalfCommandTest : public test::EditorTest {
+protected:
+    // Strokes on both screens, not yet committed; the IFLI mask gets a recognisable shape.
+    void DrawOnBoth(const Half& h) {
+        e->SetEditMode(h.mode);
+        Scribble(h.planes(*e, 1), 10, 20, 0x11);
+        Scribble(h.planes(*e, 2), 30, 40, 0x22);
+        e->LineMask.fill(MaskScreen2);
+        e->TakeChanges();
+    }
+    static int Other(const Half& h) { return 3 - h.screen; }
+};
+
+// The other screen keeps its strokes, the loaded screen is the file; in IFLI the mask stays;
+// neither the document name nor the undo history changes.
+TEST_F(HalfCommandTest, LoadReplacesOneScreenOnly) {
+    for (const Half& h : Halves) {
+        DrawOnBoth(h);
+        const std::string name = e->DocumentName();
+        const int count = e->UndoCount();
+        const Bytes file =
+            test::ReadBytes(RandomFile("half.scr", 7000, ModeIndex(h.mode) * 10 + h.screen));
+        ASSERT_TRUE(e->LoadHalf(h.mode, h.screen, dir / "half.scr"));
+        EXPECT_EQ(BytesOf(h.image(*e, h.screen)), Bytes(file.begin(), file.begin() + 6912));
+        const ScreenPlanes& other = h.planes(*e, Other(h));
+        if (Other(h) == 1) {
+            EXPECT_EQ(other.PixelPlane[20 * 256 + 10], 1);
+        }
+        if (Other(h) == 2) {
+            EXPECT_EQ(other.PixelPlane[40 * 256 + 30], 1);
+        }
+        if (h.mode == EditMode::Ifli) {
+            EXPECT_EQ(e->LineMask[100], MaskScreen2);
+        }
+        EXPECT_EQ(e->DocumentName(), name);
+        EXPECT_EQ(e->UndoCount(), count);
+        EXPECT_TRUE(e->TakeChanges().FullRender);
+        // The commit before the load wrote the autosave of the picture with both strokes.
+        EXPECT_EQ(test::ReadBytes(dir / h.autosave).size(),
+                  h.mode == EditMode::Giga ? 13824u : 14080u);
+    }
+}
+
+TEST_F(HalfCommandTest, FailedLoadKeepsTheScreenAndTheStrokes) {
+    for (const Half& h : Halves) {
+        DrawOnBoth(h);
+        RandomFile("short.scr", 6911, 3);
+        EXPECT_FALSE(e->LoadHalf(h.mode, h.screen, dir / "short.scr"));
+        const EditorChanges changes = e->TakeChanges();
+        EXPECT_EQ(changes.Messages,
+                  std::vector<std::string>{(dir / "short.scr") + ": Read beyond end of file"});
+        EXPECT_FALSE(changes.FullRender);
+        // Committed, so the strokes are in the image now, and still in the planes.
+        EXPECT_EQ(h.image(*e, 1).Bitmap[BitmapIndex(10, 20)], 0x20);
+        EXPECT_EQ(h.planes(*e, 1).PixelPlane[20 * 256 + 10], 1);
+    }
+}
+
+TEST_F(HalfCommandTest, SaveWritesTheCommittedScreen) {
+    for (const Half& h : Halves) {
+        DrawOnBoth(h);
+        EXPECT_EQ(e->HalfSavePreset(), e->NormalFileName);
+        const std::string out = dir / "out.scr";
+        ASSERT_TRUE(e->SaveHalf(h.mode, h.screen, out));
+        EXPECT_EQ(test::ReadBytes(out), BytesOf(h.image(*e, h.screen)));
+        EXPECT_EQ(test::ReadBytes(out)[6144 + (h.screen == 1 ? 2 * 32 + 1 : 5 * 32 + 3)],
+                  h.screen == 1 ? 0x11 : 0x22);
+        EXPECT_FALSE(e->TakeChanges().FullRender);
+        EXPECT_EQ(e->NormalFileName, "ZX Spectrum screen file");
+    }
+    EXPECT_FALSE(e->SaveHalf(EditMode::Giga, 1, dir / "nowhere/out.scr"));
+    EXPECT_EQ(e->TakeChanges().Messages.size(), 1u);
+}
+
+TEST_F(HalfCommandTest, CancelledLoadAndSaveDoNothing) {
+    DrawOnBoth(Halves[0]);
+    e->Autosave1Click();
+    EXPECT_TRUE(e->LoadHalf(EditMode::Giga, 1, std::nullopt));
+    EXPECT_TRUE(e->SaveHalf(EditMode::Giga, 1, std::nullopt));
+    EXPECT_EQ(e->GigaScreens.Screen1.Bitmap, ScreenImage{}.Bitmap);  // not even committed
+    EXPECT_TRUE(dir.Names().empty());
+}
+
+TEST_F(HalfCommandTest, ClsFillsOneScreenWithItsPenColours) {
+    for (const Half& h : Halves) {
+        DrawOnBoth(h);
+        Pen& pen = e->PenOf(h.pen);
+        pen.Ink = 2, pen.Paper = 5, pen.Bright = 1;
+        e->ClsHalf(h.mode, h.screen);
+        const ScreenImage& cleared = h.image(*e, h.screen);
+        EXPECT_EQ(cleared.Bitmap, ScreenImage{}.Bitmap);
+        for (int i = 0; i < CellCount; ++i) ASSERT_EQ(cleared.Attributes[i], 0x6A);
+        EXPECT_EQ(h.planes(*e, h.screen).AttrPlane[0], 0x6A);
+        // The other screen's stroke was committed first and stays.
+        const ScreenImage& other = h.image(*e, Other(h));
+        EXPECT_EQ(other.Attributes[Other(h) == 1 ? 2 * 32 + 1 : 5 * 32 + 3],
+                  Other(h) == 1 ? 0x11 : 0x22);
+        if (h.mode == EditMode::Ifli) {
+            EXPECT_EQ(e->LineMask[0], MaskScreen2);
+        }
+        EXPECT_TRUE(e->TakeChanges().FullRender);
+        pen = e->PenOf(h.pen).TwoScreen ? Pen::TwoScreenDefault() : Pen::NormalDefault();
+    }
+}
+
+using NewAndClearTest = test::EditorTest;
+
+// New: bitmap empty, every cell in the Normal pen's colours; the name, the undo history and the
+// status bar stay (the views are redrawn, but it is no full refresh).
+TEST_F(NewAndClearTest, NewClearsTheNormalScreenInItsColours) {
+    ASSERT_TRUE(e->Loadscreen1Click(RandomFile("a.scr", 6912, 1)));
+    e->TakeSnapshot();
+    e->TakeChanges();
+    e->NormalPen.Ink = 3, e->NormalPen.Paper = 6, e->NormalPen.Bright = 1;
+    e->New1Click(true);
+    EXPECT_EQ(e->NormalScreen.Bitmap, ScreenImage{}.Bitmap);
+    for (int i = 0; i < CellCount; ++i) ASSERT_EQ(e->NormalScreen.Attributes[i], 0x73);
+    EXPECT_EQ(e->NormalFileName, dir / "a.scr");
+    EXPECT_EQ(e->UndoCount(), 1);
+    const EditorChanges changes = e->TakeChanges();
+    EXPECT_FALSE(changes.FullRender);
+    EXPECT_FALSE(changes.Empty());
+    EXPECT_TRUE(changes.EditViewRendered);
+    for (int y = 0; y < ScreenHeight; ++y)
+        for (int x = 0; x < ScreenWidth; ++x) {
+            ASSERT_EQ(e->PreviewPicture.ColourAt(x, y), 0x00EEEEu);
+            ASSERT_EQ(e->EditPicture.ColourAt(x, y), 0x00EEEEu);
+        }
+}
+
+TEST_F(NewAndClearTest, NewDoesNothingUnconfirmedOrOutsideNormalMode) {
+    ASSERT_TRUE(e->Loadscreen1Click(RandomFile("a.scr", 6912, 2)));
+    const Bytes normal = BytesOf(e->NormalScreen);
+    e->New1Click(false);
+    EXPECT_EQ(BytesOf(e->NormalScreen), normal);
+    for (EditMode mode : {EditMode::Giga, EditMode::Flash, EditMode::Ifli}) {
+        e->SetEditMode(mode);
+        ASSERT_TRUE(e->Loadscreen1Click(
+            RandomFile("m", mode == EditMode::Ifli ? 14016 : 13824, ModeIndex(mode))));
+        const Bytes giga = BytesOf(e->GigaScreens), flash = BytesOf(e->FlashScreen),
+                    ifli = BytesOf(e->IfliScreens);
+        e->TakeChanges();
+        e->New1Click(true);
+        EXPECT_EQ(BytesOf(e->NormalScreen), normal);
+        EXPECT_EQ(BytesOf(e->GigaScreens), giga);
+        EXPECT_EQ(BytesOf(e->FlashScreen), flash);
+        EXPECT_EQ(BytesOf(e->IfliScreens), ifli);
+        EXPECT_TRUE(e->TakeChanges().Empty());
+    }
+}
+
+TEST_F(NewAndClearTest, ClearScreenByMode) {
+    for (const Half& h : Halves) {
+        e->PenOf(h.pen).Ink = 1, e->PenOf(h.pen).Paper = 2, e->PenOf(h.pen).Bright = 1;
+    }
+    e->NormalPen.Paper = 1;
+    // Normal: the Normal pen's colours, as New.
+    Scribble(e->NormalPlanes, 5, 5, 0x07);
+    e->Clearscreen1Click(true);
+    for (int i = 0; i < CellCount; ++i) ASSERT_EQ(e->NormalScreen.Attributes[i], 0x0F);
+    EXPECT_EQ(e->NormalPlanes.PixelPlane[5 * 256 + 5], 0);  // the stroke is discarded
+    EXPECT_TRUE(e->TakeChanges().FullRender);
+
+    // GigaScreen: both screens zero, whatever the pens.
+    e->SetEditMode(EditMode::Giga);
+    ASSERT_TRUE(e->Loadscreen1Click(RandomFile("g.gsc", 13824, 7)));
+    Scribble(e->GigaPlanes2, 5, 5, 0x07);
+    e->Clearscreen1Click(true);
+    EXPECT_EQ(BytesOf(e->GigaScreens), Bytes(13824, 0));
+    EXPECT_EQ(e->GigaPlanes2.PixelPlane[5 * 256 + 5], 0);
+
+    e->SetEditMode(EditMode::Flash);
+    ASSERT_TRUE(e->Loadscreen1Click(RandomFile("f.fcr", 6912, 8)));
+    e->Clearscreen1Click(true);
+    EXPECT_EQ(BytesOf(e->FlashScreen), Bytes(6912, 0));
+
+    // IFLI: the whole picture, mask included.
+    e->SetEditMode(EditMode::Ifli);
+    Bytes ifli = test::RandomBytes(14016, 9);
+    std::fill(ifli.begin() + 13824, ifli.end(), 1);
+    test::WriteBytes(dir / "i.icr", ifli);
+    ASSERT_TRUE(e->Loadscreen1Click(dir / "i.icr"));
+    ASSERT_EQ(e->LineMask[150], MaskScreen1);
+    e->Clearscreen1Click(true);
+    const Bytes cleared = BytesOf(e->IfliScreens);
+    EXPECT_EQ(Bytes(cleared.begin(), cleared.begin() + 14016), Bytes(14016, 0));
+    for (int y = 0; y < ScreenHeight; ++y) ASSERT_EQ(e->LineMask[y], MaskInterlace) << y;
+    // No commit before clearing, so no autosave either.
+    EXPECT_FALSE(std::filesystem::exists(dir / "autosave.gsc"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "autosave.icr"));
+}
+
+TEST_F(NewAndClearTest, UnconfirmedClearChangesNothing) {
+    for (EditMode mode : {EditMode::Normal, EditMode::Giga, EditMode::Flash, EditMode::Ifli}) {
+        e->SetEditMode(mode);
+        ASSERT_TRUE(e->Loadscreen1Click(RandomFile("m", 14016, ModeIndex(mode))));
+        const Bytes all = BytesOf(e->NormalScreen);
+        const Bytes two = BytesOf(e->GigaScreens), ifli = BytesOf(e->IfliScreens);
+        e->TakeChanges();
+        e->Clearscreen1Click(false);
+        EXPECT_EQ(BytesOf(e->NormalScreen), all);
+        EXPECT_EQ(BytesOf(e->GigaScreens), two);
+        EXPECT_EQ(BytesOf(e->IfliScreens), ifli);
+        EXPECT_FALSE(e->TakeChanges().FullRender);
+    }
 }
 
 }  // namespace

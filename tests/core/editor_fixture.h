@@ -1,35 +1,31 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/editor.h"
+#include "file_bytes.h"
 #include "mode_printer.h"
+#include "temp_dir.h"
 
-namespace qm::testing {
+namespace qm::test {
 
-// An editor started as the program starts it, working in a folder of its own, Autosave off.
+// An editor started as the program starts it (Autosave on, no palette.dat: the default palette)
+// in a temporary working folder of its own, with the start-up's changes already taken.
 class EditorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static std::atomic<int> serial{0};
-        dir_ = std::filesystem::temp_directory_path() /
-               ("quillmark-core3-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        std::filesystem::create_directories(dir_);
-        e = std::make_unique<Editor>(dir_.string());
-        e->Autosave = 0;
+    void SetUp() override { ASSERT_TRUE(Start().Messages.empty()); }
+
+    // Starts a new editor in the test's folder, as the program does, and returns what the
+    // start-up changed and reported.
+    EditorChanges Start() {
+        e = std::make_unique<Editor>(dir.Path());
         e->FormCreate();
-        e->TakeChanges();
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        return e->TakeChanges();
     }
 
+    // A press and release of one button at a picture pixel.
     void Click(int x, int y, int button = ButtonLeft, unsigned shift = 0) {
         e->Image2MouseDown(button, shift, x, y);
         e->Image2MouseUp(button, shift, x, y);
@@ -37,10 +33,20 @@ protected:
 
     int NormalPixel(int x, int y) const { return e->NormalPlanes.PixelPlane[y * 256 + x]; }
 
-    std::unique_ptr<Editor> e;
+    // A file of random bytes in the test's folder.
+    std::string RandomFile(const std::string& name, std::size_t size, unsigned seed) {
+        WriteBytes(dir / name, RandomBytes(size, seed));
+        return dir / name;
+    }
 
-private:
-    std::filesystem::path dir_;
+    // Sets one pixel in the planes as a stroke would, without committing.
+    static void Scribble(ScreenPlanes& planes, int x, int y, int attribute) {
+        planes.PixelPlane[y * 256 + x] = 1;
+        planes.AttrPlane[(y / 8) * 32 + x / 8] = attribute;
+    }
+
+    TempDir dir;
+    std::unique_ptr<Editor> e;
 };
 
-}  // namespace qm::testing
+}  // namespace qm::test

@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "file_bytes.h"
 #include "temp_dir.h"
 
 namespace qm {

@@ -2,35 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
+
+#include "bmp_builder.h"
+#include "gif_builder.h"
 
 namespace qm {
 namespace {
 
-void Put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
-    b[at] = v & 0xFF;
-    b[at + 1] = (v >> 8) & 0xFF;
-}
-void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
-    Put16(b, at, v & 0xFFFF);
-    Put16(b, at + 2, v >> 16);
-}
-
-// The headers of a bitmap with a 40-byte information header and no colour table.
-std::vector<std::uint8_t> Head(int width, int height, int bits, std::uint32_t compression = 0) {
-    std::vector<std::uint8_t> b(54, 0);
-    b[0] = 'B';
-    b[1] = 'M';
-    Put32(b, 10, 54);
-    Put32(b, 14, 40);
-    Put32(b, 18, static_cast<std::uint32_t>(width));
-    Put32(b, 22, static_cast<std::uint32_t>(height));
-    Put16(b, 26, 1);
-    Put16(b, 28, bits);
-    Put32(b, 30, compression);
-    return b;
-}
+using test::BmpHeaders;
 
 TEST(BmpLengthCheckTest, WholeFilesPassAndShortOnesAreNamedWithTheirSizes) {
     struct Case {
@@ -45,7 +28,7 @@ TEST(BmpLengthCheckTest, WholeFilesPassAndShortOnesAreNamedWithTheirSizes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "x" << c.bits);
-        const auto head = Head(c.width, c.height, c.bits);
+        const auto head = BmpHeaders(c.width, c.height, c.bits);
         EXPECT_EQ(BmpShortfall(head.data(), head.size(), c.whole), "");
         EXPECT_EQ(BmpShortfall(head.data(), head.size(), c.whole + 100), "");
         EXPECT_EQ(BmpShortfall(head.data(), head.size(), c.whole - 1),
@@ -55,26 +38,26 @@ TEST(BmpLengthCheckTest, WholeFilesPassAndShortOnesAreNamedWithTheirSizes) {
 }
 
 TEST(BmpLengthCheckTest, HugeDimensionsDoNotOverflow) {
-    const auto head = Head(0x7FFFFFFF, 0x7FFFFFFF, 32);
+    const auto head = BmpHeaders(0x7FFFFFFF, 0x7FFFFFFF, 32);
     EXPECT_NE(BmpShortfall(head.data(), head.size(), 1'000'000), "");
 }
 
 TEST(BmpLengthCheckTest, CompressedRowsNeedOnlyTheirStart) {
-    const auto head = Head(256, 192, 8, 1);
+    const auto head = BmpHeaders(256, 192, 8, 1);
     EXPECT_EQ(BmpShortfall(head.data(), head.size(), 60), "");
     EXPECT_NE(BmpShortfall(head.data(), head.size(), 54), "");
 }
 
 TEST(BmpLengthCheckTest, OldOs2HeadersAreMeasuredToo) {
-    std::vector<std::uint8_t> b(26, 0);
-    b[0] = 'B';
-    b[1] = 'M';
-    Put32(b, 10, 26 + 6);  // after a two-entry colour table of three bytes each
-    Put32(b, 14, 12);
-    Put16(b, 18, 16);
-    Put16(b, 20, 4);
-    Put16(b, 22, 1);
-    Put16(b, 24, 1);
+    std::vector<std::uint8_t> b = {'B', 'M'};
+    test::PutLe(b, 0, 4);
+    test::PutLe(b, 0, 4);
+    test::PutLe(b, 26 + 6, 4);  // after a two-entry colour table of three bytes each
+    test::PutLe(b, 12, 4);
+    test::PutLe(b, 16, 2);
+    test::PutLe(b, 4, 2);
+    test::PutLe(b, 1, 2);
+    test::PutLe(b, 1, 2);
     EXPECT_EQ(BmpShortfall(b.data(), b.size(), 32 + 16), "");
     EXPECT_NE(BmpShortfall(b.data(), b.size(), 32 + 15), "");
 }
@@ -82,18 +65,14 @@ TEST(BmpLengthCheckTest, OldOs2HeadersAreMeasuredToo) {
 TEST(BmpLengthCheckTest, OtherBytesAreLeftToTheirOwnReaders) {
     const std::array<std::uint8_t, 8> png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     EXPECT_EQ(BmpShortfall(png.data(), png.size(), 8), "");
-    const auto head = Head(256, 192, 24);
+    const auto head = BmpHeaders(256, 192, 24);
     EXPECT_EQ(BmpShortfall(head.data(), 10, 20), "");  // too little to judge
 }
 
-// A GIF of 2 x 1 pixels: header, screen with a two-colour table, a comment, one picture.
+// A GIF of 2 x 1 pixels with a comment before its picture.
 std::vector<std::uint8_t> Gif() {
-    return {'G',  'I',  'F',  '8',  '9', 'a', 2, 0, 1, 0, 0x80, 0, 0,  // screen, table of 2
-            0,    0,    0,    255,  255, 255,                          // the table
-            0x21, 0xFE, 2,    'h',  'i', 0,                            // a comment
-            0x2C, 0,    0,    0,    0,   2,   0, 1, 0, 0,              // picture descriptor
-            2,    2,    0x44, 0x01, 0,                                 // codes in one sub-block
-            0x3B};
+    return test::GifOf(
+        2, 1, [](int x, int) { return x ? 0xFFFFFFu : 0u; }, "hi");
 }
 
 TEST(GifLengthCheckTest, EveryCutBeforeThePictureEndsIsFound) {
@@ -105,10 +84,13 @@ TEST(GifLengthCheckTest, EveryCutBeforeThePictureEndsIsFound) {
 }
 
 TEST(GifLengthCheckTest, OtherBytesAreLeftToTheirOwnReaders) {
-    const auto bmp = Head(2, 2, 24);
+    const auto bmp = BmpHeaders(2, 2, 24);
     EXPECT_EQ(GifShortfall(bmp.data(), bmp.size()), "");
     auto odd = Gif();
-    odd[19] = 0x99;  // an unknown block where the comment was
+    const std::uint8_t comment[] = {0x21, 0xFE};
+    const auto at = std::search(odd.begin(), odd.end(), std::begin(comment), std::end(comment));
+    ASSERT_NE(at, odd.end());
+    *at = 0x99;  // an unknown block where the comment was
     EXPECT_EQ(GifShortfall(odd.data(), odd.size()), "");
 }
 

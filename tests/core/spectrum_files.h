@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/screen/screen_image.h"
+#include "file_bytes.h"
 #include "temp_dir.h"
 
 namespace qm::test {
@@ -19,10 +20,6 @@ inline ScreenImage RandomScreen(unsigned seed) {
 inline void Append(Bytes& out, const Bytes& more) {
     out.reserve(out.size() + more.size());  // GCC 12 misjudges insert's growth at -O3
     out.insert(out.end(), more.begin(), more.end());
-}
-
-inline void PutLe(Bytes& out, std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) out.push_back((value >> (8 * i)) & 0xFF);
 }
 
 // A block as on tape: flag, data, the XOR of both.

@@ -26,7 +26,7 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace qm {
 namespace {
 
-using StrokeAllocationTest = testing::EditorTest;
+using StrokeAllocationTest = test::EditorTest;
 
 TEST_F(StrokeAllocationTest, StrokesAllocateNothing) {
     e->BrushSize = 8;

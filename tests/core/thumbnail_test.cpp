@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "file_bytes.h"
 #include "temp_dir.h"
 
 namespace qm {

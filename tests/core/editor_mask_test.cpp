@@ -5,7 +5,7 @@
 namespace qm {
 namespace {
 
-class LineMaskTest : public testing::EditorTest {
+class LineMaskTest : public test::EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/screen/unpack_commit.h"
-#include "editor_in_temp_dir.h"
+#include "editor_fixture.h"
 
 namespace qm {
 namespace {
@@ -12,38 +12,38 @@ using test::BytesOf;
 using StartUpTest = test::EditorTest;
 
 TEST_F(StartUpTest, DefaultsAndNoPaletteFile) {
-    EXPECT_EQ(e().EditMode, EditMode::Normal);
-    EXPECT_EQ(e().GridOn, 0);
-    EXPECT_EQ(e().Autosave, 1);
+    EXPECT_EQ(e->EditMode, EditMode::Normal);
+    EXPECT_EQ(e->GridOn, 0);
+    EXPECT_EQ(e->Autosave, 1);
     for (PenId id : {PenId::Normal, PenId::Giga1, PenId::Giga2, PenId::Ifli1, PenId::Ifli2}) {
-        const Pen& p = e().PenOf(id);
+        const Pen& p = e->PenOf(id);
         EXPECT_EQ(p.Ink, 7);
         EXPECT_EQ(p.Paper, 0);
         EXPECT_EQ(p.Bright, 0);
         EXPECT_EQ(p.Hide, 0);
         EXPECT_EQ(p.Op(), PenOp::Set);
     }
-    EXPECT_EQ(e().DocumentName(), "ZX Spectrum screen file");
-    EXPECT_EQ(e().GigaFileName, "ZX Spectrum GigaScreen file");
-    EXPECT_EQ(e().FlashFileName, "ZX Spectrum FlashColor screen file");
-    EXPECT_EQ(e().IfliFileName, "ZX Spectrum IFLI screen file");
-    for (int y = 0; y < ScreenHeight; ++y) ASSERT_EQ(e().LineMask[y], MaskInterlace);
-    EXPECT_EQ(e().Palette.Entries, DefaultPalette().Entries);
+    EXPECT_EQ(e->DocumentName(), "ZX Spectrum screen file");
+    EXPECT_EQ(e->GigaFileName, "ZX Spectrum GigaScreen file");
+    EXPECT_EQ(e->FlashFileName, "ZX Spectrum FlashColor screen file");
+    EXPECT_EQ(e->IfliFileName, "ZX Spectrum IFLI screen file");
+    for (int y = 0; y < ScreenHeight; ++y) ASSERT_EQ(e->LineMask[y], MaskInterlace);
+    EXPECT_EQ(e->Palette.Entries, DefaultPalette().Entries);
     EXPECT_TRUE(dir.Names().empty());  // palette.dat is not written
 }
 
 TEST_F(StartUpTest, ModesKeepTheirOwnState) {
-    e().NormalPen.Ink = 3;
-    e().NormalFileName = "mine";
-    e().SetEditMode(EditMode::Giga);
-    e().GigaPen1.Ink = 1;
-    e().SetEditMode(EditMode::Normal);
-    EXPECT_EQ(e().NormalPen.Ink, 3);
-    EXPECT_EQ(e().DocumentName(), "mine");
+    e->NormalPen.Ink = 3;
+    e->NormalFileName = "mine";
+    e->SetEditMode(EditMode::Giga);
+    e->GigaPen1.Ink = 1;
+    e->SetEditMode(EditMode::Normal);
+    EXPECT_EQ(e->NormalPen.Ink, 3);
+    EXPECT_EQ(e->DocumentName(), "mine");
 }
 
 // Start-up with palette.dat of various kinds: the palette in force and what is reported.
-TEST(PaletteFileTest, StartUpReadsOrReportsThePalette) {
+TEST_F(StartUpTest, ReadsOrReportsThePaletteFile) {
     Bytes good = test::RandomBytes(64, 1);
     good[0] = 0x56, good[1] = 0x34, good[2] = 0x12, good[3] = 0xAB;  // entry 0, as it stands
     Bytes longer = good;
@@ -62,14 +62,12 @@ TEST(PaletteFileTest, StartUpReadsOrReportsThePalette) {
         {"a folder", std::nullopt, false, "Is a folder, not a file"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::TempDir dir;
+        std::filesystem::remove_all(dir / "palette.dat");
         if (c.content)
             test::WriteBytes(dir / "palette.dat", *c.content);
         else
             std::filesystem::create_directory(dir / "palette.dat");
-        auto e = std::make_unique<Editor>(dir.Path());
-        e->FormCreate();
-        const EditorChanges changes = e->TakeChanges();
+        const EditorChanges changes = Start();
         const std::vector<std::string>& messages = changes.Messages;
         if (c.loads) {
             EXPECT_TRUE(messages.empty());
@@ -92,9 +90,9 @@ TEST(PaletteFileTest, StartUpReadsOrReportsThePalette) {
 using PaletteTest = test::EditorTest;
 
 TEST_F(PaletteTest, DefaultThenSaveWritesTheTable) {
-    e().Palette.Entries.fill(0x123456);
-    e().SetDefaultPalette();
-    ASSERT_TRUE(e().SavePalette());
+    e->Palette.Entries.fill(0x123456);
+    e->SetDefaultPalette();
+    ASSERT_TRUE(e->SavePalette());
     const Bytes file = test::ReadBytes(dir / "palette.dat");
     ASSERT_EQ(file.size(), 64u);
     EXPECT_EQ(Bytes(file.begin() + 12, file.begin() + 16), (Bytes{0x99, 0x00, 0x99, 0x00}));
@@ -107,67 +105,67 @@ TEST_F(PaletteTest, DefaultThenSaveWritesTheTable) {
 
 TEST_F(PaletteTest, FailedSaveIsReportedAndThePaletteStays) {
     std::filesystem::create_directory(dir / "palette.dat");
-    e().Palette.Entries[5] = 0x010203;
-    EXPECT_FALSE(e().SavePalette());
-    EXPECT_EQ(e().TakeChanges().Messages.size(), 1u);
-    EXPECT_EQ(e().Palette.Entries[5], 0x010203u);
+    e->Palette.Entries[5] = 0x010203;
+    EXPECT_FALSE(e->SavePalette());
+    EXPECT_EQ(e->TakeChanges().Messages.size(), 1u);
+    EXPECT_EQ(e->Palette.Entries[5], 0x010203u);
 }
 
 // Entry 8 is bright black: exactly the pixels of bright cells whose own colour number is 0 change.
 TEST_F(PaletteTest, EntryChangeRecoloursExactlyItsPixels) {
-    ASSERT_TRUE(e().Loadscreen1Click(RandomFile("a.scr", 6912, 3)));
-    const ViewPicture before = e().PreviewPicture;
-    e().TakeChanges();
-    e().SetPaletteEntry(8, 0x445566);
-    EXPECT_TRUE(e().TakeChanges().FullRender);
+    ASSERT_TRUE(e->Loadscreen1Click(RandomFile("a.scr", 6912, 3)));
+    const ViewPicture before = e->PreviewPicture;
+    e->TakeChanges();
+    e->SetPaletteEntry(8, 0x445566);
+    EXPECT_TRUE(e->TakeChanges().FullRender);
     for (int y = 0; y < ScreenHeight; ++y) {
         for (int x = 0; x < ScreenWidth; ++x) {
-            const int a = e().NormalPlanes.AttrPlane[(y / 8) * 32 + x / 8];
-            const int colour = e().NormalPlanes.PixelPlane[y * 256 + x] ? a & 7 : (a >> 3) & 7;
+            const int a = e->NormalPlanes.AttrPlane[(y / 8) * 32 + x / 8];
+            const int colour = e->NormalPlanes.PixelPlane[y * 256 + x] ? a & 7 : (a >> 3) & 7;
             const bool affected = (a & 0x40) && colour == 0;
-            ASSERT_EQ(e().PreviewPicture.ColourAt(x, y),
+            ASSERT_EQ(e->PreviewPicture.ColourAt(x, y),
                       affected ? 0x445566u : before.ColourAt(x, y));
-            ASSERT_EQ(e().EditPicture.ColourAt(x, y), e().PreviewPicture.ColourAt(x, y));
+            ASSERT_EQ(e->EditPicture.ColourAt(x, y), e->PreviewPicture.ColourAt(x, y));
         }
     }
     // The current mode was committed (with its autosave) before it was unpacked again.
-    EXPECT_EQ(test::ReadBytes(dir / "autosave.scr"), BytesOf(e().NormalScreen));
+    EXPECT_EQ(test::ReadBytes(dir / "autosave.scr"), BytesOf(e->NormalScreen));
 }
 
 TEST_F(PaletteTest, OnlyTheCurrentModeIsRecoloured) {
-    e().SetPaletteEntry(0, 0x0A0B0C);
-    EXPECT_EQ(e().NormalPlanes.ColourPlane[0], 0x0A0B0Cu);
-    EXPECT_EQ(e().GigaPlanes1.ColourPlane[0], 0u);
-    e().SetEditMode(EditMode::Giga);
-    EXPECT_EQ(e().PreviewPicture.ColourAt(0, 0), 0u);  // switching alone does not recompute
+    e->SetPaletteEntry(0, 0x0A0B0C);
+    EXPECT_EQ(e->NormalPlanes.ColourPlane[0], 0x0A0B0Cu);
+    EXPECT_EQ(e->GigaPlanes1.ColourPlane[0], 0u);
+    e->SetEditMode(EditMode::Giga);
+    EXPECT_EQ(e->PreviewPicture.ColourAt(0, 0), 0u);  // switching alone does not recompute
 }
 
 using AutosaveTest = test::EditorTest;
 
 TEST_F(AutosaveTest, EveryCommitWritesItsModesFile) {
-    Scribble(e().NormalPlanes, 0, 0, 0x45);
-    e().CommitNormal();
-    EXPECT_EQ(test::ReadBytes(dir / "autosave.scr"), BytesOf(e().NormalScreen));
-    EXPECT_EQ(e().NormalScreen.Bitmap[0], 0x80);
-    e().CommitGiga();
-    EXPECT_EQ(test::ReadBytes(dir / "autosave.gsc"), BytesOf(e().GigaScreens));
-    e().CommitIfli();
+    Scribble(e->NormalPlanes, 0, 0, 0x45);
+    e->CommitNormal();
+    EXPECT_EQ(test::ReadBytes(dir / "autosave.scr"), BytesOf(e->NormalScreen));
+    EXPECT_EQ(e->NormalScreen.Bitmap[0], 0x80);
+    e->CommitGiga();
+    EXPECT_EQ(test::ReadBytes(dir / "autosave.gsc"), BytesOf(e->GigaScreens));
+    e->CommitIfli();
     const Bytes icr = test::ReadBytes(dir / "autosave.icr");
-    EXPECT_EQ(icr, BytesOf(e().IfliScreens));
+    EXPECT_EQ(icr, BytesOf(e->IfliScreens));
     ASSERT_EQ(icr.size(), 14080u);
     EXPECT_EQ(icr[13824], MaskInterlace);
     EXPECT_EQ(std::string(icr.begin() + 14017, icr.end()), std::string(IfliIdentification, 63));
-    EXPECT_TRUE(e().TakeChanges().Messages.empty());
+    EXPECT_TRUE(e->TakeChanges().Messages.empty());
 }
 
 TEST_F(AutosaveTest, SwitchedOffNothingIsWritten) {
-    e().Autosave1Click();
-    EXPECT_EQ(e().Autosave, 0);
-    e().CommitNormal();
-    e().TakeSnapshot();
+    e->Autosave1Click();
+    EXPECT_EQ(e->Autosave, 0);
+    e->CommitNormal();
+    e->TakeSnapshot();
     EXPECT_TRUE(dir.Names().empty());
-    e().Autosave1Click();
-    e().CommitNormal();
+    e->Autosave1Click();
+    e->CommitNormal();
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"autosave.scr"});
 }
 
@@ -175,44 +173,44 @@ TEST_F(AutosaveTest, SwitchedOffNothingIsWritten) {
 TEST_F(AutosaveTest, FailureIsReportedOnceAndStopsNothing) {
     const std::string blocked = dir / "autosave.scr";
     std::filesystem::create_directory(blocked);
-    e().TakeSnapshot();
-    EXPECT_EQ(e().TakeChanges().Messages, std::vector<std::string>{"Autosave failed: " + blocked +
-                                                                   ": Is a folder, not a file"});
-    EXPECT_EQ(e().UndoCount(), 1);
-    e().TakeSnapshot();
-    EXPECT_TRUE(e().Savescreen1Click(dir / "out.scr"));
+    e->TakeSnapshot();
+    EXPECT_EQ(e->TakeChanges().Messages, std::vector<std::string>{"Autosave failed: " + blocked +
+                                                                  ": Is a folder, not a file"});
+    EXPECT_EQ(e->UndoCount(), 1);
+    e->TakeSnapshot();
+    EXPECT_TRUE(e->Savescreen1Click(dir / "out.scr"));
     EXPECT_TRUE(std::filesystem::exists(dir / "out.scr"));
-    EXPECT_TRUE(e().TakeChanges().Messages.empty());
-    EXPECT_EQ(e().UndoCount(), 2);
+    EXPECT_TRUE(e->TakeChanges().Messages.empty());
+    EXPECT_EQ(e->UndoCount(), 2);
 
     // Switching Autosave lets the next failure be reported again.
-    e().Autosave1Click();
-    e().Autosave1Click();
-    e().CommitNormal();
-    EXPECT_EQ(e().TakeChanges().Messages.size(), 1u);
+    e->Autosave1Click();
+    e->Autosave1Click();
+    e->CommitNormal();
+    EXPECT_EQ(e->TakeChanges().Messages.size(), 1u);
 
     // So does an autosave that succeeded in between.
     std::filesystem::remove(blocked);
-    e().CommitNormal();
-    EXPECT_TRUE(e().TakeChanges().Messages.empty());
+    e->CommitNormal();
+    EXPECT_TRUE(e->TakeChanges().Messages.empty());
     std::filesystem::remove(blocked);
     std::filesystem::create_directory(blocked);
-    e().CommitNormal();
-    EXPECT_EQ(e().TakeChanges().Messages.size(), 1u);
+    e->CommitNormal();
+    EXPECT_EQ(e->TakeChanges().Messages.size(), 1u);
 }
 
 TEST_F(AutosaveTest, FailureDoesNotStopPerHalfCommands) {
     std::filesystem::create_directory(dir / "autosave.gsc");
-    e().SetEditMode(EditMode::Giga);
-    e().GigaPen2.Ink = 1;
-    e().ClsHalf(EditMode::Giga, 2);
-    EXPECT_EQ(e().TakeChanges().Messages.size(), 1u);
-    EXPECT_EQ(e().GigaScreens.Screen2.Attributes[0], 1);
-    ASSERT_TRUE(e().SaveHalf(EditMode::Giga, 2, dir / "half.scr"));
-    EXPECT_EQ(test::ReadBytes(dir / "half.scr"), BytesOf(e().GigaScreens.Screen2));
-    ASSERT_TRUE(e().LoadHalf(EditMode::Giga, 1, dir / "half.scr"));
-    EXPECT_EQ(BytesOf(e().GigaScreens.Screen1), BytesOf(e().GigaScreens.Screen2));
-    EXPECT_TRUE(e().TakeChanges().Messages.empty());
+    e->SetEditMode(EditMode::Giga);
+    e->GigaPen2.Ink = 1;
+    e->ClsHalf(EditMode::Giga, 2);
+    EXPECT_EQ(e->TakeChanges().Messages.size(), 1u);
+    EXPECT_EQ(e->GigaScreens.Screen2.Attributes[0], 1);
+    ASSERT_TRUE(e->SaveHalf(EditMode::Giga, 2, dir / "half.scr"));
+    EXPECT_EQ(test::ReadBytes(dir / "half.scr"), BytesOf(e->GigaScreens.Screen2));
+    ASSERT_TRUE(e->LoadHalf(EditMode::Giga, 1, dir / "half.scr"));
+    EXPECT_EQ(BytesOf(e->GigaScreens.Screen1), BytesOf(e->GigaScreens.Screen2));
+    EXPECT_TRUE(e->TakeChanges().Messages.empty());
 }
 
 }  // namespace

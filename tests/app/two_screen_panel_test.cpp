@@ -1,6 +1,5 @@
 #include <QPushButton>
 #include <QTest>
-#include <cstring>
 
 #include "main_window_fixture.h"
 
@@ -8,79 +7,13 @@ using namespace qm::app;
 
 namespace {
 
+using TwoScreenPanelTest = MainWindowTest;
+
 QString captionOf(QWidget* w) {
     return static_cast<QPushButton*>(w)->text();
 }
 
-TEST_F(MainWindowTest, NormalSwatchesSetInkAndPaperAndTheChoiceIsShown) {
-    QTest::mouseClick(control("Image5"), Qt::LeftButton, {}, QPoint(5, 5));   // ink 2
-    QTest::mouseClick(control("Image17"), Qt::LeftButton, {}, QPoint(5, 5));  // paper 6
-    EXPECT_EQ(editor->NormalPen.Ink, 2);
-    EXPECT_EQ(editor->NormalPen.Paper, 6);
-    EXPECT_EQ(shown(control("Image20")).pixel(10, 10), rgbOf(editor->Palette.PaletteColour(2)));
-    EXPECT_EQ(shown(control("Image21")).pixel(10, 10), rgbOf(editor->Palette.PaletteColour(6)));
-
-    // Bright repaints every swatch from the bright half of the palette.
-    QTest::mouseClick(control("Button5"), Qt::LeftButton);
-    EXPECT_EQ(editor->NormalPen.Bright, 1);
-    EXPECT_EQ(captionOf(control("Button5")), QStringLiteral("Bright ON"));
-    EXPECT_EQ(shown(control("Image9")).pixel(3, 3), rgbOf(editor->Palette.PaletteColour(14)));
-    EXPECT_EQ(shown(control("Image20")).pixel(3, 3), rgbOf(editor->Palette.PaletteColour(10)));
-
-    // The chosen pair, "Pap:" and the pair's swatches all swap ink and paper.
-    for (const char* swapper : {"Image20", "Label6", "Image21"}) {
-        const int ink = editor->NormalPen.Ink;
-        QTest::mouseClick(control(swapper), Qt::LeftButton, {}, QPoint(3, 3));
-        EXPECT_EQ(editor->NormalPen.Paper, ink) << swapper;
-    }
-}
-
-TEST_F(MainWindowTest, NormalPenModeAndTranspButtonsStepAndCaption) {
-    const char* expected[] = {"DEL", "Merge", "Transp", "SET"};
-    for (const char* caption : expected) {
-        QTest::mouseClick(control("Button10"), Qt::LeftButton);
-        EXPECT_EQ(captionOf(control("Button10")), QString::fromLatin1(caption));
-    }
-    EXPECT_EQ(editor->NormalPen.PenMode, 0);
-
-    const struct {
-        const char* button;
-        int qm::Pen::*flag;
-    } switches[] = {{"Button6", &qm::Pen::InkTransp},
-                    {"Button7", &qm::Pen::PaperTransp},
-                    {"Button8", &qm::Pen::BrightTransp}};
-    for (const auto& s : switches) {
-        EXPECT_EQ(captionOf(control(s.button)), QStringLiteral(" "));
-        QTest::mouseClick(control(s.button), Qt::LeftButton);
-        EXPECT_EQ(editor->NormalPen.*s.flag, 1) << s.button;
-        EXPECT_EQ(captionOf(control(s.button)), QStringLiteral("T")) << s.button;
-    }
-}
-
-TEST_F(MainWindowTest, ModeMenuShowsTheModesPanelAndKeepsEachModesPen) {
-    editor->NormalPen.Ink = 3;
-    struct Step {
-        const char* item;
-        const char* panel;
-        qm::EditMode mode;
-        const char* document;
-    };
-    const Step steps[] = {
-        {"GigaScreen1", "ScrollBox3", qm::EditMode::Giga, "ZX Spectrum GigaScreen file"},
-        {"IFLI1", "ScrollBox5", qm::EditMode::Ifli, "ZX Spectrum IFLI screen file"},
-        {"Normalscreen1", "ScrollBox2", qm::EditMode::Normal, "ZX Spectrum screen file"}};
-    for (const Step& s : steps) {
-        action(s.item)->trigger();
-        EXPECT_EQ(editor->EditMode, s.mode);
-        EXPECT_TRUE(action(s.item)->isChecked());
-        for (const char* panel : {"ScrollBox2", "ScrollBox3", "ScrollBox4", "ScrollBox5"})
-            EXPECT_EQ(control(panel)->isHidden(), std::strcmp(panel, s.panel) != 0) << panel;
-        EXPECT_EQ(status(0), QString::fromLatin1(s.document));
-    }
-    EXPECT_EQ(editor->NormalPen.Ink, 3);
-}
-
-TEST_F(MainWindowTest, TwoScreenStripsChooseColoursAndMarkTheChoice) {
+TEST_F(TwoScreenPanelTest, StripsChooseColoursAndMarkTheChoice) {
     action("GigaScreen1")->trigger();
     struct Press {
         const char* strip;
@@ -112,7 +45,7 @@ TEST_F(MainWindowTest, TwoScreenStripsChooseColoursAndMarkTheChoice) {
         EXPECT_EQ(strip.pixel(23 * k + 11, 12), rgbOf(editor->Palette.PaletteColour(k))) << k;
 }
 
-TEST_F(MainWindowTest, TwoScreenButtonsToggleTheirScreensPenOnly) {
+TEST_F(TwoScreenPanelTest, ButtonsToggleTheirScreensPenOnly) {
     action("IFLI1")->trigger();
     const char* penModes[] = {"DEL", "Transp", "Merge", "SET"};
     for (const char* caption : penModes) {
@@ -141,7 +74,7 @@ TEST_F(MainWindowTest, TwoScreenButtonsToggleTheirScreensPenOnly) {
     EXPECT_EQ(captionOf(control("Button30")), QStringLiteral(" "));
 }
 
-TEST_F(MainWindowTest, HalfScreenClsLoadAndSaveActOnTheirOwnScreen) {
+TEST_F(TwoScreenPanelTest, HalfScreenClsLoadAndSaveActOnTheirOwnScreen) {
     action("GigaScreen1")->trigger();
     editor->GigaPen2.Ink = 2;
     editor->GigaPen2.Paper = 5;
@@ -171,14 +104,6 @@ TEST_F(MainWindowTest, HalfScreenClsLoadAndSaveActOnTheirOwnScreen) {
     const QByteArray written = readFile(out);
     ASSERT_EQ(written.size(), 6912);
     EXPECT_EQ(written[6144], '\x6A');
-}
-
-TEST_F(MainWindowTest, MaskPageShowsPresetsAndTheirRussianNotes) {
-    action("IFLI1")->trigger();
-    EXPECT_EQ(control<QPushButton>("Button42")->toolTip(), QStringLiteral("All screen interlace"));
-    EXPECT_EQ(control<QLabel>("Memo3")->text(), QString::fromUtf8("полное наложение :)"));
-    EXPECT_EQ(control<QLabel>("Memo2")->text(),
-              QString::fromUtf8("4 строки - 1 экран\n4 строки - 2 экран"));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace qm {
 namespace {
 
-using PanelsTest = testing::EditorTest;
+using PanelsTest = test::EditorTest;
 
 TEST_F(PanelsTest, PenModeButtonsStepThroughTheirCaptions) {
     const char* normal[] = {"DEL", "Merge", "Transp", "SET"};

@@ -10,9 +10,7 @@
 namespace qm {
 namespace {
 
-using testing::EditorTest;
-
-using DrawingTest = EditorTest;
+using DrawingTest = test::EditorTest;
 
 int CountInk(const ScreenPlanes& p) {
     int n = 0;
@@ -50,8 +48,7 @@ TEST_F(DrawingTest, StampPlotsThePatternInsideTheBrushSquare) {
     };
     for (const BrushCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();  // a fresh editor for each case
-        SetUp();
+        Start();  // a fresh editor for each case
         e->BrushShape = c.shape;
         e->BrushSize = c.size;
         Click(c.x, c.y);
@@ -223,6 +220,7 @@ TEST_F(DrawingTest, GridDotComesBackAfterThePlotRecoloursItsCell) {
 // Many random strokes in every drawing mode, with random pens, Hide flags, masks and grid:
 // the pictures the plots wrote one cell at a time must equal a full render.
 TEST_F(DrawingTest, IncrementalPlotsMatchAFullRender) {
+    e->Autosave = 0;  // hundreds of strokes: their autosaves would only cost time
     std::mt19937 rng(20240611);
     auto pick = [&](int n) { return static_cast<int>(rng() % n); };
     for (EditMode mode : {EditMode::Normal, EditMode::Giga, EditMode::Ifli}) {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "editor_in_temp_dir.h"
+#include "editor_fixture.h"
 
 namespace qm {
 namespace {
@@ -15,13 +15,13 @@ protected:
     // Screen1 all A and Screen2 all B in both two-screen modes, Normal all A.
     void SetUp() override {
         EditorTest::SetUp();
-        for (ScreenPlanes* p : {&e().NormalPlanes, &e().GigaPlanes1, &e().IfliPlanes1})
+        for (ScreenPlanes* p : {&e->NormalPlanes, &e->GigaPlanes1, &e->IfliPlanes1})
             p->ColourPlane.fill(A);
-        for (ScreenPlanes* p : {&e().GigaPlanes2, &e().IfliPlanes2}) p->ColourPlane.fill(B);
+        for (ScreenPlanes* p : {&e->GigaPlanes2, &e->IfliPlanes2}) p->ColourPlane.fill(B);
     }
     void SetHide(EditMode mode, int hide1, int hide2) {
-        e().PenOf(mode == EditMode::Ifli ? PenId::Ifli1 : PenId::Giga1).Hide = hide1;
-        e().PenOf(mode == EditMode::Ifli ? PenId::Ifli2 : PenId::Giga2).Hide = hide2;
+        e->PenOf(mode == EditMode::Ifli ? PenId::Ifli1 : PenId::Giga1).Hide = hide1;
+        e->PenOf(mode == EditMode::Ifli ? PenId::Ifli2 : PenId::Giga2).Hide = hide2;
     }
 };
 
@@ -55,29 +55,29 @@ TEST_F(ViewsTest, ColourTablesOfEveryMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "mode " << c.mode << " mask " << c.mask << " hide " << c.hide1 << c.hide2);
-        e().EditMode = c.mode;
-        e().LineMask.fill(c.mask);
+        e->EditMode = c.mode;
+        e->LineMask.fill(c.mask);
         SetHide(c.mode, c.hide1, c.hide2);
-        EXPECT_EQ(e().PreviewColour(17, 101), c.preview);
-        EXPECT_EQ(e().EditViewColour(17, 101), c.edit);
+        EXPECT_EQ(e->PreviewColour(17, 101), c.preview);
+        EXPECT_EQ(e->EditViewColour(17, 101), c.edit);
         SetHide(c.mode, 0, 0);
     }
 }
 
 TEST_F(ViewsTest, BrightWhiteOverBlackWithTheDefaultPalette) {
-    e().SetEditMode(EditMode::Giga);
-    e().GigaScreens.Screen1.Attributes[0] = 0x47;  // bright white ink
-    e().GigaScreens.Screen1.Bitmap[0] = 0x80;
-    e().UnpackGiga();
-    e().RefreshViews();
-    EXPECT_EQ(e().PreviewPicture.ColourAt(0, 0), 0x7F7F7Fu);
-    EXPECT_EQ(e().EditPicture.ColourAt(0, 0), 0x7F7F7Fu);
-    e().ToggleHide(PenId::Giga2);
-    EXPECT_EQ(e().EditPicture.ColourAt(0, 0), 0x7F7F7Fu);
-    e().ToggleHide(PenId::Giga2);
-    e().ToggleHide(PenId::Giga1);
-    EXPECT_EQ(e().EditPicture.ColourAt(0, 0), 0u);
-    EXPECT_EQ(e().PreviewPicture.ColourAt(0, 0), 0x7F7F7Fu);
+    e->SetEditMode(EditMode::Giga);
+    e->GigaScreens.Screen1.Attributes[0] = 0x47;  // bright white ink
+    e->GigaScreens.Screen1.Bitmap[0] = 0x80;
+    e->UnpackGiga();
+    e->RefreshViews();
+    EXPECT_EQ(e->PreviewPicture.ColourAt(0, 0), 0x7F7F7Fu);
+    EXPECT_EQ(e->EditPicture.ColourAt(0, 0), 0x7F7F7Fu);
+    e->ToggleHide(PenId::Giga2);
+    EXPECT_EQ(e->EditPicture.ColourAt(0, 0), 0x7F7F7Fu);
+    e->ToggleHide(PenId::Giga2);
+    e->ToggleHide(PenId::Giga1);
+    EXPECT_EQ(e->EditPicture.ColourAt(0, 0), 0u);
+    EXPECT_EQ(e->PreviewPicture.ColourAt(0, 0), 0x7F7F7Fu);
 }
 
 // The full render against the per-pixel rules, over random pictures, every Hide pair and a
@@ -85,34 +85,34 @@ TEST_F(ViewsTest, BrightWhiteOverBlackWithTheDefaultPalette) {
 TEST_F(ViewsTest, RefreshViewsEqualsThePerPixelRules) {
     unsigned seed = 1;
     for (EditMode mode : {EditMode::Normal, EditMode::Giga, EditMode::Ifli}) {
-        for (ScreenPlanes* p : {&e().NormalPlanes, &e().GigaPlanes1, &e().GigaPlanes2,
-                                &e().IfliPlanes1, &e().IfliPlanes2}) {
+        for (ScreenPlanes* p : {&e->NormalPlanes, &e->GigaPlanes1, &e->GigaPlanes2, &e->IfliPlanes1,
+                                &e->IfliPlanes2}) {
             const test::Bytes bytes = test::RandomBytes(sizeof p->ColourPlane, seed++);
             std::memcpy(p->ColourPlane.data(), bytes.data(), bytes.size());
         }
-        for (int y = 0; y < ScreenHeight; ++y) e().LineMask[y] = y % 4;
+        for (int y = 0; y < ScreenHeight; ++y) e->LineMask[y] = y % 4;
         for (int hide = 0; hide < 4; ++hide) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << " hide " << hide);
-            e().EditMode = mode;
+            e->EditMode = mode;
             SetHide(mode, hide & 1, hide >> 1);
-            e().RefreshViews();
+            e->RefreshViews();
             for (int y = 0; y < ScreenHeight; ++y)
                 for (int x = 0; x < ScreenWidth; ++x) {
-                    ASSERT_EQ(e().PreviewPicture.At(x, y), ToViewPixel(e().PreviewColour(x, y)));
-                    ASSERT_EQ(e().EditPicture.At(x, y), ToViewPixel(e().EditViewColour(x, y)));
+                    ASSERT_EQ(e->PreviewPicture.At(x, y), ToViewPixel(e->PreviewColour(x, y)));
+                    ASSERT_EQ(e->EditPicture.At(x, y), ToViewPixel(e->EditViewColour(x, y)));
                 }
-            EXPECT_EQ(e().ExportPicture().Pixels, e().EditPicture.Pixels);
+            EXPECT_EQ(e->ExportPicture().Pixels, e->EditPicture.Pixels);
         }
         SetHide(mode, 0, 0);
     }
 }
 
 TEST_F(ViewsTest, GridDotsOnlyInTheEditView) {
-    e().SetEditMode(EditMode::Giga);
-    e().TakeChanges();
-    e().Grid1Click();
-    EXPECT_EQ(e().GridOn, 1);
-    const EditorChanges changes = e().TakeChanges();
+    e->SetEditMode(EditMode::Giga);
+    e->TakeChanges();
+    e->Grid1Click();
+    EXPECT_EQ(e->GridOn, 1);
+    const EditorChanges changes = e->TakeChanges();
     EXPECT_TRUE(changes.FullRender);
     EXPECT_TRUE(changes.EditViewRendered);
     int dots = 0;
@@ -120,33 +120,33 @@ TEST_F(ViewsTest, GridDotsOnlyInTheEditView) {
         for (int x = 0; x < ScreenWidth; ++x) {
             const bool dot = x % 8 == 0 && y % 8 == 0;
             dots += dot;
-            ASSERT_EQ(e().EditPicture.ColourAt(x, y), dot ? 0xFFFFFFu : Mix) << x << "," << y;
-            ASSERT_EQ(e().PreviewPicture.ColourAt(x, y), Mix);
+            ASSERT_EQ(e->EditPicture.ColourAt(x, y), dot ? 0xFFFFFFu : Mix) << x << "," << y;
+            ASSERT_EQ(e->PreviewPicture.ColourAt(x, y), Mix);
         }
     EXPECT_EQ(dots, 768);
     // Export takes the edit view without its dots.
-    EXPECT_EQ(e().ExportPicture().ColourAt(0, 0), Mix);
-    e().Grid1Click();
-    EXPECT_EQ(e().EditPicture.ColourAt(8, 8), Mix);
+    EXPECT_EQ(e->ExportPicture().ColourAt(0, 0), Mix);
+    e->Grid1Click();
+    EXPECT_EQ(e->EditPicture.ColourAt(8, 8), Mix);
 }
 
 TEST_F(ViewsTest, FlashColorRendersNothing) {
-    e().SetEditMode(EditMode::Ifli);
-    e().LineMask.fill(MaskScreen2);
-    e().RefreshViews();
-    const ViewPicture edit = e().EditPicture, preview = e().PreviewPicture;
-    e().TakeChanges();
-    e().SetEditMode(EditMode::Flash);
-    EXPECT_EQ(e().EditPicture.Pixels, edit.Pixels);
-    EXPECT_EQ(e().PreviewPicture.Pixels, preview.Pixels);
-    EXPECT_EQ(e().DocumentName(), "ZX Spectrum FlashColor screen file");
-    const EditorChanges changes = e().TakeChanges();
+    e->SetEditMode(EditMode::Ifli);
+    e->LineMask.fill(MaskScreen2);
+    e->RefreshViews();
+    const ViewPicture edit = e->EditPicture, preview = e->PreviewPicture;
+    e->TakeChanges();
+    e->SetEditMode(EditMode::Flash);
+    EXPECT_EQ(e->EditPicture.Pixels, edit.Pixels);
+    EXPECT_EQ(e->PreviewPicture.Pixels, preview.Pixels);
+    EXPECT_EQ(e->DocumentName(), "ZX Spectrum FlashColor screen file");
+    const EditorChanges changes = e->TakeChanges();
     EXPECT_TRUE(changes.FullRender);
     EXPECT_TRUE(changes.Empty());
     EXPECT_FALSE(changes.EditViewRendered);  // the scroll position stays
     // Export keeps the last rendered picture, of IFLI; the fullscreen preview is black.
-    EXPECT_EQ(e().ExportPicture().ColourAt(5, 5), B);
-    EXPECT_EQ(e().FullscreenSource().ColourAt(5, 5), 0u);
+    EXPECT_EQ(e->ExportPicture().ColourAt(5, 5), B);
+    EXPECT_EQ(e->FullscreenSource().ColourAt(5, 5), 0u);
 }
 
 }  // namespace
