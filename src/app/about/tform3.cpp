@@ -8,7 +8,7 @@
 #include <QUrl>
 
 #include "app/panels/click_label.h"
-#include "app/panels/panel_fonts.h"
+#include "app/common/panel_fonts.h"
 
 namespace qm::app {
 

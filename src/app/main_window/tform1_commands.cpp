@@ -8,7 +8,7 @@
 #include "app/common/prompts.h"
 #include "app/export/tform5.h"
 #include "app/import/tform6.h"
-#include "app/main_window/file_names.h"
+#include "app/common/file_names.h"
 #include "app/main_window/tform1.h"
 #include "app/preview/tform4.h"
 #include "app/settings/tform2.h"

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "app/panels/panel_fonts.h"
+#include "app/common/panel_fonts.h"
 
 namespace qm::app {
 

@@ -7,7 +7,7 @@
 
 #include "app/common/view_host.h"
 #include "app/panels/click_label.h"
-#include "app/panels/panel_fonts.h"
+#include "app/common/panel_fonts.h"
 #include "app/panels/swatch.h"
 #include "core/edit/panel_captions.h"
 #include "core/editor.h"

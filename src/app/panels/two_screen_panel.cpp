@@ -8,8 +8,8 @@
 
 #include "app/common/prompts.h"
 #include "app/common/view_host.h"
-#include "app/main_window/file_names.h"
-#include "app/panels/panel_fonts.h"
+#include "app/common/file_names.h"
+#include "app/common/panel_fonts.h"
 #include "app/panels/swatch.h"
 #include "core/edit/panel_captions.h"
 #include "core/editor.h"

@@ -6,7 +6,7 @@
 
 #include "app/common/prompts.h"
 #include "app/common/view_host.h"
-#include "app/panels/panel_fonts.h"
+#include "app/common/panel_fonts.h"
 #include "app/panels/swatch.h"
 #include "core/editor.h"
 #include "picture_io/qt_colour.h"

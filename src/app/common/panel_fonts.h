@@ -4,7 +4,7 @@
 
 namespace qm::app {
 
-// The panels' two type sizes: the interface font at 11 pixels, and 16 for the large labels.
+// The windows' two type sizes: the interface font at 11 pixels, and 16 for the large labels.
 QFont PanelFont(int pixelHeight = 11);
 
 // Creates a child with an object name at a fixed place; the panels are laid out by coordinates.

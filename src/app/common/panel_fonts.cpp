@@ -1,4 +1,4 @@
-#include "app/panels/panel_fonts.h"
+#include "app/common/panel_fonts.h"
 
 #include <QApplication>
 
