@@ -14,7 +14,13 @@ const char* const Usage =
     "       quillmark-cli import IMAGE -o OUTPUT.scr [--method "
     "bw|diffusion|diffusion2|chunks2x2|chunks4x4]\n"
     "           [--weights R,G,B] [--channels rgb|rg|rb|gb|r|g|b|none] [--ink N] [--paper N]\n"
-    "           [--bright 0|1]\n"
+    "           [--bright 0|1] [PREPARE]\n"
+    "       quillmark-cli import IMAGE -o OUTPUT.scr --method colour [COLOUR] [PREPARE]\n"
+    "       quillmark-cli import IMAGE -o OUTPUT.gsc --method giga-colour [COLOUR] [PREPARE]\n"
+    "           COLOUR:  [--dither none|ordered4|ordered8|fs|cell] [--strength 0..100]\n"
+    "                    [--palette FILE]\n"
+    "           PREPARE: [--scale none|fit|fill] [--brightness -100..100]\n"
+    "                    [--contrast -100..100] [--saturation -100..100] [--gamma 0.1..10]\n"
     "       quillmark-cli chunk INPUT.scr -o OUTPUT.scr --size 2|4\n";
 
 struct Command {

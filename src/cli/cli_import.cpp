@@ -1,5 +1,7 @@
 #include <QImage>
-#include <QPainter>
+#include <QSize>
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <memory>
@@ -7,24 +9,36 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_screen_input.h"
+#include "core/convert/colour_conversion.h"
+#include "core/convert/giga_colour_conversion.h"
 #include "core/convert/import_conversion.h"
+#include "core/convert/picture_preparation.h"
 #include "core/edit/pen.h"
+#include "core/render/palette.h"
 #include "core/screen/file_io.h"
 #include "core/screen/unpack_commit.h"
 #include "picture_io/picture_reader.h"
-#include "picture_io/qt_colour.h"
+#include "picture_io/source_picture_image.h"
 
 namespace qm::cli {
 
 namespace {
 
+// The five ink-on-paper methods, or one of the two that choose each cell's colours.
+enum class Family { InkOnPaper, Colour, GigaColour };
+
 struct ImportOptions {
     std::string Image;
     std::string Output;
+    Family Kind = Family::InkOnPaper;
     ImportMethod Method = ImportMethod::Chunks2x2;
     int Weights[3] = {128, 128, 128};
     bool Use[3] = {true, true, true};
     int Ink = 7, Paper = 0, Bright = 0;
+    DitherMethod Dither = DitherMethod::FloydSteinberg;
+    int Strength = MaxDitherStrength;
+    std::string PaletteFile;
+    PrepareOptions Prepare;
 };
 
 std::optional<int> ParseInt(const std::string& text, int low, int high) {
@@ -36,12 +50,53 @@ std::optional<int> ParseInt(const std::string& text, int low, int high) {
     return value;
 }
 
-std::optional<ImportMethod> ParseMethod(const std::string& name) {
-    if (name == "bw") return ImportMethod::Bw50;
-    if (name == "diffusion") return ImportMethod::Diffusion;
-    if (name == "diffusion2") return ImportMethod::Diffusion2;
-    if (name == "chunks2x2") return ImportMethod::Chunks2x2;
-    if (name == "chunks4x4") return ImportMethod::Chunks4x4;
+std::optional<double> ParseGamma(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (ec != std::errc() || ptr != end || text.empty() ||
+        !(value >= PictureAdjustments::MinGamma) || !(value <= PictureAdjustments::MaxGamma))
+        return std::nullopt;
+    return value;
+}
+
+bool ParseMethod(const std::string& name, ImportOptions& o) {
+    static const struct {
+        const char* name;
+        Family kind;
+        ImportMethod method;
+    } methods[] = {
+        {"bw", Family::InkOnPaper, ImportMethod::Bw50},
+        {"diffusion", Family::InkOnPaper, ImportMethod::Diffusion},
+        {"diffusion2", Family::InkOnPaper, ImportMethod::Diffusion2},
+        {"chunks2x2", Family::InkOnPaper, ImportMethod::Chunks2x2},
+        {"chunks4x4", Family::InkOnPaper, ImportMethod::Chunks4x4},
+        {"colour", Family::Colour, ImportMethod::Chunks2x2},
+        {"giga-colour", Family::GigaColour, ImportMethod::Chunks2x2},
+    };
+    for (const auto& m : methods) {
+        if (name == m.name) {
+            o.Kind = m.kind;
+            o.Method = m.method;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<DitherMethod> ParseDither(const std::string& name) {
+    if (name == "none") return DitherMethod::None;
+    if (name == "ordered4") return DitherMethod::Ordered4;
+    if (name == "ordered8") return DitherMethod::Ordered8;
+    if (name == "fs") return DitherMethod::FloydSteinberg;
+    if (name == "cell") return DitherMethod::CellAware;
+    return std::nullopt;
+}
+
+std::optional<ScaleMode> ParseScale(const std::string& name) {
+    if (name == "none") return ScaleMode::None;
+    if (name == "fit") return ScaleMode::Fit;
+    if (name == "fill") return ScaleMode::Fill;
     return std::nullopt;
 }
 
@@ -71,10 +126,80 @@ bool ParseChannels(const std::string& text, bool (&use)[3]) {
     return true;
 }
 
+// Reads one option's value into the options; false when the value is not one it takes.
+bool ParseValue(const std::string& option, const std::string& v, ImportOptions& o) {
+    PictureAdjustments& a = o.Prepare.Adjustments;
+    const auto level = [&](int& into) {
+        const auto n = ParseInt(v, PictureAdjustments::MinLevel, PictureAdjustments::MaxLevel);
+        if (n) into = *n;
+        return n.has_value();
+    };
+    if (option == "--method") return ParseMethod(v, o);
+    if (option == "--weights") return ParseWeights(v, o.Weights);
+    if (option == "--channels") return ParseChannels(v, o.Use);
+    if (option == "--brightness") return level(a.Brightness);
+    if (option == "--contrast") return level(a.Contrast);
+    if (option == "--saturation") return level(a.Saturation);
+    if (option == "--palette") return !(o.PaletteFile = v).empty();
+    if (option == "--gamma") {
+        const auto g = ParseGamma(v);
+        if (g) a.Gamma = *g;
+        return g.has_value();
+    }
+    if (option == "--dither") {
+        const auto d = ParseDither(v);
+        if (d) o.Dither = *d;
+        return d.has_value();
+    }
+    if (option == "--scale") {
+        const auto s = ParseScale(v);
+        if (s) o.Prepare.Scale = *s;
+        return s.has_value();
+    }
+    if (option == "--strength") {
+        const auto n = ParseInt(v, 0, MaxDitherStrength);
+        if (n) o.Strength = *n;
+        return n.has_value();
+    }
+    const auto n = ParseInt(v, 0, option == "--bright" ? 1 : 7);
+    if (n) (option == "--ink" ? o.Ink : option == "--paper" ? o.Paper : o.Bright) = *n;
+    return n.has_value();
+}
+
+bool EndsWithGsc(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string tail = path.substr(path.size() - 4);
+    std::transform(tail.begin(), tail.end(), tail.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return tail == ".gsc";
+}
+
+// Options that only some methods use are refused with the others, so that a mistyped method
+// is not silently converted without them.
+std::string CheckOptionsFitMethod(const ParsedArgs& p, const ImportOptions& o) {
+    static const std::vector<std::string> inkOnPaperOnly = {"--weights", "--channels", "--ink",
+                                                            "--paper", "--bright"};
+    static const std::vector<std::string> colourOnly = {"--dither", "--strength", "--palette"};
+    const bool colour = o.Kind != Family::InkOnPaper;
+    for (const std::string& option : colour ? inkOnPaperOnly : colourOnly) {
+        if (p.Has(option))
+            return option + (colour ? " is for the ink-on-paper methods only"
+                                    : " is for --method colour and giga-colour only");
+    }
+    // Two screens go to a .gsc and one screen never does: a file's name says what it holds.
+    if (o.Kind == Family::GigaColour && !EndsWithGsc(o.Output))
+        return "--method giga-colour writes a GigaScreen picture: the output must end in .gsc";
+    if (o.Kind != Family::GigaColour && EndsWithGsc(o.Output))
+        return "a .gsc output holds two screens: it needs --method giga-colour";
+    return "";
+}
+
 // Returns an empty string when the arguments are complete and valid, else what is wrong.
 std::string ParseImport(const std::vector<std::string>& args, ImportOptions& o) {
-    const ArgSpec spec{
-        {"-o", "--method", "--weights", "--channels", "--ink", "--paper", "--bright"}, {}};
+    const ArgSpec spec{{"-o", "--method", "--weights", "--channels", "--ink", "--paper", "--bright",
+                        "--dither", "--strength", "--scale", "--brightness", "--contrast",
+                        "--saturation", "--gamma", "--palette"},
+                       {}};
     ParsedArgs p;
     if (std::string error = ParseArgs(args, spec, p); !error.empty()) return error;
     if (p.Positional.empty()) return "no input image";
@@ -83,52 +208,38 @@ std::string ParseImport(const std::vector<std::string>& args, ImportOptions& o) 
     o.Output = p.Value("-o");
     if (o.Output.empty()) return "no output file (-o OUTPUT.scr)";
     for (const auto& [option, v] : p.Values) {
-        bool ok = true;
-        if (option == "--method") {
-            const auto m = ParseMethod(v);
-            if (m) o.Method = *m;
-            ok = m.has_value();
-        } else if (option == "--weights") {
-            ok = ParseWeights(v, o.Weights);
-        } else if (option == "--channels") {
-            ok = ParseChannels(v, o.Use);
-        } else if (option != "-o") {
-            const auto n = ParseInt(v, 0, option == "--bright" ? 1 : 7);
-            ok = n.has_value();
-            if (ok) (option == "--ink" ? o.Ink : option == "--paper" ? o.Paper : o.Bright) = *n;
-        }
-        if (!ok) return "bad value '" + v + "' for " + option;
+        if (option != "-o" && !ParseValue(option, v, o))
+            return "bad value '" + v + "' for " + option;
     }
-    return "";
+    return CheckOptionsFitMethod(p, o);
 }
 
-}  // namespace
-
-int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    ImportOptions o;
-    if (const std::string problem = ParseImport(args, o); !problem.empty()) {
-        err << "quillmark-cli: import: " << problem << "\n";
-        return 2;
-    }
+// The picture as the conversions take it, from the screen-sized picture the preparation made
+// of the file. A picture laid unscaled needs its own pixels; a scaled one no more than the
+// screen's worth, which a JPEG can be decoded to directly.
+bool ReadPrepared(const ImportOptions& o, std::array<TColor, ScreenPixels>& prepared,
+                  std::ostream& err) {
+    const QSize least =
+        o.Prepare.Scale == ScaleMode::None ? QSize() : QSize(ScreenWidth, ScreenHeight);
     QString reason;
-    const QImage picture = picture_io::ReadPicture(QString::fromStdString(o.Image), &reason);
+    const QImage picture =
+        picture_io::ReadLargePicture(QString::fromStdString(o.Image), least, &reason);
     if (picture.isNull()) {
         err << "quillmark-cli: " << o.Image << ": " << reason.toStdString() << "\n";
-        return 1;
+        return false;
     }
+    prepared =
+        PreparePicture(picture_io::SourcePictureFromImage(picture, o.Prepare.Paper), o.Prepare);
+    return true;
+}
 
-    // The picture drawn unscaled at the top-left of a white source, as the Import dialog
-    // shows it before its first conversion.
-    QImage source(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
-    source.fill(Qt::white);
-    {
-        QPainter painter(&source);
-        painter.drawImage(0, 0, picture);
-    }
+// The ink-on-paper methods on a white source, as the Import dialog shows it before its first
+// conversion, and the pen's attribute in every cell.
+ScreenImage ConvertInkOnPaper(const ImportOptions& o,
+                              const std::array<TColor, ScreenPixels>& prepared) {
     auto conversion = std::make_unique<ImportConversion>();
     ImportConversion& c = *conversion;
-    c.DrawSource(ScreenWidth, ScreenHeight,
-                 [&](int x, int y) { return picture_io::ToTColor(source.pixel(x, y)); });
+    c.Source = prepared;
     c.Method = o.Method;
     c.WeightR = o.Weights[0], c.WeightG = o.Weights[1], c.WeightB = o.Weights[2];
     c.UseR = o.Use[0], c.UseG = o.Use[1], c.UseB = o.Use[2];
@@ -140,7 +251,50 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     ApplyBwToPlanes(c.Convert(), pen.ClearAttribute(), *planes);
     ScreenImage screen{};
     CommitScreen(*planes, screen);
-    return WriteScreenOutput(o.Output, screen, out, err);
+    return screen;
+}
+
+int WriteGigaOutput(const std::string& path, const GigaImage& giga, std::ostream& out,
+                    std::ostream& err) {
+    const IoStatus written = WriteFileAtomic(path, &giga, sizeof giga);
+    if (!written) {
+        err << "quillmark-cli: " << written.Message() << "\n";
+        return 1;
+    }
+    out << "wrote " << path << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    ImportOptions o;
+    if (const std::string problem = ParseImport(args, o); !problem.empty()) {
+        err << "quillmark-cli: import: " << problem << "\n";
+        return 2;
+    }
+    PaletteTable palette = DefaultPalette();
+    if (!o.PaletteFile.empty()) {
+        if (const IoStatus status = ReadPaletteFile(o.PaletteFile, palette); !status) {
+            err << "quillmark-cli: " << status.Message() << '\n';
+            return 1;
+        }
+    }
+    auto prepared = std::make_unique<std::array<TColor, ScreenPixels>>();
+    if (!ReadPrepared(o, *prepared, err)) return 1;
+    switch (o.Kind) {
+        case Family::GigaColour: {
+            const auto giga = std::make_unique<GigaImage>(
+                ConvertGigaColour(*prepared, palette, o.Dither, o.Strength));
+            return WriteGigaOutput(o.Output, *giga, out, err);
+        }
+        case Family::Colour:
+            return WriteScreenOutput(
+                o.Output, ConvertColour(*prepared, palette, o.Dither, o.Strength), out, err);
+        case Family::InkOnPaper:
+            break;
+    }
+    return WriteScreenOutput(o.Output, ConvertInkOnPaper(o, *prepared), out, err);
 }
 
 }  // namespace qm::cli

@@ -206,6 +206,11 @@ public:
     // ---- Conversions ----
     ImportConversion Import;
     void ApplyImport(const BwPicture& result);
+    // The colour imports' results, each as one undo step of its document. The GigaScreen one
+    // switches to GigaScreen mode so that its mix is shown; the Normal one, like ApplyImport,
+    // leaves the mode as it is.
+    void ApplyColourImport(const ScreenImage& screen);
+    void ApplyGigaImport(const GigaImage& screens);
     // Merges a 256 x 192 black-on-white rendering: every exactly black pixel is plotted with
     // the Normal pen, then one undo snapshot.
     void TextOK(const ViewPicture& rendering);

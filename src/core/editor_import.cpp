@@ -11,4 +11,23 @@ void Editor::ApplyImport(const BwPicture& result) {
     RefreshViews();
 }
 
+// The whole screen is replaced, colours and all, so unlike ApplyImport it can be undone.
+void Editor::ApplyColourImport(const ScreenImage& screen) {
+    normalSteps_.NoteBefore();
+    NormalScreen = screen;
+    UnpackNormal();
+    CommitNormal();
+    normalSteps_.Store();
+    RefreshViews();
+}
+
+void Editor::ApplyGigaImport(const GigaImage& screens) {
+    gigaSteps_.NoteBefore();
+    GigaScreens = screens;
+    UnpackGiga();
+    CommitGiga();
+    gigaSteps_.Store();
+    SetEditMode(qm::EditMode::Giga);
+}
+
 }  // namespace qm

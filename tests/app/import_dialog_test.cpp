@@ -1,15 +1,25 @@
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QSpinBox>
+#include <QTest>
 
+#include "app/import/colour_import_job.h"
 #include "app/import/tform6.h"
+#include "core/convert/colour_conversion.h"
+#include "core/convert/giga_colour_conversion.h"
+#include "core/convert/picture_preparation.h"
 #include "forms_fixture.h"
 #include "picture_io/picture_reader.h"
+#include "picture_io/source_picture_image.h"
 
 using namespace qm::picture_io;
 
@@ -284,6 +294,162 @@ TEST_F(ImportConversionDialogTest, SettingsStayForTheNextImport) {
     EXPECT_EQ(child<QSlider>(QStringLiteral("TrackBar3"))->value(), 40);
     EXPECT_EQ(editor->Import.WeightB, 40);  // the conversion on showing took the weight
     EXPECT_FALSE(editor->Import.UseG);
+}
+
+// The colour methods and the picture's preparation run off the window's thread; these wait for
+// the newest result as a user would, without blocking the window.
+class ColourImportDialogTest : public ImportConversionDialogTest {
+protected:
+    // Waits until no conversion is on its way; false if one never arrives.
+    bool settle() {
+        return QTest::qWaitFor([this] { return !dialog->previewPending(); }, 10000);
+    }
+    // The picture as a fresh read gives it, prepared by the given options.
+    std::array<qm::TColor, qm::ScreenPixels> prepared(const qm::PrepareOptions& options) {
+        QString reason;
+        const QImage picture = ReadPicture(pathOf(QStringLiteral("two.bmp")), &reason);
+        return qm::PreparePicture(SourcePictureFromImage(picture), options);
+    }
+    QComboBox* dither() { return child<QComboBox>(QStringLiteral("DitherBox")); }
+    QComboBox* scale() { return child<QComboBox>(QStringLiteral("ScaleBox")); }
+};
+
+TEST_F(ColourImportDialogTest, NewControlsStartAtTheirDefaultsAndConvertTheOldWay) {
+    EXPECT_FALSE(child<QRadioButton>(QStringLiteral("RadioButton6"))->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(QStringLiteral("RadioButton7"))->isChecked());
+    EXPECT_EQ(child<QRadioButton>(QStringLiteral("RadioButton6"))->text(), "Colour");
+    EXPECT_EQ(child<QRadioButton>(QStringLiteral("RadioButton7"))->text(), "GigaScreen colour");
+    EXPECT_EQ(scale()->currentText(), "None");
+    EXPECT_EQ(dither()->currentText(), "Floyd-Steinberg");
+    EXPECT_EQ(child<QSpinBox>(QStringLiteral("StrengthBox"))->value(), 100);
+    for (const char* bar : {"BrightnessBar", "ContrastBar", "SaturationBar"})
+        EXPECT_EQ(child<QSlider>(QLatin1String(bar))->value(), 0) << bar;
+    EXPECT_EQ(child<QDoubleSpinBox>(QStringLiteral("GammaBox"))->value(), 1.0);
+    // Today's controls stay where they were.
+    EXPECT_EQ(child<QPushButton>(QStringLiteral("Button1"))->geometry(), QRect(462, 318, 75, 25));
+    EXPECT_EQ(child<QRadioButton>(QStringLiteral("RadioButton5"))->geometry(),
+              QRect(100, 40, 90, 20));
+    // Unscaled and unadjusted, an old method converts at once, on the window's thread.
+    child<QRadioButton>(QStringLiteral("RadioButton1"))->click();
+    EXPECT_FALSE(dialog->previewPending());
+    EXPECT_EQ(whiteIn(light), light.width() * light.height());
+}
+
+TEST_F(ColourImportDialogTest, ScaleAndAdjustmentsReachTheOldMethodsOffTheWindowsThread) {
+    child<QRadioButton>(QStringLiteral("RadioButton1"))->click();  // "50% B/W"
+    child<QSlider>(QStringLiteral("BrightnessBar"))->setValue(-100);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(whiteIn(light), 0);  // 200 - 127.5: no channel above 128
+    child<QPushButton>(QStringLiteral("NeutralButton"))->click();
+    EXPECT_FALSE(dialog->previewPending());  // back to the source as it stands, at once
+    EXPECT_EQ(whiteIn(light), light.width() * light.height());
+
+    // A 512 x 192 picture under Fit: the two halves side by side in the middle rows, white
+    // paper above and below.
+    QImage wide(512, 192, QImage::Format_RGB32);
+    for (int x = 0; x < 512; ++x)
+        for (int y = 0; y < 192; ++y)
+            wide.setPixel(x, y, x < 256 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    ASSERT_TRUE(wide.save(pathOf(QStringLiteral("wide.png"))));
+    fake.openAnswers.push_back(pathOf(QStringLiteral("wide.png")));
+    dialog->Convert1Click();
+    scale()->setCurrentIndex(1);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(whiteIn({0, 0, 256, 40}), 256 * 40);
+    EXPECT_EQ(whiteIn({0, 60, 120, 70}), 0);
+    EXPECT_EQ(whiteIn({136, 60, 120, 70}), 120 * 70);
+    const QImage source = shownImage(dialog, "Image1");  // the prepared picture
+    EXPECT_EQ(source.pixel(10, 10), 0xFFFFFFFFu);
+    EXPECT_EQ(source.pixel(10, 100), 0xFF000000u);
+}
+
+TEST_F(ColourImportDialogTest, ColourShowsAndOkAppliesTheConversionAsOneUndoStep) {
+    child<QRadioButton>(QStringLiteral("RadioButton6"))->click();
+    dither()->setCurrentIndex(static_cast<int>(qm::DitherMethod::Ordered8));
+    child<QSpinBox>(QStringLiteral("StrengthBox"))->setValue(60);
+    ASSERT_TRUE(settle());
+    const qm::ScreenImage expected =
+        qm::ConvertColour(prepared({}), editor->Palette, qm::DitherMethod::Ordered8, 60);
+    EXPECT_EQ(shownImage(dialog, "Image2"), ShownScreen(expected, editor->Palette));
+    // The red corner is shown red, not ink on paper.
+    const QRgb corner = shownImage(dialog, "Image2").pixel(3, 3);
+    EXPECT_GT(qRed(corner), 150);
+    EXPECT_LT(qGreen(corner), 60);
+
+    const auto mode = editor->EditMode;
+    const int undo = editor->NormalUndo.Count;
+    child<QPushButton>(QStringLiteral("Button1"))->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(SameScreen(editor->NormalScreen, expected));
+    EXPECT_EQ(editor->NormalUndo.Count, undo + 1);
+    EXPECT_EQ(editor->EditMode, mode);
+}
+
+TEST_F(ColourImportDialogTest, GigaColourOkFillsTheGigaDocumentAndShowsIt) {
+    editor->SetEditMode(qm::EditMode::Normal);
+    child<QRadioButton>(QStringLiteral("RadioButton7"))->click();
+    scale()->setCurrentIndex(2);  // Fill
+    dither()->setCurrentIndex(static_cast<int>(qm::DitherMethod::None));
+    child<QSlider>(QStringLiteral("SaturationBar"))->setValue(30);
+    ASSERT_TRUE(settle());
+    qm::PrepareOptions options;
+    options.Scale = qm::ScaleMode::Fill;
+    options.Adjustments.Saturation = 30;
+    const qm::GigaImage expected =
+        qm::ConvertGigaColour(prepared(options), editor->Palette, qm::DitherMethod::None, 100);
+    EXPECT_EQ(shownImage(dialog, "Image2"), ShownGiga(expected, editor->Palette));
+
+    const int undo = editor->GigaUndo.Count;
+    const qm::ScreenImage normal = editor->NormalScreen;
+    child<QPushButton>(QStringLiteral("Button1"))->click();
+    EXPECT_EQ(0, std::memcmp(&editor->GigaScreens, &expected, sizeof expected));
+    EXPECT_EQ(editor->GigaUndo.Count, undo + 1);
+    EXPECT_EQ(editor->EditMode, qm::EditMode::Giga);
+    EXPECT_TRUE(SameScreen(editor->NormalScreen, normal));
+    // The editor's own preview of the GigaScreen document is what the dialog showed.
+    EXPECT_EQ(qm::ToViewPixel(editor->PreviewColour(100, 100)),
+              ShownGiga(expected, editor->Palette).pixel(100, 100));
+}
+
+TEST_F(ColourImportDialogTest, OnlyTheNewestRequestIsShownAndOkDoesNotWaitForTheWindow) {
+    child<QRadioButton>(QStringLiteral("RadioButton6"))->click();
+    // Many changes in a row, as a slider's drag gives: at most one runs, the newest follows.
+    auto* bar = child<QSlider>(QStringLiteral("ContrastBar"));
+    for (int v = 1; v <= 40; ++v) bar->setValue(v);
+    EXPECT_TRUE(dialog->previewPending());
+    ASSERT_TRUE(settle());
+    qm::PrepareOptions options;
+    options.Adjustments.Contrast = 40;
+    const qm::ScreenImage newest = qm::ConvertColour(prepared(options), editor->Palette,
+                                                     qm::DitherMethod::FloydSteinberg, 100);
+    EXPECT_EQ(shownImage(dialog, "Image2"), ShownScreen(newest, editor->Palette));
+
+    // OK right after a change applies that change's result, not the one before.
+    bar->setValue(-50);
+    ASSERT_TRUE(dialog->previewPending());
+    child<QPushButton>(QStringLiteral("Button1"))->click();
+    options.Adjustments.Contrast = -50;
+    const qm::ScreenImage latest = qm::ConvertColour(prepared(options), editor->Palette,
+                                                     qm::DitherMethod::FloydSteinberg, 100);
+    EXPECT_TRUE(SameScreen(editor->NormalScreen, latest));
+    // The result still on its way when OK came is dropped.
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(SameScreen(editor->NormalScreen, latest));
+}
+
+TEST_F(ColourImportDialogTest, CancelDropsTheConversionOnItsWayAndChangesNothing) {
+    const qm::ScreenImage normal = editor->NormalScreen;
+    const qm::GigaImage giga = editor->GigaScreens;
+    const auto mode = editor->EditMode;
+    child<QRadioButton>(QStringLiteral("RadioButton7"))->click();
+    ASSERT_TRUE(dialog->previewPending());
+    const QImage before = shownImage(dialog, "Image2");
+    child<QPushButton>(QStringLiteral("Button2"))->click();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(shownImage(dialog, "Image2"), before);  // not shown after Cancel
+    EXPECT_TRUE(SameScreen(editor->NormalScreen, normal));
+    EXPECT_EQ(0, std::memcmp(&editor->GigaScreens, &giga, sizeof giga));
+    EXPECT_EQ(editor->EditMode, mode);
 }
 
 }  // namespace

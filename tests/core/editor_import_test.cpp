@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 #include "editor_fixture.h"
 
@@ -42,6 +43,87 @@ TEST_F(ApplyImportTest, AllBlackClearsEveryPixelToPaper) {
     e->ApplyImport(BwPicture{});
     for (auto b : e->NormalScreen.Bitmap) ASSERT_EQ(b, 0);
     for (auto a : e->NormalScreen.Attributes) ASSERT_EQ(a, 7);  // start-up pen
+}
+
+void ClearFlash(ScreenImage& screen) {
+    for (auto& a : screen.Attributes) a &= 0x7F;
+}
+void ClearFlash(GigaImage& giga) {
+    ClearFlash(giga.Screen1);
+    ClearFlash(giga.Screen2);
+}
+
+// A screen of random bytes, as a colour import may give any bitmap and attributes (flash clear,
+// as the colour imports leave it).
+template <typename Image>
+Image RandomImage(unsigned seed) {
+    Image image;
+    std::mt19937 random(seed);
+    auto* bytes = reinterpret_cast<unsigned char*>(&image);
+    for (std::size_t i = 0; i < sizeof image; ++i) bytes[i] = static_cast<unsigned char>(random());
+    ClearFlash(image);
+    return image;
+}
+
+template <typename Image>
+bool Same(const Image& a, const Image& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST_F(ApplyImportTest, AGigaImportIsOneUndoStepOfTheGigaDocumentAndShowsIt) {
+    e->GigaPlanes1.PixelPlane[7] = 1;  // some earlier work, committed
+    e->CommitGiga();
+    const GigaImage before = e->GigaScreens;
+    const ScreenImage normal = e->NormalScreen;
+    const int undo = e->GigaUndo.Count;
+    const GigaImage imported = RandomImage<GigaImage>(5);
+    e->TakeChanges();
+    e->ApplyGigaImport(imported);
+
+    EXPECT_TRUE(Same(e->GigaScreens, imported));
+    EXPECT_EQ(e->EditMode, EditMode::Giga);
+    EXPECT_EQ(e->GigaUndo.Count, undo + 1);
+    EXPECT_TRUE(Same(e->NormalScreen, normal));
+    const EditorChanges changes = e->TakeChanges();
+    EXPECT_TRUE(changes.Mode);
+    EXPECT_TRUE(changes.FullRender);
+    // The views show the import's mix: its planes were unpacked from it.
+    EXPECT_EQ(e->PreviewPicture.ColourAt(3, 5), e->PreviewColour(3, 5));
+    const ScreenPlanes planes = e->GigaPlanes1;
+    e->CommitGiga();
+    EXPECT_TRUE(Same(e->GigaScreens, imported));
+    EXPECT_EQ(0, std::memcmp(&planes, &e->GigaPlanes1, sizeof planes));
+
+    e->Undo1Click();
+    EXPECT_TRUE(Same(e->GigaScreens, before));
+    EXPECT_EQ(e->GigaPlanes1.PixelPlane[7], 1);
+    e->Redo1Click();
+    EXPECT_TRUE(Same(e->GigaScreens, imported));
+}
+
+TEST_F(ApplyImportTest, AColourImportIsOneUndoStepOfTheNormalDocumentInTheSameMode) {
+    e->SetEditMode(EditMode::Flash);
+    e->NormalPlanes.PixelPlane[9] = 1;
+    e->CommitNormal();
+    const ScreenImage before = e->NormalScreen;
+    const GigaImage giga = e->GigaScreens;
+    const int undo = e->NormalUndo.Count;
+    const ScreenImage imported = RandomImage<ScreenImage>(9);
+    e->ApplyColourImport(imported);
+
+    EXPECT_TRUE(Same(e->NormalScreen, imported));
+    EXPECT_EQ(e->EditMode, EditMode::Flash);
+    EXPECT_EQ(e->NormalUndo.Count, undo + 1);
+    EXPECT_TRUE(Same(e->GigaScreens, giga));
+    const int attribute = imported.Attributes[0];
+    const int ink = (imported.Bitmap[0] >> 7) & 1;
+    const int index = (attribute & 0x40 ? 8 : 0) + (ink ? attribute & 7 : (attribute >> 3) & 7);
+    EXPECT_EQ(e->NormalPlanes.ColourPlane[0], e->Palette.PaletteColour(index));
+
+    e->SetEditMode(EditMode::Normal);
+    e->Undo1Click();
+    EXPECT_TRUE(Same(e->NormalScreen, before));
+    EXPECT_EQ(NormalPixel(9, 0), 1);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include "app/import/tform6.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "app/common/prompts.h"
 #include "app/common/view_host.h"
@@ -14,6 +19,7 @@
 #include "core/editor.h"
 #include "picture_io/picture_reader.h"
 #include "picture_io/qt_colour.h"
+#include "picture_io/source_picture_image.h"
 
 namespace qm::app {
 
@@ -43,8 +49,10 @@ TForm6::TForm6(qm::Editor& editor, ViewHost& host)
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Import screen"));
     setModal(false);
-    setFixedSize(541, 349);
+    setFixedSize(745, 349);
     buildControls();
+    buildColourControls();
+    connect(&watcher_, &QFutureWatcher<ColourImportResult>::finished, this, &TForm6::jobFinished);
     showWeights();
     showSource();
 }
@@ -116,6 +124,80 @@ void TForm6::buildControls() {
     connect(ok, &QPushButton::clicked, this, &TForm6::Button1Click);
 }
 
+void TForm6::buildColourControls() {
+    auto* frame = new QGroupBox(QStringLiteral("Colour"), this);
+    frame->setObjectName(QStringLiteral("GroupBox3"));
+    frame->setGeometry(541, 4, 200, 306);
+    static const char* const colourNames[] = {"Colour", "GigaScreen colour"};
+    methods_ = new QButtonGroup(this);
+    for (QRadioButton* radio : radioButtons_) methods_->addButton(radio);
+    for (int i = 0; i < 2; ++i) {
+        auto* radio = new QRadioButton(QLatin1String(colourNames[i]), frame);
+        radio->setObjectName(QStringLiteral("RadioButton%1").arg(6 + i));
+        radio->setGeometry(8, 18 + i * 22, 184, 20);
+        connect(radio, &QRadioButton::clicked, this, &TForm6::Button3Click);
+        methods_->addButton(radio);
+        colourButtons_[i] = radio;
+    }
+
+    const auto label = [frame](const char* text, int top) {
+        auto* l = new QLabel(QLatin1String(text), frame);
+        l->setGeometry(8, top, 66, 22);
+    };
+    const auto combo = [&](const char* name, const char* caption, int top,
+                           std::initializer_list<const char*> items, int chosen) {
+        label(caption, top);
+        auto* box = new QComboBox(frame);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(76, top, 116, 22);
+        for (const char* item : items) box->addItem(QLatin1String(item));
+        box->setCurrentIndex(chosen);
+        connect(box, &QComboBox::currentIndexChanged, this, &TForm6::colourSettingsChanged);
+        return box;
+    };
+    // In the order of qm::DitherMethod and qm::ScaleMode.
+    dither_ = combo("DitherBox", "Dither", 66,
+                    {"None", "Ordered 4x4", "Ordered 8x8", "Floyd-Steinberg", "Cell-aware"},
+                    static_cast<int>(qm::DitherMethod::FloydSteinberg));
+    label("Strength", 92);
+    strength_ = new QSpinBox(frame);
+    strength_->setObjectName(QStringLiteral("StrengthBox"));
+    strength_->setGeometry(76, 92, 116, 22);
+    strength_->setRange(0, qm::MaxDitherStrength);
+    strength_->setSuffix(QStringLiteral(" %"));
+    strength_->setValue(qm::MaxDitherStrength);
+    connect(strength_, &QSpinBox::valueChanged, this, &TForm6::colourSettingsChanged);
+    scale_ = combo("ScaleBox", "Scale", 126, {"None", "Fit", "Fill"}, 0);
+
+    static const char* const levelNames[][2] = {{"BrightnessBar", "Brightness"},
+                                                {"ContrastBar", "Contrast"},
+                                                {"SaturationBar", "Saturation"}};
+    for (int i = 0; i < 3; ++i) {
+        const int top = 156 + i * 28;
+        label(levelNames[i][1], top);
+        auto* bar = new QSlider(Qt::Horizontal, frame);
+        bar->setObjectName(QLatin1String(levelNames[i][0]));
+        bar->setGeometry(76, top, 116, 22);
+        bar->setRange(qm::PictureAdjustments::MinLevel, qm::PictureAdjustments::MaxLevel);
+        bar->setValue(0);
+        connect(bar, &QSlider::valueChanged, this, &TForm6::colourSettingsChanged);
+        levels_[i] = bar;
+    }
+    label("Gamma", 240);
+    gamma_ = new QDoubleSpinBox(frame);
+    gamma_->setObjectName(QStringLiteral("GammaBox"));
+    gamma_->setGeometry(76, 240, 116, 22);
+    gamma_->setRange(qm::PictureAdjustments::MinGamma, qm::PictureAdjustments::MaxGamma);
+    gamma_->setDecimals(2);
+    gamma_->setSingleStep(0.1);
+    gamma_->setValue(1.0);
+    connect(gamma_, &QDoubleSpinBox::valueChanged, this, &TForm6::colourSettingsChanged);
+    auto* neutral = new QPushButton(QStringLiteral("Neutral"), frame);
+    neutral->setObjectName(QStringLiteral("NeutralButton"));
+    neutral->setGeometry(117, 272, 75, 25);
+    connect(neutral, &QPushButton::clicked, this, &TForm6::NeutralClick);
+}
+
 void TForm6::Convert1Click() {
     const std::optional<QString> path = CurrentPrompts().openFile(host_.hostWindow(), OpenFilter());
     if (!path || !LoadSource(*path)) return;
@@ -129,7 +211,7 @@ void TForm6::Convert1Click() {
 
 bool TForm6::LoadSource(const QString& path) {
     QString reason;
-    QImage picture = picture_io::ReadPicture(path, &reason);
+    QImage picture = picture_io::ReadLargePicture(path, QSize(), &reason);
     if (picture.isNull()) {
         CurrentPrompts().showError(host_.hostWindow(), QStringLiteral("%1: %2").arg(path, reason));
         return false;
@@ -145,6 +227,9 @@ bool TForm6::LoadSource(const QString& path) {
     editor_.Import.DrawSource(qm::ScreenWidth, qm::ScreenHeight, [&](int x, int y) {
         return qm::picture_io::ToTColor(canvas.pixel(x, y));
     });
+    // Scaled or adjusted, the picture is taken whole, on white.
+    picture_ =
+        std::make_shared<const qm::SourcePicture>(picture_io::SourcePictureFromImage(picture));
     showSource();
     return true;
 }
@@ -174,7 +259,96 @@ void TForm6::Button3Click() {
     import.UseB = checkBoxes_[2]->isChecked();
     for (int i = 0; i < 5; ++i)
         if (radioButtons_[i]->isChecked()) import.Method = static_cast<qm::ImportMethod>(i);
-    result_ = import.Convert();
+    ++newest_;
+    if (family() == ImportFamily::InkOnPaper && preparedDefault()) {
+        pending_ = false;
+        resultFamily_ = ImportFamily::InkOnPaper;
+        showSource();
+        result_ = import.Convert();
+        image2_->setPixmap(QPixmap::fromImage(BwImage(result_)));
+        return;
+    }
+    if (running_ != 0)
+        pending_ = true;
+    else
+        startJob();
+}
+
+void TForm6::colourSettingsChanged() {
+    Button3Click();
+}
+
+ImportFamily TForm6::family() const {
+    if (colourButtons_[0]->isChecked()) return ImportFamily::Colour;
+    if (colourButtons_[1]->isChecked()) return ImportFamily::GigaColour;
+    return ImportFamily::InkOnPaper;
+}
+
+bool TForm6::preparedDefault() const {
+    return scale_->currentIndex() == 0 && levels_[0]->value() == 0 && levels_[1]->value() == 0 &&
+           levels_[2]->value() == 0 && gamma_->value() == 1.0;
+}
+
+ColourImportRequest TForm6::request() const {
+    ColourImportRequest r;
+    r.Picture = picture_;
+    if (!r.Picture) {
+        // Before any picture, the source as it stands (white).
+        const auto& source = editor_.Import.Source;
+        r.Picture = std::make_shared<const qm::SourcePicture>(
+            qm::SourcePicture{qm::ScreenWidth, qm::ScreenHeight, {source.begin(), source.end()}});
+    }
+    r.Prepare.Scale = static_cast<qm::ScaleMode>(scale_->currentIndex());
+    r.Prepare.Adjustments.Brightness = levels_[0]->value();
+    r.Prepare.Adjustments.Contrast = levels_[1]->value();
+    r.Prepare.Adjustments.Saturation = levels_[2]->value();
+    r.Prepare.Adjustments.Gamma = gamma_->value();
+    r.Family = family();
+    r.Palette = editor_.Palette;
+    r.Dither = static_cast<qm::DitherMethod>(dither_->currentIndex());
+    r.Strength = strength_->value();
+    return r;
+}
+
+void TForm6::startJob() {
+    running_ = newest_;
+    pending_ = false;
+    watcher_.setFuture(QtConcurrent::run([r = request()] { return RunColourImport(r); }));
+}
+
+// Only the newest request's result is shown; one that came too late starts the newest instead.
+void TForm6::jobFinished() {
+    const int done = running_;
+    running_ = 0;
+    if (done == newest_)
+        showResult(watcher_.result());
+    else if (pending_)
+        startJob();
+}
+
+void TForm6::showResult(const ColourImportResult& result) {
+    image1_->setPixmap(QPixmap::fromImage(ShownPicture(result.Prepared)));
+    resultFamily_ = family();
+    switch (resultFamily_) {
+        case ImportFamily::InkOnPaper:
+            convertInkOnPaper(result.Prepared);
+            break;
+        case ImportFamily::Colour:
+            colourResult_ = result.Screen;
+            image2_->setPixmap(QPixmap::fromImage(ShownScreen(colourResult_, editor_.Palette)));
+            break;
+        case ImportFamily::GigaColour:
+            gigaResult_ = result.Giga;
+            image2_->setPixmap(QPixmap::fromImage(ShownGiga(gigaResult_, editor_.Palette)));
+            break;
+    }
+}
+
+void TForm6::convertInkOnPaper(const std::array<qm::TColor, qm::ScreenPixels>& picture) {
+    auto conversion = std::make_unique<qm::ImportConversion>(editor_.Import);
+    conversion->Source = picture;
+    result_ = conversion->Convert();
+    editor_.Import.RandomState = conversion->RandomState;
     image2_->setPixmap(QPixmap::fromImage(BwImage(result_)));
 }
 
@@ -184,14 +358,44 @@ void TForm6::Button4Click() {
     Button3Click();
 }
 
+void TForm6::NeutralClick() {
+    for (QSlider* level : levels_) {
+        const QSignalBlocker quiet(level);
+        level->setValue(0);
+    }
+    {
+        const QSignalBlocker quiet(gamma_);
+        gamma_->setValue(1.0);
+    }
+    colourSettingsChanged();
+}
+
+// What OK applies is the conversion of the settings shown: one still on its way is done here.
 void TForm6::Button1Click() {
+    if (previewPending()) {
+        ++newest_;
+        pending_ = false;
+        showResult(RunColourImport(request()));
+    }
     hide();
-    editor_.ApplyImport(result_);
+    switch (resultFamily_) {
+        case ImportFamily::InkOnPaper:
+            editor_.ApplyImport(result_);
+            break;
+        case ImportFamily::Colour:
+            editor_.ApplyColourImport(colourResult_);
+            break;
+        case ImportFamily::GigaColour:
+            editor_.ApplyGigaImport(gigaResult_);
+            break;
+    }
     host_.showChanges();
 }
 
 void TForm6::Button2Click() {
     hide();
+    ++newest_;  // whatever is still on its way is not shown
+    pending_ = false;
 }
 
 }  // namespace qm::app

@@ -1,15 +1,22 @@
 #pragma once
 #include <QDialog>
+#include <QFutureWatcher>
 #include <QString>
 #include <array>
+#include <memory>
 
+#include "app/import/colour_import_job.h"
 #include "core/convert/import_conversion.h"
 
+class QButtonGroup;
 class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QSpinBox;
 namespace qm {
 class Editor;
 }
@@ -18,8 +25,10 @@ namespace qm::app {
 
 class ViewHost;
 
-// "Import screen": a picture beside its black-and-white conversion. Modeless; its settings and
-// the last source picture stay for the whole run.
+// "Import screen": a picture beside its conversion. Modeless; its settings and the last source
+// picture stay for the whole run. The five ink-on-paper methods convert the source as it stands,
+// at once; the colour methods, and any scaling or adjustment of the picture, are worked out on
+// another thread, the newest settings only, and shown when they arrive.
 class TForm6 : public QDialog {
     Q_OBJECT
 public:
@@ -33,6 +42,9 @@ public:
 
     static const QString& OpenFilter();
 
+    // True while a conversion on the other thread is still to be shown.
+    bool previewPending() const { return running_ != 0 || pending_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -42,6 +54,18 @@ private:
     void buildControls();
     void showSource();
     void showWeights();  // the track bars from the conversion's weights
+    void buildColourControls();
+    // The colour settings changed: the preview follows them.
+    void colourSettingsChanged();
+    void NeutralClick();  // the adjustments back to neutral
+    ImportFamily family() const;
+    bool preparedDefault() const;  // unscaled, unadjusted: the source converts as it stands
+    ColourImportRequest request() const;
+    void startJob();
+    void jobFinished();
+    void showResult(const ColourImportResult& result);
+    // The ink-on-paper result of a prepared picture, the conversion's random numbers running on.
+    void convertInkOnPaper(const std::array<qm::TColor, qm::ScreenPixels>& picture);
 
     qm::Editor& editor_;
     ViewHost& host_;
@@ -51,6 +75,25 @@ private:
     std::array<QSlider*, 3> trackBars_{};
     std::array<QCheckBox*, 3> checkBoxes_{};
     std::array<QRadioButton*, 5> radioButtons_{};
+
+    std::array<QRadioButton*, 2> colourButtons_{};  // "Colour", "GigaScreen colour"
+    QButtonGroup* methods_ = nullptr;
+    QComboBox* dither_ = nullptr;
+    QSpinBox* strength_ = nullptr;
+    QComboBox* scale_ = nullptr;
+    std::array<QSlider*, 3> levels_{};  // brightness, contrast, saturation
+    QDoubleSpinBox* gamma_ = nullptr;
+
+    // The picture last read, whole; null until one is.
+    std::shared_ptr<const qm::SourcePicture> picture_;
+    ImportFamily resultFamily_ = ImportFamily::InkOnPaper;
+    qm::ScreenImage colourResult_{};
+    qm::GigaImage gigaResult_{};
+    // Requests are numbered; a result that is not of the newest one is dropped.
+    QFutureWatcher<ColourImportResult> watcher_;
+    int newest_ = 0;
+    int running_ = 0;  // the number of the request on the other thread, 0 for none
+    bool pending_ = false;
 };
 
 }  // namespace qm::app

@@ -1,0 +1,64 @@
+#include "app/import/colour_import_job.h"
+
+#include "core/convert/colour_conversion.h"
+#include "core/convert/giga_colour_conversion.h"
+#include "core/screen/screen_address.h"
+
+namespace qm::app {
+
+namespace {
+
+qm::TColor ShownColour(const qm::ScreenImage& screen, const qm::PaletteTable& palette, int x,
+                       int y) {
+    const int attribute = screen.Attributes[qm::AttrIndex(x / 8, y / 8)];
+    const bool ink = (screen.Bitmap[qm::BitmapIndex(x, y)] >> (7 - x % 8)) & 1;
+    const int colour = ink ? attribute & 7 : (attribute >> 3) & 7;
+    return palette.PaletteColour((attribute & 0x40 ? 8 : 0) + colour);
+}
+
+template <typename ColourAt>
+QImage ImageOf(ColourAt colourAt) {
+    QImage image(qm::ScreenWidth, qm::ScreenHeight, QImage::Format_RGB32);
+    for (int y = 0; y < qm::ScreenHeight; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < qm::ScreenWidth; ++x) row[x] = qm::ToViewPixel(colourAt(x, y));
+    }
+    return image;
+}
+
+}  // namespace
+
+ColourImportResult RunColourImport(const ColourImportRequest& request) {
+    ColourImportResult result;
+    result.Prepared = qm::PreparePicture(*request.Picture, request.Prepare);
+    switch (request.Family) {
+        case ImportFamily::Colour:
+            result.Screen = qm::ConvertColour(result.Prepared, request.Palette, request.Dither,
+                                              request.Strength);
+            break;
+        case ImportFamily::GigaColour:
+            result.Giga = qm::ConvertGigaColour(result.Prepared, request.Palette, request.Dither,
+                                                request.Strength);
+            break;
+        case ImportFamily::InkOnPaper:
+            break;
+    }
+    return result;
+}
+
+QImage ShownScreen(const qm::ScreenImage& screen, const qm::PaletteTable& palette) {
+    return ImageOf([&](int x, int y) { return ShownColour(screen, palette, x, y); });
+}
+
+QImage ShownGiga(const qm::GigaImage& giga, const qm::PaletteTable& palette) {
+    return ImageOf([&](int x, int y) {
+        return qm::MixColours(ShownColour(giga.Screen1, palette, x, y),
+                              ShownColour(giga.Screen2, palette, x, y));
+    });
+}
+
+QImage ShownPicture(const std::array<qm::TColor, qm::ScreenPixels>& picture) {
+    return ImageOf([&](int x, int y) { return picture[qm::PixelIndex(x, y)]; });
+}
+
+}  // namespace qm::app

@@ -1,0 +1,45 @@
+#pragma once
+#include <QImage>
+#include <array>
+#include <memory>
+
+#include "core/convert/dither.h"
+#include "core/convert/picture_preparation.h"
+#include "core/convert/source_picture.h"
+#include "core/render/palette.h"
+#include "core/screen/screen_image.h"
+
+namespace qm::app {
+
+// What the Import dialog converts with: the ink-on-paper methods (the conversion's own five),
+// or one of the two that choose each cell's colours.
+enum class ImportFamily { InkOnPaper, Colour, GigaColour };
+
+// One conversion, with everything it reads copied or shared read-only, so that it can run off
+// the window's thread while the user goes on changing the settings.
+struct ColourImportRequest {
+    std::shared_ptr<const qm::SourcePicture> Picture;
+    qm::PrepareOptions Prepare;
+    ImportFamily Family = ImportFamily::Colour;
+    qm::PaletteTable Palette;
+    qm::DitherMethod Dither = qm::DitherMethod::FloydSteinberg;
+    int Strength = qm::MaxDitherStrength;
+};
+
+// The prepared picture, and for the colour methods their result (the ink-on-paper methods are
+// converted on the window's thread: their random numbers run on for the whole program).
+struct ColourImportResult {
+    std::array<qm::TColor, qm::ScreenPixels> Prepared;
+    qm::ScreenImage Screen{};
+    qm::GigaImage Giga{};
+};
+
+ColourImportResult RunColourImport(const ColourImportRequest& request);
+
+// The results as the editor's views show them: each pixel in its ink or paper colour, and for
+// GigaScreen the mix of the two screens' colours.
+QImage ShownScreen(const qm::ScreenImage& screen, const qm::PaletteTable& palette);
+QImage ShownGiga(const qm::GigaImage& giga, const qm::PaletteTable& palette);
+QImage ShownPicture(const std::array<qm::TColor, qm::ScreenPixels>& picture);
+
+}  // namespace qm::app
