@@ -77,6 +77,9 @@ void TwoScreenPanel::buildScreen(QWidget* page, int index, const ScreenControlNa
                                ColourStrip::Part::Ink);
     s.paper = Place<ColourStrip>(group, n.paperStrip, 40, 44, 184, 25, editor_, s.pen,
                                  ColourStrip::Part::Paper);
+    const QString screenName = index == 0 ? QStringLiteral("Screen1") : QStringLiteral("Screen2");
+    s.ink->setAccessibleName(screenName + QStringLiteral(" ink"));
+    s.paper->setAccessibleName(screenName + QStringLiteral(" paper"));
     // The captions of the buttons come from the pen (setCaptions).
     s.hide = Place<QPushButton>(group, n.hide, 8, 72, 69, 25, "");
     s.penMode = Place<QPushButton>(group, n.penMode, 80, 72, 77, 25, "");
