@@ -70,8 +70,8 @@ TEST(BackgroundWriterTest, FailureIsReportedOnceUntilASuccessOrAReset) {
     writer.Write(0, blocked, picture.data(), picture.size());
     writer.Flush();
     EXPECT_TRUE(writer.HasMessages());
-    EXPECT_EQ(writer.TakeMessages(),
-              std::vector<std::string>{"Autosave failed: " + blocked + ": Is a folder, not a file"});
+    EXPECT_EQ(writer.TakeMessages(), std::vector<std::string>{"Autosave failed: " + blocked +
+                                                              ": Is a folder, not a file"});
     EXPECT_FALSE(writer.HasMessages());
     EXPECT_TRUE(writeAndTake(blocked).empty());
     writer.ResetFailureReport();
