@@ -1,5 +1,5 @@
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QTest>
 #include <QToolBar>
 
@@ -27,8 +27,8 @@ TEST_F(AccessibilityTest, StatusPanelsTellTheirTextAndFollowIt) {
     EXPECT_EQ(text(coordinates, QAccessible::Name), QStringLiteral("Coordinates:"));
     EXPECT_EQ(text(coordinates, QAccessible::Value), QStringLiteral("Coordinates:"));
 
-    QTest::mouseMove(control("Image2"), QPoint(100, 50));
-    EXPECT_EQ(text(coordinates, QAccessible::Name), QStringLiteral("12(1),6(0)"));
+    QTest::mouseMove(control("Image2"), QPoint(164, 90));
+    EXPECT_EQ(text(coordinates, QAccessible::Name), QStringLiteral("20(2),11(1)"));
     main->GigaScreen1Click();
     EXPECT_EQ(text(document, QAccessible::Name), QStringLiteral("ZX Spectrum GigaScreen file"));
 }

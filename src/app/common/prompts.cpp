@@ -21,10 +21,9 @@ public:
 
     std::optional<QString> saveFile(QWidget* parent, const QString& filter,
                                     const QString& preset) override {
-        const QString name =
-            QFileDialog::getSaveFileName(parent, QString(), preset, QtFileFilter(filter), nullptr,
-                                         QFileDialog::DontConfirmOverwrite |
-                                             QFileDialog::HideNameFilterDetails);
+        const QString name = QFileDialog::getSaveFileName(
+            parent, QString(), preset, QtFileFilter(filter), nullptr,
+            QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
         if (name.isEmpty()) return std::nullopt;
         return name;
     }

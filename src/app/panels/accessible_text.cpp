@@ -46,8 +46,8 @@ AccessibleText::AccessibleText() {
 }
 
 QString ColourName(int paletteIndex) {
-    static const char* const names[8] = {"black", "blue",  "red",    "magenta",
-                                         "green", "cyan",  "yellow", "white"};
+    static const char* const names[8] = {"black", "blue", "red",    "magenta",
+                                         "green", "cyan", "yellow", "white"};
     const QString name = QString::fromLatin1(names[paletteIndex & 7]);
     return paletteIndex & 8 ? QStringLiteral("bright ") + name : name;
 }

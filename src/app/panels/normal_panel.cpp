@@ -52,6 +52,7 @@ NormalPanel::NormalPanel(qm::Editor& editor, ViewHost& host, QWidget* parent)
     auto* other = new QWidget;
     Place<QLabel>(other, "Label7", 56, 36, 160, 16, "UNDER CONSTRUCTION");
     notebook->addTab(other, QStringLiteral("Other"));
+    FitLabels(content);
     setWidget(content);
     setCaptions();
 }

@@ -8,8 +8,7 @@
 
 namespace qm::app {
 
-Swatch::Swatch(const qm::PaletteTable& palette, std::function<int()> paletteIndex,
-               QWidget* parent)
+Swatch::Swatch(const qm::PaletteTable& palette, std::function<int()> paletteIndex, QWidget* parent)
     : QWidget(parent), palette_(palette), paletteIndex_(std::move(paletteIndex)) {}
 
 QString Swatch::accessibleValue() const {

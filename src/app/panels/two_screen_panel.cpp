@@ -62,6 +62,7 @@ TwoScreenPanel::TwoScreenPanel(qm::Editor& editor, ViewHost& host, qm::EditMode 
     buildHalfFiles(other, 0, names[0], 0);
     buildHalfFiles(other, 1, names[1], 108);
     notebook->addTab(other, QStringLiteral("Other"));
+    FitLabels(content);
     setWidget(content);
     setCaptions();
 }

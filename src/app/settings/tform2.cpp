@@ -39,6 +39,7 @@ TForm2::TForm2(qm::Editor& editor, ViewHost& host)
     auto* ok = Place<QPushButton>(this, "Button1", 240, 120, 75, 25, "OK");
     connect(defaults, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(ok, &QPushButton::clicked, this, &TForm2::Button1Click);
+    FitLabels(this);
 }
 
 void TForm2::paintSwatches() {
