@@ -47,10 +47,11 @@ TwoScreenPanel::TwoScreenPanel(qm::Editor& editor, ViewHost& host, qm::EditMode 
     auto* content = new QWidget;
     content->setFont(PanelFont());
     content->setFixedSize(283, ifli ? 273 : 277);
-    if (ifli)
-        Place<QLabel>(content, "Label8", 228, 0, 56, 13, "IFLI mode");
-    else
-        Place<QLabel>(content, "Label8", 192, 0, 95, 13, "Gigascreen mode");
+    // The mode's name ends where a vertical scroll bar would begin, so a short window that needs
+    // one hides none of it.
+    auto* modeName = Place<QLabel>(content, "Label8", 4, 0, 269, 13,
+                                   ifli ? "IFLI mode" : "Gigascreen mode");
+    modeName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* notebook = Place<QTabWidget>(content, ifli ? "TabbedNotebook3" : "TabbedNotebook2", 4, 12,
                                        273, ifli ? 250 : 253);
     auto* colour = new QWidget;
