@@ -66,8 +66,8 @@ TEST_F(LayoutTest, LabelsFitTheirText) {
     int checked = 0;
     for (const QLabel* label : labels) {
         if (label->wordWrap()) continue;
-        const std::string name = label->objectName().toStdString() + " " +
-                                 label->text().toStdString();
+        const std::string name =
+            label->objectName().toStdString() + " " + label->text().toStdString();
         EXPECT_GE(label->width(), label->sizeHint().width()) << name;
         // Hidden notebook pages are not sized yet.
         if (label->isVisible()) {

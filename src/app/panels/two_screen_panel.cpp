@@ -49,8 +49,8 @@ TwoScreenPanel::TwoScreenPanel(qm::Editor& editor, ViewHost& host, qm::EditMode 
     content->setFixedSize(283, ifli ? 273 : 277);
     // The mode's name ends where a vertical scroll bar would begin, so a short window that needs
     // one hides none of it.
-    auto* modeName = Place<QLabel>(content, "Label8", 4, 0, 269, 13,
-                                   ifli ? "IFLI mode" : "Gigascreen mode");
+    auto* modeName =
+        Place<QLabel>(content, "Label8", 4, 0, 269, 13, ifli ? "IFLI mode" : "Gigascreen mode");
     modeName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* notebook = Place<QTabWidget>(content, ifli ? "TabbedNotebook3" : "TabbedNotebook2", 4, 12,
                                        273, ifli ? 250 : 253);
