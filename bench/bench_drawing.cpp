@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "core/editor.h"
 
@@ -42,5 +45,31 @@ void BM_MouseUp(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MouseUp);
+
+// The same release with Autosave on, writing autosave.scr in a real temporary folder: the
+// release only hands the picture to the editor's writer thread, which writes the newest one.
+void BM_MouseUpAutosave(benchmark::State& state) {
+    char folder[] = "/tmp/quillmark-bench-XXXXXX";
+    if (!::mkdtemp(folder)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    {
+        auto e = NormalEditor();
+        e->WorkDir = folder;
+        e->Autosave = 1;
+        for (int i = 0; i < 32; ++i) e->Image2MouseUp(qm::ButtonLeft, 0, 0, 0);
+        e->FlushAutosave();
+        for (auto _ : state) {
+            e->Image2MouseUp(qm::ButtonLeft, 0, 0, 0);
+            benchmark::DoNotOptimize(e->NormalScreen.Bitmap.data());
+        }
+        // The timed loop is over: the last write is waited for but not counted.
+        e->FlushAutosave();
+        if (!e->TakeChanges().Messages.empty()) state.SkipWithError("autosave failed");
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_MouseUpAutosave);
 
 }  // namespace

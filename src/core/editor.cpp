@@ -73,7 +73,11 @@ ViewSource Editor::ViewSourceOf(qm::EditMode mode) const {
         &LineMask, GridOn != 0};
 }
 
+// Autosave failures are noticed by the writer's thread and picked up here, on the window's.
 EditorChanges Editor::TakeChanges() {
+    if (autosaveWriter_.HasMessages())
+        for (std::string& message : autosaveWriter_.TakeMessages())
+            changes_.Messages.push_back(std::move(message));
     return std::exchange(changes_, EditorChanges{});
 }
 
@@ -132,18 +136,17 @@ void Editor::CommitMode(qm::EditMode mode) {
     WriteAutosave(mode);
 }
 
-// A failed autosave is reported once and never stops the command that committed; the report
-// comes again only after an autosave has succeeded or Autosave has been switched.
+// The document is copied and handed to the writer; the command that committed goes on at once
+// and never stops for a failed autosave. A failure is reported once; the report comes again only
+// after an autosave has succeeded or Autosave has been switched.
 void Editor::WriteAutosave(qm::EditMode mode) {
     if (!Autosave) return;
     const ModeBundle b = Bundle(mode);
-    const IoStatus status = WriteFileAtomic(AutosavePath(mode), b.Image, b.Traits.FileSize);
-    if (status) {
-        autosaveFailureShown_ = false;
-    } else if (!autosaveFailureShown_) {
-        autosaveFailureShown_ = true;
-        Report("Autosave failed: " + status.Message());
-    }
+    autosaveWriter_.Write(ModeIndex(mode), AutosavePath(mode), b.Image, b.Traits.FileSize);
+}
+
+void Editor::FlushAutosave() {
+    autosaveWriter_.Flush();
 }
 
 // The path is kept, so that the autosave at every mouse-up builds no string.
@@ -158,7 +161,7 @@ const std::string& Editor::AutosavePath(qm::EditMode mode) {
 
 void Editor::Autosave1Click() {
     Autosave = !Autosave;
-    autosaveFailureShown_ = false;
+    autosaveWriter_.ResetFailureReport();
     changes_.Mode = true;
 }
 

@@ -11,6 +11,7 @@
 #include "core/render/palette.h"
 #include "core/render/view_picture.h"
 #include "core/render/view_render.h"
+#include "core/screen/background_writer.h"
 #include "core/screen/edit_mode.h"
 #include "core/screen/screen_image.h"
 #include "core/screen/screen_planes.h"
@@ -113,6 +114,12 @@ public:
     void CommitIfli();
     void CommitMode(qm::EditMode mode);
     void Autosave1Click();
+    // Autosaves are written on a thread of their own, so a stroke never waits on the disk; their
+    // failures reach Messages at the next TakeChanges. FlushAutosave waits for every queued
+    // autosave (the window calls it when it closes; destroying the editor waits too).
+    void FlushAutosave();
+    // An autosave failed since the last TakeChanges: the window polls this to show it.
+    bool HasAutosaveMessages() const { return autosaveWriter_.HasMessages(); }
 
     // ---- Screen files; each returns false after reporting the failure ----
     bool ReadNormal(const std::string& path);
@@ -235,12 +242,12 @@ private:
     void ClearDocument(qm::EditMode mode);
 
     EditorChanges changes_;
-    bool autosaveFailureShown_ = false;
     std::array<std::string, 4> autosaveDir_, autosavePath_;  // by EditMode
     qm::EditMode lastRenderedMode_ = qm::EditMode::Normal;
     BoundUndo<ScreenImage> normalSteps_{NormalUndo, NormalScreen};
     BoundUndo<GigaImage> gigaSteps_{GigaUndo, GigaScreens};
     BoundUndo<IfliImage> ifliSteps_{IfliUndo, IfliScreens};
+    BackgroundWriter autosaveWriter_{"Autosave failed: "};
 };
 
 }  // namespace qm

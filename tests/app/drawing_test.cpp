@@ -60,6 +60,10 @@ TEST_F(DrawingTest, AutosaveThatCannotBeWrittenIsReportedOnceAndDrawingGoesOn) {
     editor->WorkDir = path("no-such-folder").toStdString();
     QTest::mouseClick(image2(), Qt::LeftButton, {}, QPoint(100, 50));
     QTest::mouseClick(image2(), Qt::LeftButton, {}, QPoint(300, 50));
+    // The writer's failure is shown by the window's poll, without another command.
+    editor->FlushAutosave();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fake.errorsSeen.empty(); }, 2000));
+    QTest::qWait(100);
     ASSERT_EQ(fake.errorsSeen.size(), 1);
     EXPECT_TRUE(fake.errorsSeen[0].contains(QStringLiteral("autosave.scr")))
         << fake.errorsSeen[0].toStdString();
@@ -169,3 +173,15 @@ TEST_F(DrawingTest, UndoKeyTakesBackAStrokeInTheCoreAndOnScreen) {
 }
 
 }  // namespace
+
+// Side buttons belong to the system: they neither draw nor store an undo step.
+TEST_F(DrawingTest, SideButtonsDoNothingOnTheEditView) {
+    for (const Qt::MouseButton button : {Qt::BackButton, Qt::ForwardButton, Qt::ExtraButton3}) {
+        QTest::mouseClick(image2(), button, {}, QPoint(100, 50));
+        QTest::mouseDClick(image2(), button, {}, QPoint(100, 50));
+        EXPECT_EQ(pixel(12, 6), 0) << button;
+        EXPECT_EQ(editor->UndoCount(), 0) << button;
+    }
+    QTest::mouseClick(image2(), Qt::MiddleButton, {}, QPoint(100, 50));
+    EXPECT_EQ(editor->UndoCount(), 1);
+}

@@ -1,4 +1,5 @@
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -6,6 +7,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "app/settings/tform2.h"
 #include "main_window_fixture.h"
 
 using namespace qm::app;
@@ -23,12 +25,15 @@ protected:
     QScrollArea* editView() { return control<QScrollArea>("ScrollBox1"); }
 };
 
+// The figures are for the window's outer size, its frame included: exactly these without a
+// frame, and as much larger as the frame is (the offscreen platform gives windows one too).
 TEST_F(LayoutTest, OrdinaryLayoutFollowsTheWindowSize) {
     ASSERT_EQ(main->size(), QSize(1000, 700));
-    EXPECT_EQ(editView()->geometry(), QRect(290, 2, 705, 628));
+    const QSize frame = main->frameGeometry().size() - main->size();
+    EXPECT_EQ(editView()->geometry(), QRect(290, 2, 705 + frame.width(), 628 + frame.height()));
     for (const char* panel : {"ScrollBox2", "ScrollBox3", "ScrollBox4", "ScrollBox5"}) {
         EXPECT_EQ(control(panel)->y(), 230) << panel;
-        EXPECT_EQ(control(panel)->height(), 400) << panel;
+        EXPECT_EQ(control(panel)->height(), 400 + frame.height()) << panel;
         EXPECT_EQ(control(panel)->x(), 2) << panel;
     }
     EXPECT_EQ(control("ScrollBox4")->width(), 297);
@@ -44,8 +49,33 @@ TEST_F(LayoutTest, OrdinaryLayoutFollowsTheWindowSize) {
 
     main->resize(900, 650);
     QApplication::processEvents();
-    EXPECT_EQ(editView()->geometry(), QRect(290, 2, 605, 578));
-    EXPECT_EQ(control("ScrollBox2")->height(), 350);
+    EXPECT_EQ(editView()->geometry(), QRect(290, 2, 605 + frame.width(), 578 + frame.height()));
+    EXPECT_EQ(control("ScrollBox2")->height(), 350 + frame.height());
+}
+
+// Every one-line label of the mode panels and of Settings shows its whole text in the font in
+// use, inside its parent.
+TEST_F(LayoutTest, LabelsFitTheirText) {
+    main->GigaScreen1Click();
+    main->IFLI1Click();
+    forms.Form2->showSettings();
+    QApplication::processEvents();
+    QList<QLabel*> labels = forms.Form2->findChildren<QLabel*>();
+    for (const char* panel : {"ScrollBox2", "ScrollBox3", "ScrollBox5"})
+        labels += control(panel)->findChildren<QLabel*>();
+    int checked = 0;
+    for (const QLabel* label : labels) {
+        if (label->wordWrap()) continue;
+        const std::string name =
+            label->objectName().toStdString() + " " + label->text().toStdString();
+        EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+        // Hidden notebook pages are not sized yet.
+        if (label->isVisible()) {
+            EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << name;
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 10);
 }
 
 TEST_F(LayoutTest, MagnifySizesTheEditViewWithoutRendering) {
@@ -118,7 +148,8 @@ TEST_F(LayoutTest, FullscreenEditFillsTheWindowAndLeavingRestoresTheLayout) {
     EXPECT_EQ(control("Panel1")->geometry(), QRect(2, 32, 260, 197));
     for (const char* shownAgain : {"ToolBar1", "ScrollBox2", "BitBtn1", "BitBtn4"})
         EXPECT_FALSE(control(shownAgain)->isHidden()) << shownAgain;
-    EXPECT_EQ(editView()->geometry(), QRect(290, 2, 705, 628));
+    const QSize frame = main->frameGeometry().size() - main->size();
+    EXPECT_EQ(editView()->geometry(), QRect(290, 2, 705 + frame.width(), 628 + frame.height()));
     EXPECT_EQ(editView()->horizontalScrollBar()->value(), 0);
     EXPECT_TRUE(main->statusBar()->isHidden());  // keeps what fullscreen edit chose
 }

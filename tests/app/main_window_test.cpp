@@ -237,11 +237,12 @@ TEST_F(CommandTest, ToolbarButtonsRunTheirCommands) {
          asksForAFile([this](const QString& f) { return f == editor->LoadFilter(); })},
         {"SpeedButton2", "Save file",
          asksForAFile([this](const QString& f) { return f == editor->SaveFilter(); })},
-        {"SpeedButton3", "", stepsUndo(-1)},
-        {"SpeedButton4", "", stepsUndo(+1)},
-        {"SpeedButton5", "", changes([this] { return main->windowOptions().FullscreenEdit; })},
-        {"SpeedButton6", "", changes([this] { return editor->GridOn != 0; })},
-        {"SpeedButton7", "", popsUp("PopupMenu1")},
+        {"SpeedButton3", "Undo", stepsUndo(-1)},
+        {"SpeedButton4", "Redo", stepsUndo(+1)},
+        {"SpeedButton5", "Fullscreen edit",
+         changes([this] { return main->windowOptions().FullscreenEdit; })},
+        {"SpeedButton6", "Grid", changes([this] { return editor->GridOn != 0; })},
+        {"SpeedButton7", "Magnify", popsUp("PopupMenu1")},
     };
     int lastX = -1;
     for (const auto& b : buttons) {

@@ -2,18 +2,43 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QFileDialog>
+
 #include "qstring_printer.h"
 
 using namespace qm::app;
 
 namespace {
 
-TEST(PromptsTest, FileFiltersBecomeQtFilters) {
-    EXPECT_EQ(QtFileFilter("ZX Specrum screen files (*.scr)|*.scr;*.SCR|All files|*.*"),
-              QStringLiteral("ZX Specrum screen files (*.scr);;All files (*)"));
-    EXPECT_EQ(QtFileFilter("ZX Specrum GigaScreen files (*.gsc,*.lce)|*.gsc;*.GSC;*.lce;*.LCE"),
-              QStringLiteral("ZX Specrum GigaScreen files (*.gsc,*.lce) (*.gsc *.lce)"));
-    EXPECT_EQ(QtFileFilter("BMP files (*.bmp)|*.BMP"), QStringLiteral("BMP files (*.bmp)"));
+// Each entry carries its patterns in brackets of its own; the dialogs hide those, so the user
+// sees every description once, as written.
+TEST(PromptsTest, FileFiltersShowEachDescriptionOnce) {
+    const struct {
+        const char* filter;
+        QStringList qtEntries;
+        QStringList shown;
+    } cases[] = {
+        {"ZX Specrum screen files (*.scr)|*.scr;*.SCR|All files|*.*",
+         {"ZX Specrum screen files (*.scr) (*.scr)", "All files (*)"},
+         {"ZX Specrum screen files (*.scr)", "All files"}},
+        {"ZX Specrum GigaScreen files (*.gsc,*.lce)|*.gsc;*.GSC;*.lce;*.LCE",
+         {"ZX Specrum GigaScreen files (*.gsc,*.lce) (*.gsc *.lce)"},
+         {"ZX Specrum GigaScreen files (*.gsc,*.lce)"}},
+        {"BMP files (*.bmp)|*.BMP", {"BMP files (*.bmp) (*.BMP)"}, {"BMP files (*.bmp)"}},
+    };
+    for (const auto& c : cases) {
+        const QString qt = QtFileFilter(QString::fromLatin1(c.filter));
+        EXPECT_EQ(qt.split(QStringLiteral(";;")), c.qtEntries) << c.filter;
+        QFileDialog dialog;
+        dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+        dialog.setNameFilter(qt);
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        QStringList shown;
+        for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
+        EXPECT_EQ(shown, c.shown) << c.filter;
+    }
 }
 
 }  // namespace

@@ -57,6 +57,21 @@ TEST_F(SettingsTest, OkWritesPaletteFileAndCloses) {
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
 }
 
+// Escape and a close request leave the dialog open, so the palette is never left unsaved.
+TEST_F(SettingsTest, OnlyOkCloses) {
+    action("Colorsettings1")->trigger();
+    fake.colourAnswers.push_back(QColor(0x12, 0x34, 0x56));
+    QTest::mouseClick(dialogControl("Image4"), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(forms.Form2, Qt::Key_Escape);
+    EXPECT_TRUE(forms.Form2->isVisible());
+    EXPECT_FALSE(forms.Form2->close());
+    EXPECT_TRUE(forms.Form2->isVisible());
+    EXPECT_FALSE(QFile::exists(path("palette.dat")));
+    QTest::mouseClick(dialogControl("Button1"), Qt::LeftButton);
+    EXPECT_FALSE(forms.Form2->isVisible());
+    EXPECT_EQ(readFile(path("palette.dat")).size(), 64);
+}
+
 TEST_F(SettingsTest, PaletteThatCannotBeWrittenIsReportedAndTheDialogStays) {
     editor->WorkDir = path("no-such-folder").toStdString();
     action("Colorsettings1")->trigger();

@@ -263,6 +263,7 @@ TEST_F(HalfCommandTest, LoadReplacesOneScreenOnly) {
         EXPECT_EQ(e->UndoCount(), count);
         EXPECT_TRUE(e->TakeChanges().FullRender);
         // The commit before the load wrote the autosave of the picture with both strokes.
+        e->FlushAutosave();
         EXPECT_EQ(test::ReadBytes(dir / h.autosave).size(),
                   h.mode == EditMode::Giga ? 13824u : 14080u);
     }
@@ -413,6 +414,7 @@ TEST_F(NewAndClearTest, ClearScreenByMode) {
     EXPECT_EQ(Bytes(cleared.begin(), cleared.begin() + 14016), Bytes(14016, 0));
     for (int y = 0; y < ScreenHeight; ++y) ASSERT_EQ(e->LineMask[y], MaskInterlace) << y;
     // No commit before clearing, so no autosave either.
+    e->FlushAutosave();
     EXPECT_FALSE(std::filesystem::exists(dir / "autosave.gsc"));
     EXPECT_FALSE(std::filesystem::exists(dir / "autosave.icr"));
 }

@@ -129,6 +129,7 @@ TEST_F(PaletteTest, EntryChangeRecoloursExactlyItsPixels) {
         }
     }
     // The current mode was committed (with its autosave) before it was unpacked again.
+    e->FlushAutosave();
     EXPECT_EQ(test::ReadBytes(dir / "autosave.scr"), BytesOf(e->NormalScreen));
 }
 
@@ -145,11 +146,14 @@ using AutosaveTest = test::EditorTest;
 TEST_F(AutosaveTest, EveryCommitWritesItsModesFile) {
     Scribble(e->NormalPlanes, 0, 0, 0x45);
     e->CommitNormal();
+    e->FlushAutosave();
     EXPECT_EQ(test::ReadBytes(dir / "autosave.scr"), BytesOf(e->NormalScreen));
     EXPECT_EQ(e->NormalScreen.Bitmap[0], 0x80);
     e->CommitGiga();
+    e->FlushAutosave();
     EXPECT_EQ(test::ReadBytes(dir / "autosave.gsc"), BytesOf(e->GigaScreens));
     e->CommitIfli();
+    e->FlushAutosave();
     const Bytes icr = test::ReadBytes(dir / "autosave.icr");
     EXPECT_EQ(icr, BytesOf(e->IfliScreens));
     ASSERT_EQ(icr.size(), 14080u);
@@ -163,9 +167,11 @@ TEST_F(AutosaveTest, SwitchedOffNothingIsWritten) {
     EXPECT_EQ(e->Autosave, 0);
     e->CommitNormal();
     e->TakeSnapshot();
+    e->FlushAutosave();
     EXPECT_TRUE(dir.Names().empty());
     e->Autosave1Click();
     e->CommitNormal();
+    e->FlushAutosave();
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"autosave.scr"});
 }
 
@@ -174,12 +180,14 @@ TEST_F(AutosaveTest, FailureIsReportedOnceAndStopsNothing) {
     const std::string blocked = dir / "autosave.scr";
     std::filesystem::create_directory(blocked);
     e->TakeSnapshot();
+    e->FlushAutosave();
     EXPECT_EQ(e->TakeChanges().Messages, std::vector<std::string>{"Autosave failed: " + blocked +
                                                                   ": Is a folder, not a file"});
     EXPECT_EQ(e->UndoCount(), 1);
     e->TakeSnapshot();
     EXPECT_TRUE(e->Savescreen1Click(dir / "out.scr"));
     EXPECT_TRUE(std::filesystem::exists(dir / "out.scr"));
+    e->FlushAutosave();
     EXPECT_TRUE(e->TakeChanges().Messages.empty());
     EXPECT_EQ(e->UndoCount(), 2);
 
@@ -187,15 +195,18 @@ TEST_F(AutosaveTest, FailureIsReportedOnceAndStopsNothing) {
     e->Autosave1Click();
     e->Autosave1Click();
     e->CommitNormal();
+    e->FlushAutosave();
     EXPECT_EQ(e->TakeChanges().Messages.size(), 1u);
 
     // So does an autosave that succeeded in between.
     std::filesystem::remove(blocked);
     e->CommitNormal();
+    e->FlushAutosave();
     EXPECT_TRUE(e->TakeChanges().Messages.empty());
     std::filesystem::remove(blocked);
     std::filesystem::create_directory(blocked);
     e->CommitNormal();
+    e->FlushAutosave();
     EXPECT_EQ(e->TakeChanges().Messages.size(), 1u);
 }
 
@@ -204,12 +215,14 @@ TEST_F(AutosaveTest, FailureDoesNotStopPerHalfCommands) {
     e->SetEditMode(EditMode::Giga);
     e->GigaPen2.Ink = 1;
     e->ClsHalf(EditMode::Giga, 2);
+    e->FlushAutosave();
     EXPECT_EQ(e->TakeChanges().Messages.size(), 1u);
     EXPECT_EQ(e->GigaScreens.Screen2.Attributes[0], 1);
     ASSERT_TRUE(e->SaveHalf(EditMode::Giga, 2, dir / "half.scr"));
     EXPECT_EQ(test::ReadBytes(dir / "half.scr"), BytesOf(e->GigaScreens.Screen2));
     ASSERT_TRUE(e->LoadHalf(EditMode::Giga, 1, dir / "half.scr"));
     EXPECT_EQ(BytesOf(e->GigaScreens.Screen1), BytesOf(e->GigaScreens.Screen2));
+    e->FlushAutosave();
     EXPECT_TRUE(e->TakeChanges().Messages.empty());
 }
 

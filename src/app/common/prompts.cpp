@@ -13,16 +13,17 @@ class DialogPrompts : public Prompts {
 public:
     std::optional<QString> openFile(QWidget* parent, const QString& filter) override {
         const QString name =
-            QFileDialog::getOpenFileName(parent, QString(), QString(), QtFileFilter(filter));
+            QFileDialog::getOpenFileName(parent, QString(), QString(), QtFileFilter(filter),
+                                         nullptr, QFileDialog::HideNameFilterDetails);
         if (name.isEmpty()) return std::nullopt;
         return name;
     }
 
     std::optional<QString> saveFile(QWidget* parent, const QString& filter,
                                     const QString& preset) override {
-        const QString name =
-            QFileDialog::getSaveFileName(parent, QString(), preset, QtFileFilter(filter), nullptr,
-                                         QFileDialog::DontConfirmOverwrite);
+        const QString name = QFileDialog::getSaveFileName(
+            parent, QString(), preset, QtFileFilter(filter), nullptr,
+            QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
         if (name.isEmpty()) return std::nullopt;
         return name;
     }
@@ -61,8 +62,9 @@ void SetPrompts(Prompts* replacement) {
     current = replacement ? replacement : &dialogPrompts;
 }
 
-// Qt matches its filter patterns without regard to case, so "*.scr;*.SCR" needs only "*.scr";
-// a description that already ends in its patterns is shown as it stands.
+// Qt matches its filter patterns without regard to case, so "*.scr;*.SCR" needs only "*.scr".
+// Qt reads the patterns from the last brackets of each entry, and the dialogs hide those
+// (HideNameFilterDetails), so every entry gets them and shows its description as it stands.
 QString QtFileFilter(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList entries;
@@ -72,12 +74,8 @@ QString QtFileFilter(const QString& filter) {
             const QString pattern = p == QLatin1String("*.*") ? QStringLiteral("*") : p;
             if (!patterns.contains(pattern, Qt::CaseInsensitive)) patterns << pattern;
         }
-        const QString joined = patterns.join(QLatin1Char(' '));
-        const QString& desc = parts[i];
-        if (desc.endsWith(QLatin1Char('(') + joined + QLatin1Char(')'), Qt::CaseInsensitive))
-            entries << desc;
-        else
-            entries << desc + QStringLiteral(" (") + joined + QLatin1Char(')');
+        entries << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                       QLatin1Char(')');
     }
     return entries.join(QStringLiteral(";;"));
 }

@@ -1,5 +1,6 @@
 #include "app/main_window/status_panel.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace qm::app {
@@ -14,6 +15,10 @@ void StatusPanel::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void StatusPanel::paintEvent(QPaintEvent*) {

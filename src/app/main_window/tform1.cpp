@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "app/common/prompts.h"
 #include "app/common/file_names.h"
@@ -44,6 +45,14 @@ TForm1::TForm1(qm::Editor& editor, QWidget* parent) : QMainWindow(parent), edito
     bar->addWidget(statusDocument_);
     bar->addWidget(statusCoordinates_);
     FormResize();
+
+    // Autosaves are written on the editor's own thread; a failure it noticed after the stroke's
+    // handler returned is shown by this poll (asking costs one uncontended lock).
+    auto* autosavePoll = new QTimer(this);
+    connect(autosavePoll, &QTimer::timeout, this, [this] {
+        if (editor_.HasAutosaveMessages()) showChanges();
+    });
+    autosavePoll->start(250);
 }
 
 TForm1::~TForm1() = default;
@@ -64,6 +73,7 @@ void TForm1::buildClientArea() {
     ScrollBox1->setPalette(black);
     ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image2 = new EditImage(editor_, *this, nullptr);
+    Image2->setAccessibleName(QStringLiteral("Edit view"));
     ScrollBox1->setWidget(Image2);
 
     ScrollBox2 = new NormalPanel(editor_, *this, client_);
@@ -84,6 +94,7 @@ void TForm1::buildClientArea() {
     Panel1->setMidLineWidth(1);
     Panel1->installEventFilter(this);
     Image1 = new PreviewImage(editor_, Panel1);
+    Image1->setAccessibleName(QStringLiteral("Preview"));
     connect(Image1, &PreviewImage::navigate, this, &TForm1::Image1Navigate);
     connect(Image1, &PreviewImage::fullscreenRequested, this, &TForm1::Preview1Click);
     placePanel1(2, 32, 197);

@@ -60,12 +60,16 @@ void TForm1::Exit1Click() {
     close();
 }
 
-// FormCloseQuery: nothing is asked about unsaved work, only whether to leave.
+// FormCloseQuery: nothing is asked about unsaved work, only whether to leave. The last
+// autosave reaches the disk before the window goes, and its failure is still shown.
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (Confirm(this, "Exit..."))
+    if (Confirm(this, "Exit...")) {
+        editor_.FlushAutosave();
+        showChanges();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 // ---- Mode ----

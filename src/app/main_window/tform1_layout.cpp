@@ -19,10 +19,10 @@ namespace {
 constexpr int PanelBorder = 3;
 }
 
-// The offsets are measured from the window's size without the desktop's frame, which differs
-// between desktops and is missing altogether without a window manager.
+// The offsets are measured from the window's outer size, the desktop's frame included (none
+// without a window manager), so the edit view and the panels reach down to the status bar.
 void TForm1::FormResize() {
-    const QSize window = size();
+    const QSize window = frameGeometry().size();
     if (!state_.FullscreenEdit) placePanel1(2, 32, 197);
     if (state_.FullscreenEdit)
         ScrollBox1->setGeometry(client_->rect());

@@ -116,6 +116,7 @@ void TForm1::buildToolBar() {
         b->setObjectName(QString::fromLatin1(name));
         b->setIcon(icon);
         b->setToolTip(hint);
+        b->setAccessibleName(hint);
         b->setFixedSize(24, 24);
         b->setAutoRaise(true);
         connect(b, &QToolButton::clicked, this, handler);
@@ -135,41 +136,48 @@ void TForm1::buildToolBar() {
     button("SpeedButton2", s->standardIcon(QStyle::SP_DialogSaveButton),
            QStringLiteral("Save file"), &TForm1::Savescreen1Click);
     divider("Splitter1");
-    button("SpeedButton3", s->standardIcon(QStyle::SP_ArrowBack), QString(), &TForm1::Undo1Click);
-    button("SpeedButton4", s->standardIcon(QStyle::SP_ArrowForward), QString(),
+    button("SpeedButton3", s->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Undo"),
+           &TForm1::Undo1Click);
+    button("SpeedButton4", s->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Redo"),
            &TForm1::Redo1Click);
     divider("Splitter2");
-    button("SpeedButton5", GlyphIcon(Glyph::Fullscreen), QString(), &TForm1::Fullscreenedit1Click);
-    button("SpeedButton6", GlyphIcon(Glyph::Grid), QString(), &TForm1::SpeedButton6Click);
-    button("SpeedButton7", GlyphIcon(Glyph::Magnify), QString(), &TForm1::SpeedButton7Click);
+    button("SpeedButton5", GlyphIcon(Glyph::Fullscreen), QStringLiteral("Fullscreen edit"),
+           &TForm1::Fullscreenedit1Click);
+    button("SpeedButton6", GlyphIcon(Glyph::Grid), QStringLiteral("Grid"),
+           &TForm1::SpeedButton6Click);
+    button("SpeedButton7", GlyphIcon(Glyph::Magnify), QStringLiteral("Magnify"),
+           &TForm1::SpeedButton7Click);
     ToolBar1->lower();
 }
 
 void TForm1::buildToolButtons() {
-    const auto button = [this](const char* name, int y, void (TForm1::*handler)()) {
+    const auto button = [this](const char* name, const char* hint, int y,
+                               void (TForm1::*handler)()) {
         auto* b = new QPushButton(client_);
         b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(QString::fromLatin1(hint));
+        b->setAccessibleName(QString::fromLatin1(hint));
         b->setGeometry(264, y, 25, 25);
         b->setIconSize(QSize(16, 16));
         if (handler) connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
-    QPushButton* size = button("BitBtn4", 32, &TForm1::BitBtn4Click);
+    QPushButton* size = button("BitBtn4", "Brush size", 32, &TForm1::BitBtn4Click);
     size->setIcon(GlyphIcon(Glyph::BrushSize));
-    QPushButton* pattern = button("BitBtn5", 56, &TForm1::BitBtn5Click);
+    QPushButton* pattern = button("BitBtn5", "Brush pattern", 56, &TForm1::BitBtn5Click);
     pattern->setIcon(GlyphIcon(Glyph::Pencil));
     pattern->setText(QStringLiteral("  T"));
     pattern->setIconSize(QSize(9, 9));
     QFont small = pattern->font();
     small.setPixelSize(9);
     pattern->setFont(small);
-    QPushButton* text = button("BitBtn1", 80, &TForm1::BitBtn1Click);
+    QPushButton* text = button("BitBtn1", "Text", 80, &TForm1::BitBtn1Click);
     text->setText(QStringLiteral("A"));
     QFont bold = text->font();
     bold.setBold(true);
     bold.setUnderline(true);
     text->setFont(bold);
-    QPushButton* selection = button("BitBtn2", 112, &TForm1::BitBtn2Click);
+    QPushButton* selection = button("BitBtn2", "Selection", 112, &TForm1::BitBtn2Click);
     selection->setIcon(GlyphIcon(Glyph::Selection));
     selection->setEnabled(false);
     toolButtons_ = {size, pattern, text, selection};

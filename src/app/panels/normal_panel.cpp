@@ -29,12 +29,14 @@ NormalPanel::NormalPanel(qm::Editor& editor, ViewHost& host, QWidget* parent)
     Place<QLabel>(group, "Label5", 4, 17, 28, 20, "Ink:")->setFont(PanelFont(16));
     const qm::Pen& pen = editor_.NormalPen;
     const qm::PaletteTable& pal = editor_.Palette;
-    ink_ = Place<Swatch>(group, "Image20", 32, 16, 25, 25,
-                         [&pen, &pal] { return pal.PaletteColour(pen.Bright * 8 + pen.Ink); });
+    ink_ = Place<Swatch>(group, "Image20", 32, 16, 25, 25, pal,
+                         [&pen] { return pen.Bright * 8 + pen.Ink; });
+    ink_->setAccessibleName(QStringLiteral("Ink"));
     auto* papLabel = Place<ClickLabel>(group, "Label6", 60, 17, 34, 20, "Pap:");
     papLabel->setFont(PanelFont(16));
-    paper_ = Place<Swatch>(group, "Image21", 96, 16, 25, 25,
-                           [&pen, &pal] { return pal.PaletteColour(pen.Bright * 8 + pen.Paper); });
+    paper_ = Place<Swatch>(group, "Image21", 96, 16, 25, 25, pal,
+                           [&pen] { return pen.Bright * 8 + pen.Paper; });
+    paper_->setAccessibleName(QStringLiteral("Paper"));
     penMode_ = Place<QPushButton>(group, "Button10", 220, 12, 47, 33, "");
     for (Swatch* s : {ink_, paper_}) {
         connect(s, &Swatch::clicked, this, &NormalPanel::Image20Click);
@@ -50,6 +52,7 @@ NormalPanel::NormalPanel(qm::Editor& editor, ViewHost& host, QWidget* parent)
     auto* other = new QWidget;
     Place<QLabel>(other, "Label7", 56, 36, 160, 16, "UNDER CONSTRUCTION");
     notebook->addTab(other, QStringLiteral("Other"));
+    FitLabels(content);
     setWidget(content);
     setCaptions();
 }
@@ -60,12 +63,15 @@ void NormalPanel::buildColourPage(QWidget* page) {
     const qm::Pen& pen = editor_.NormalPen;
     const qm::PaletteTable& pal = editor_.Palette;
     for (int k = 0; k < 8; ++k) {
-        const auto colour = [&pen, &pal, k] { return pal.PaletteColour(pen.Bright * 8 + k); };
+        const auto colour = [&pen, k] { return pen.Bright * 8 + k; };
         const QByteArray inkName = "Image" + QByteArray::number(3 + k);
         const QByteArray paperName = "Image" + QByteArray::number(11 + k);
-        swatches_[k] = Place<Swatch>(page, inkName.constData(), 36 + 24 * k, 16, 25, 25, colour);
+        swatches_[k] =
+            Place<Swatch>(page, inkName.constData(), 36 + 24 * k, 16, 25, 25, pal, colour);
         swatches_[8 + k] =
-            Place<Swatch>(page, paperName.constData(), 36 + 24 * k, 44, 25, 25, colour);
+            Place<Swatch>(page, paperName.constData(), 36 + 24 * k, 44, 25, 25, pal, colour);
+        swatches_[k]->setAccessibleName(QStringLiteral("Ink choice %1").arg(k));
+        swatches_[8 + k]->setAccessibleName(QStringLiteral("Paper choice %1").arg(k));
         connect(swatches_[k], &Swatch::clicked, this, [this, k] {
             editor_.SetInk(PenId::Normal, k);
             host_.showChanges();

@@ -8,12 +8,16 @@
 
 namespace qm::app {
 
-Swatch::Swatch(std::function<unsigned()> colour, QWidget* parent)
-    : QWidget(parent), colour_(std::move(colour)) {}
+Swatch::Swatch(const qm::PaletteTable& palette, std::function<int()> paletteIndex, QWidget* parent)
+    : QWidget(parent), palette_(palette), paletteIndex_(std::move(paletteIndex)) {}
+
+QString Swatch::accessibleValue() const {
+    return ColourName(paletteIndex_());
+}
 
 void Swatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), qm::picture_io::ToQColor(colour_()));
+    painter.fillRect(rect(), qm::picture_io::ToQColor(palette_.PaletteColour(paletteIndex_())));
 }
 
 void Swatch::mousePressEvent(QMouseEvent* event) {
@@ -33,6 +37,11 @@ void Swatch::mouseDoubleClickEvent(QMouseEvent* event) {
 
 ColourStrip::ColourStrip(qm::Editor& editor, qm::PenId pen, Part part, QWidget* parent)
     : QWidget(parent), editor_(editor), pen_(pen), part_(part) {}
+
+QString ColourStrip::accessibleValue() const {
+    const qm::Pen& pen = editor_.PenOf(pen_);
+    return ColourName(pen.Bright * 8 + (part_ == Part::Ink ? pen.Ink : pen.Paper));
+}
 
 void ColourStrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);

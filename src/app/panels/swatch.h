@@ -2,7 +2,9 @@
 #include <QWidget>
 #include <functional>
 
+#include "app/panels/accessible_text.h"
 #include "core/edit/pen.h"
+#include "core/render/palette.h"
 
 namespace qm {
 class Editor;
@@ -10,12 +12,16 @@ class Editor;
 
 namespace qm::app {
 
-// A square of one palette colour that reports clicks: the colour comes from a function over the
-// editor's state, read at every paint, so a repaint always shows the current palette and pen.
-class Swatch : public QWidget {
+// A square of one palette colour that reports clicks: the palette entry comes from a function
+// over the editor's state, read at every paint, so a repaint always shows the current palette and
+// pen. A screen reader hears its accessibleName and the colour in words.
+class Swatch : public QWidget, public AccessibleText {
     Q_OBJECT
 public:
-    Swatch(std::function<unsigned()> colour, QWidget* parent);
+    Swatch(const qm::PaletteTable& palette, std::function<int()> paletteIndex, QWidget* parent);
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::ColorChooser; }
+    QString accessibleValue() const override;
 
 signals:
     void clicked();
@@ -28,17 +34,22 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    std::function<unsigned()> colour_;
+    const qm::PaletteTable& palette_;
+    std::function<int()> paletteIndex_;
     bool pressed_ = false;
 };
 
 // A two-screen panel's strip: eight cells of 23 pixels in the screen's bright colours, the
 // chosen one marked with an "X" in the other colour of the pen's pair. A press anywhere chooses.
-class ColourStrip : public QWidget {
+// A screen reader hears its accessibleName and the chosen colour in words.
+class ColourStrip : public QWidget, public AccessibleText {
     Q_OBJECT
 public:
     enum class Part { Ink, Paper };
     ColourStrip(qm::Editor& editor, qm::PenId pen, Part part, QWidget* parent);
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::ColorChooser; }
+    QString accessibleValue() const override;
 
 signals:
     void pressedAt(int x);

@@ -47,10 +47,11 @@ TwoScreenPanel::TwoScreenPanel(qm::Editor& editor, ViewHost& host, qm::EditMode 
     auto* content = new QWidget;
     content->setFont(PanelFont());
     content->setFixedSize(283, ifli ? 273 : 277);
-    if (ifli)
-        Place<QLabel>(content, "Label8", 228, 0, 56, 13, "IFLI mode");
-    else
-        Place<QLabel>(content, "Label8", 192, 0, 95, 13, "Gigascreen mode");
+    // The mode's name ends where a vertical scroll bar would begin, so a short window that needs
+    // one hides none of it.
+    auto* modeName =
+        Place<QLabel>(content, "Label8", 4, 0, 269, 13, ifli ? "IFLI mode" : "Gigascreen mode");
+    modeName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* notebook = Place<QTabWidget>(content, ifli ? "TabbedNotebook3" : "TabbedNotebook2", 4, 12,
                                        273, ifli ? 250 : 253);
     auto* colour = new QWidget;
@@ -62,6 +63,7 @@ TwoScreenPanel::TwoScreenPanel(qm::Editor& editor, ViewHost& host, qm::EditMode 
     buildHalfFiles(other, 0, names[0], 0);
     buildHalfFiles(other, 1, names[1], 108);
     notebook->addTab(other, QStringLiteral("Other"));
+    FitLabels(content);
     setWidget(content);
     setCaptions();
 }
@@ -77,6 +79,9 @@ void TwoScreenPanel::buildScreen(QWidget* page, int index, const ScreenControlNa
                                ColourStrip::Part::Ink);
     s.paper = Place<ColourStrip>(group, n.paperStrip, 40, 44, 184, 25, editor_, s.pen,
                                  ColourStrip::Part::Paper);
+    const QString screenName = index == 0 ? QStringLiteral("Screen1") : QStringLiteral("Screen2");
+    s.ink->setAccessibleName(screenName + QStringLiteral(" ink"));
+    s.paper->setAccessibleName(screenName + QStringLiteral(" paper"));
     // The captions of the buttons come from the pen (setCaptions).
     s.hide = Place<QPushButton>(group, n.hide, 8, 72, 69, 25, "");
     s.penMode = Place<QPushButton>(group, n.penMode, 80, 72, 77, 25, "");

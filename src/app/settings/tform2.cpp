@@ -30,14 +30,16 @@ TForm2::TForm2(qm::Editor& editor, ViewHost& host)
         const QByteArray name = "Image" + QByteArray::number(k + 1);
         const int x = 96 + 24 * (k % 8);
         const int y = k < 8 ? 24 : 56;
-        swatches_[k] = Place<Swatch>(group, name.constData(), x, y, 25, 25,
-                                     [&palette, k] { return palette.PaletteColour(k); });
+        swatches_[k] =
+            Place<Swatch>(group, name.constData(), x, y, 25, 25, palette, [k] { return k; });
+        swatches_[k]->setAccessibleName(QStringLiteral("Palette entry %1").arg(k));
         connect(swatches_[k], &Swatch::clicked, this, [this, k] { ImageClick(k); });
     }
     auto* defaults = Place<QPushButton>(this, "Button2", 160, 120, 75, 25, "Default");
     auto* ok = Place<QPushButton>(this, "Button1", 240, 120, 75, 25, "OK");
     connect(defaults, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(ok, &QPushButton::clicked, this, &TForm2::Button1Click);
+    FitLabels(this);
 }
 
 void TForm2::paintSwatches() {

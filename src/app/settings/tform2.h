@@ -31,6 +31,11 @@ public slots:
     // Repaints the palette swatches; the main window calls it when the palette changed.
     void paintSwatches();
 
+protected:
+    // Escape and the window manager's close both come here: they would leave the palette in
+    // use but unsaved in palette.dat, so only "OK" closes the dialog.
+    void reject() override {}
+
 private:
     qm::Editor& editor_;
     ViewHost& host_;

@@ -51,7 +51,17 @@ void EditImage::paintEvent(QPaintEvent* event) {
     for (const QRect& rest : QRegion(exposed).subtracted(shown)) painter.fillRect(rest, Qt::black);
 }
 
+namespace {
+
+// Only these buttons draw; the side buttons (Back, Forward and the like) are the system's.
+bool ActsOnView(Qt::MouseButton button) {
+    return button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton;
+}
+
+}  // namespace
+
 void EditImage::mousePressEvent(QMouseEvent* event) {
+    if (!ActsOnView(event->button())) return event->ignore();
     const QPoint p = picturePointAt(*event);
     editor_.Image2MouseDown(CoreButton(event->button()), CoreShift(*event), p.x(), p.y());
     host_.showChanges();
@@ -69,6 +79,7 @@ void EditImage::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void EditImage::mouseReleaseEvent(QMouseEvent* event) {
+    if (!ActsOnView(event->button())) return event->ignore();
     const QPoint p = picturePointAt(*event);
     editor_.Image2MouseUp(CoreButton(event->button()), CoreShift(*event), p.x(), p.y());
     host_.showChanges();
