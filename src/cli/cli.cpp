@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "cli/cli_batch.h"
 #include "cli/cli_commands.h"
 
 namespace qm::cli {
@@ -21,15 +22,40 @@ const char* const Usage =
     "                    [--palette FILE]\n"
     "           PREPARE: [--scale none|fit|fill] [--brightness -100..100]\n"
     "                    [--contrast -100..100] [--saturation -100..100] [--gamma 0.1..10]\n"
-    "       quillmark-cli chunk INPUT.scr -o OUTPUT.scr --size 2|4\n";
+    "       quillmark-cli chunk INPUT.scr -o OUTPUT.scr --size 2|4\n"
+    "       quillmark-cli thumbnail INPUT OUTPUT.png [--size N] [--format scr|gsc|lce|icr]\n"
+    "       quillmark-cli render INPUT.gsc -o OUTPUT.gif --animate [--grid]\n"
+    "  INPUT may also be a tape or snapshot (.tap, .tzx, .sna, .z80); an OUTPUT.scr ending in\n"
+    "  .tap is written as a tape; render writes BMP, PNG or GIF by OUTPUT's extension.\n"
+    "  render, import, chunk and thumbnail take several inputs with -o FOLDER [--ext EXT].\n";
 
 struct Command {
     const char* name;
-    int (*run)(const std::vector<std::string>&, std::ostream&, std::ostream&);
+    CommandRun run;
+    BatchCommand batch;  // no Run: one file only
 };
 
 const Command Commands[] = {
-    {"render", RunRender}, {"info", RunInfo}, {"import", RunImport}, {"chunk", RunChunk}};
+    {"render",
+     RunRender,
+     {RunRender, {"--grid", "--enlarge", "--filter", "--animate"}, {"bmp", "png", "gif"}}},
+    {"info", RunInfo, {}},
+    {"import", RunImport, {RunImport, {}, {"scr", "tap"}}},
+    {"chunk", RunChunk, {RunChunk, {}, {"scr", "tap"}}},
+    {"thumbnail", RunThumbnail, {RunThumbnail, {}, {"png"}}},
+};
+
+int RunCommand(const Command& c, const std::vector<std::string>& args, std::ostream& out,
+               std::ostream& err) {
+    BatchArgs batch;
+    std::string error;
+    if (!c.batch.Run || !SplitBatch(args, c.batch, batch, error)) return c.run(args, out, err);
+    if (!error.empty()) {
+        err << "quillmark-cli " << c.name << ": " << error << '\n';
+        return 2;
+    }
+    return RunBatch(batch, c.batch, out, err);
+}
 
 }  // namespace
 
@@ -44,7 +70,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     for (const Command& c : Commands) {
         if (args[0] == c.name) {
-            const int status = c.run({args.begin() + 1, args.end()}, out, err);
+            const int status = RunCommand(c, {args.begin() + 1, args.end()}, out, err);
             if (status == 2) err << Usage;
             return status;
         }

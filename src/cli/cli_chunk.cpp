@@ -42,8 +42,7 @@ int RunChunk(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return 2;
     }
     auto document = std::make_unique<ScreenDocument>();
-    if (!ReadScreenFile(*document, ScreenFormat{"scr", EditMode::Normal, ""}, o.Input, err))
-        return 1;
+    if (!ReadScreenFile(*document, NormalFormatOf(o.Input), o.Input, err)) return 1;
     UnpackDocument(*document, DefaultPalette());
     ScreenPlanes& planes = document->Planes[0];
     if (o.Size == 2)

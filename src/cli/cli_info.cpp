@@ -3,6 +3,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_screen_input.h"
+#include "core/formats/screen_containers.h"
 #include "core/screen/file_io.h"
 #include "core/screen/unpack_commit.h"
 
@@ -23,7 +24,9 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const std::string& path = p.Positional[0];
     // Only the picture is read: the planes and views are not needed for what is printed.
     IfliImage image{};
-    const IoStatus read = ReadFileExact(path, &image, TraitsOf(format->Mode).ReadCount);
+    const IoStatus read = format->Container
+                              ? ReadContainerScreen(path, image.Screen1)
+                              : ReadFileExact(path, &image, TraitsOf(format->Mode).ReadCount);
     if (!read) {
         err << "quillmark-cli: " << read.Message() << '\n';
         return 1;

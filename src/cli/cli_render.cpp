@@ -1,13 +1,12 @@
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
 #include <array>
 #include <memory>
 
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_picture_output.h"
 #include "cli/cli_screen_input.h"
 #include "core/convert/bmp_writer.h"
+#include "core/convert/gif_writer.h"
 #include "core/render/enlargement.h"
 #include "core/render/view_render.h"
 #include "core/screen/file_extension.h"
@@ -26,12 +25,13 @@ struct RenderOptions {
     std::string PaletteFile;
     int Depth = 24;
     bool Enlarge = false, Filter = false;
+    bool Animate = false;
 };
 
 // Fills the options from the arguments; returns the usage error in words, or an empty string.
 std::string ReadOptions(const std::vector<std::string>& args, RenderOptions& o) {
     const ArgSpec spec{{"-o", "--format", "--view", "--hide", "--palette", "--depth"},
-                       {"--grid", "--enlarge", "--filter"}};
+                       {"--grid", "--enlarge", "--filter", "--animate"}};
     ParsedArgs p;
     if (std::string error = ParseArgs(args, spec, p); !error.empty()) return error;
     if (p.Positional.size() != 1) return "render takes one INPUT file";
@@ -61,25 +61,35 @@ std::string ReadOptions(const std::vector<std::string>& args, RenderOptions& o) 
     o.Enlarge = p.Switches.count("--enlarge") != 0;
     o.Filter = p.Switches.count("--filter") != 0;
     if (o.Filter && !o.Enlarge) return "--filter goes with --enlarge";
+    if (o.Enlarge && HasExtension(o.Output, ".gif")) return "--enlarge writes a BMP or PNG";
+    o.Animate = p.Switches.count("--animate") != 0;
+    if (o.Animate) {
+        if (o.Format.Mode != EditMode::Giga) return "--animate takes a GigaScreen input";
+        if (!HasExtension(o.Output, ".gif")) return "--animate writes a .gif OUTPUT";
+        if (o.Enlarge || o.Preview) return "--animate shows the screens as the edit view does";
+    }
     return {};
 }
 
-IoStatus WritePng(const std::string& path, const BmpSource& picture) {
-    const QImage image(reinterpret_cast<const uchar*>(picture.Pixels), picture.Width,
-                       picture.Height, picture.Width * int(sizeof(ViewPixel)),
-                       QImage::Format_RGB32);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.convertToFormat(QImage::Format_RGB888).save(&buffer, "PNG"))
-        return IoStatus::Fail(path, "PNG encoding failed");
-    return WriteFileAtomic(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+// The two frames the hardware alternates: each screen alone, as the edit view of a Normal screen
+// shows it.
+IoStatus WriteGigaAnimation(const std::string& path, const ScreenDocument& document, bool grid) {
+    auto frames = std::make_unique<std::array<ViewPicture, 2>>();
+    for (int i = 0; i < 2; ++i) {
+        const ViewSource alone{
+            EditMode::Normal, &document.Planes[i], &document.Planes[i], 0, 0, &document.Mask, grid};
+        ComposeEditView(alone, (*frames)[i]);
+        if (grid) DrawGridDots((*frames)[i]);
+    }
+    const ViewPicture* const shown[] = {&(*frames)[0], &(*frames)[1]};
+    return WriteAnimatedGif(path, shown);
 }
 
 }  // namespace
 
 // render INPUT -o OUTPUT: the edit view's (or the preview's) picture of a screen file, as a BMP
-// or, for an OUTPUT ending in .png, a PNG.
+// or, for an OUTPUT ending in .png or .gif, a PNG or a GIF; with --animate, a GigaScreen's two
+// screens alternating in a GIF.
 int RunRender(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
     RenderOptions o;
     if (const std::string error = ReadOptions(args, o); !error.empty()) {
@@ -96,6 +106,11 @@ int RunRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
     auto document = std::make_unique<ScreenDocument>();
     if (!ReadScreenFile(*document, o.Format, o.Input, err)) return 1;
     UnpackDocument(*document, palette);
+    if (o.Animate) {
+        const IoStatus status = WriteGigaAnimation(o.Output, *document, o.Grid);
+        if (!status) err << "quillmark-cli: " << status.Message() << '\n';
+        return status ? 0 : 1;
+    }
     const ViewSource source = ViewSourceOf(*document, o.Hide1, o.Hide2, o.Grid);
 
     auto views = std::make_unique<std::array<ViewPicture, 2>>();
@@ -108,8 +123,13 @@ int RunRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
         Enlarge(preview, o.Filter, *large);
         picture = {large->Pixels.data(), LargePicture::Width, LargePicture::Height};
     }
-    const IoStatus status = HasExtension(o.Output, ".png") ? WritePng(o.Output, picture)
-                                                           : WriteBmp(o.Output, picture, o.Depth);
+    IoStatus status;
+    if (HasExtension(o.Output, ".png"))
+        status = WritePng(o.Output, picture);
+    else if (HasExtension(o.Output, ".gif"))
+        status = WriteGif(o.Output, o.Preview ? preview : edit);
+    else
+        status = WriteBmp(o.Output, picture, o.Depth);
     if (!status) {
         err << "quillmark-cli: " << status.Message() << '\n';
         return 1;

@@ -11,13 +11,14 @@ namespace qm::cli {
 
 // A screen file format the command line reads: its name and the editing mode that reads it.
 struct ScreenFormat {
-    const char* Name;  // "scr", "gsc", "lce", "icr"
+    const char* Name;  // "scr", "gsc", "lce", "icr", or a tape or snapshot: "tap", "tzx", ...
     EditMode Mode;
     const char* Description;
+    bool Container = false;  // a tape or snapshot whose screen is read as a Normal one
 };
 
-// The format named by --format, or else the one of the file's extension (in any case). nullopt
-// with the usage error in words when neither tells.
+// The format named by --format, or else the one of the file's extension (in any case), tapes and
+// snapshots included. nullopt with the usage error in words when neither tells.
 std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string& formatOption,
                                      std::string& error);
 
@@ -26,7 +27,12 @@ std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string&
 bool ReadScreenFile(ScreenDocument& document, const ScreenFormat& format, const std::string& path,
                     std::ostream& err);
 
-// Writes a Normal screen as a 6912-byte .scr, whole or not at all. Returns the exit status.
+// The format of a command that reads one Normal screen: the tape or snapshot the extension names,
+// else a .scr whatever the name.
+ScreenFormat NormalFormatOf(const std::string& path);
+
+// Writes a Normal screen as a 6912-byte .scr, or as a tape when the name ends in .tap, whole or
+// not at all. Returns the exit status.
 int WriteScreenOutput(const std::string& path, const ScreenImage& screen, std::ostream& out,
                       std::ostream& err);
 

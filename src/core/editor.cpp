@@ -1,5 +1,6 @@
 #include "core/editor.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "core/screen/file_io.h"
@@ -142,11 +143,29 @@ void Editor::CommitMode(qm::EditMode mode) {
 void Editor::WriteAutosave(qm::EditMode mode) {
     if (!Autosave) return;
     const ModeBundle b = Bundle(mode);
+    // The folder is made once, when the first autosave needs it; the writer reports a failure.
+    if (MakeFolders && !autosaveFolderMade_) {
+        std::error_code ec;
+        autosaveFolderMade_ = std::filesystem::create_directories(WorkDir, ec) || !ec;
+    }
     autosaveWriter_.Write(ModeIndex(mode), AutosavePath(mode), b.Image, b.Traits.FileSize);
 }
 
 void Editor::FlushAutosave() {
     autosaveWriter_.Flush();
+}
+
+IoStatus Editor::WriteOwnFile(const std::string& folder, const std::string& path, const void* data,
+                              std::size_t size) {
+    if (MakeFolders) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);  // a failure shows in the write's reason
+    }
+    return WriteFileAtomic(path, data, size);
+}
+
+std::string Editor::PalettePath() const {
+    return (PaletteDir.empty() ? WorkDir : PaletteDir) + "/palette.dat";
 }
 
 // The path is kept, so that the autosave at every mouse-up builds no string.
@@ -168,9 +187,12 @@ void Editor::Autosave1Click() {
 // ---- Palette ----
 
 // Without palette.dat the default palette stays; a short or unreadable one is reported and the
-// default stays too, so start-up always goes on to the end.
+// default stays too, so start-up always goes on to the end. A palette.dat from where the program
+// once kept it (the fallback folder) is read until one is saved in the palette folder.
 bool Editor::LoadPalette() {
-    const std::string path = WorkDir + "/palette.dat";
+    std::string path = PalettePath();
+    if (!FileExists(path) && !PaletteFallbackDir.empty())
+        path = PaletteFallbackDir + "/palette.dat";
     if (!FileExists(path)) return true;
     const IoStatus status = ReadPaletteFile(path, Palette);
     if (!status) Report(status.Message());
@@ -180,7 +202,8 @@ bool Editor::LoadPalette() {
 
 bool Editor::SavePalette() {
     const PaletteBytes bytes = PaletteToBytes(Palette);
-    const IoStatus status = WriteFileAtomic(WorkDir + "/palette.dat", bytes.data(), bytes.size());
+    const IoStatus status = WriteOwnFile(PaletteDir.empty() ? WorkDir : PaletteDir, PalettePath(),
+                                         bytes.data(), bytes.size());
     if (!status) Report(status.Message());
     return status.ok;
 }

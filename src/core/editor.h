@@ -13,6 +13,7 @@
 #include "core/render/view_render.h"
 #include "core/screen/background_writer.h"
 #include "core/screen/edit_mode.h"
+#include "core/screen/file_io.h"
 #include "core/screen/screen_image.h"
 #include "core/screen/screen_planes.h"
 #include "core/screen/undo_history.h"
@@ -40,7 +41,8 @@ enum ShiftFlag : unsigned {
 // knows nothing of windows: the window calls an operation, then takes what changed
 // (TakeChanges: the area of the view pictures, pens, palette, mode, mask, name and the messages
 // for the user) and shows it. Positions are picture pixels; the window converts its own.
-// Files the editor keeps for itself (palette.dat, the autosave files) live in WorkDir.
+// Files the editor keeps for itself: the autosave files in WorkDir, palette.dat in PaletteDir
+// (WorkDir when empty), read from PaletteFallbackDir when PaletteDir has none.
 class Editor {
 public:
     explicit Editor(std::string workDir = ".");
@@ -62,6 +64,9 @@ public:
     int MouseY = 0;
     int Autosave = 1;
     std::string WorkDir;
+    std::string PaletteDir;
+    std::string PaletteFallbackDir;
+    bool MakeFolders = false;  // WorkDir and PaletteDir are made when a file is first written there
 
     // ---- Pens: one for Normal, one per screen of GigaScreen and IFLI ----
     Pen NormalPen = Pen::NormalDefault();
@@ -137,6 +142,12 @@ public:
     const std::string& DocumentName() const;  // of the current mode; also the Save preset
     bool Loadscreen1Click(const std::optional<std::string>& path);
     bool Savescreen1Click(const std::optional<std::string>& path);
+    // The current mode's autosave file as its document, one undo step; nothing changes when it
+    // cannot be read.
+    bool RecoverAutosave1Click();
+    // A file named at start: the mode its extension names becomes the current one and the file
+    // is read as Load screen reads it. A name no mode reads is reported and nothing changes.
+    bool OpenAtStart(const std::string& path);
     // Per-half commands of the GigaScreen and IFLI panels: a two-screen mode, screen 1 or 2.
     static const char* HalfLoadFilter();
     static const char* HalfSaveFilter();
@@ -230,6 +241,9 @@ private:
     bool WriteMode(qm::EditMode mode, const std::string& path);
     bool WriteOut(const std::string& path, const void* data, std::size_t size);
     void WriteAutosave(qm::EditMode mode);
+    IoStatus WriteOwnFile(const std::string& folder, const std::string& path, const void* data,
+                          std::size_t size);
+    std::string PalettePath() const;
     const std::string& AutosavePath(qm::EditMode mode);
     void RenderViews();  // both views of the current mode in one pass
     void MarkAll();
@@ -248,6 +262,7 @@ private:
     BoundUndo<GigaImage> gigaSteps_{GigaUndo, GigaScreens};
     BoundUndo<IfliImage> ifliSteps_{IfliUndo, IfliScreens};
     BackgroundWriter autosaveWriter_{"Autosave failed: "};
+    bool autosaveFolderMade_ = false;
 };
 
 }  // namespace qm

@@ -1,9 +1,30 @@
 #include <cstring>
 
 #include "core/editor.h"
+#include "core/formats/screen_containers.h"
+#include "core/formats/tap_writer.h"
+#include "core/screen/file_extension.h"
 #include "core/screen/file_io.h"
 
 namespace qm {
+
+namespace {
+
+// Normal screens also travel in tapes and snapshots: Load screen reads them, Save screen writes
+// a tape.
+constexpr char NormalLoadFilter[] =
+    "ZX Spectrum screens, tapes and snapshots (*.scr,*.tap,*.tzx,*.sna,*.z80)|*.scr;*.SCR;*.tap;"
+    "*.TAP;*.tzx;*.TZX;*.sna;*.SNA;*.z80;*.Z80|ZX Specrum screen files (*.scr)|*.scr;*.SCR|"
+    "ZX Spectrum tapes (*.tap,*.tzx)|*.tap;*.TAP;*.tzx;*.TZX|"
+    "ZX Spectrum snapshots (*.sna,*.z80)|*.sna;*.SNA;*.z80;*.Z80|All files|*.*";
+constexpr char NormalSaveFilter[] =
+    "ZX Spectrum screen file (*.scr)|*.scr|ZX Spectrum tape (*.tap)|*.tap";
+
+bool InContainer(qm::EditMode mode, const std::string& path) {
+    return mode == qm::EditMode::Normal && ScreenContainerOf(path).has_value();
+}
+
+}  // namespace
 
 // ---- Readers: all or nothing; the document name changes only with the picture ----
 
@@ -20,10 +41,12 @@ bool Editor::ReadIfli(const std::string& path) {
     return ReadMode(qm::EditMode::Ifli, path);
 }
 
-// ReadFileExact is all or nothing, so the picture and its name change together or not at all.
+// Both readers are all or nothing, so the picture and its name change together or not at all.
 bool Editor::ReadMode(qm::EditMode mode, const std::string& path) {
     const ModeBundle b = Bundle(mode);
-    const IoStatus status = ReadFileExact(path, b.Image, b.Traits.ReadCount);
+    const IoStatus status = InContainer(mode, path)
+                                ? ReadContainerScreen(path, *b.Screens[0])
+                                : ReadFileExact(path, b.Image, b.Traits.ReadCount);
     if (!status) {
         Report(status.Message());
         return false;
@@ -53,6 +76,11 @@ bool Editor::WriteMode(qm::EditMode mode, const std::string& path) {
     b.Name = path;
     changes_.Name = true;
     CommitMode(mode);
+    if (mode == qm::EditMode::Normal && HasExtension(path, ".tap")) {
+        const IoStatus status = WriteTap(path, *b.Screens[0]);
+        if (!status) Report(status.Message());
+        return status.ok;
+    }
     return WriteOut(path, b.Image, b.Traits.FileSize);
 }
 
@@ -65,11 +93,11 @@ bool Editor::WriteOut(const std::string& path, const void* data, std::size_t siz
 // ---- File commands ----
 
 const char* Editor::LoadFilter() const {
-    return TraitsOf(EditMode).LoadFilter;
+    return EditMode == qm::EditMode::Normal ? NormalLoadFilter : TraitsOf(EditMode).LoadFilter;
 }
 
 const char* Editor::SaveFilter() const {
-    return TraitsOf(EditMode).SaveFilter;
+    return EditMode == qm::EditMode::Normal ? NormalSaveFilter : TraitsOf(EditMode).SaveFilter;
 }
 
 const std::string& Editor::DocumentName() const {
@@ -91,6 +119,54 @@ bool Editor::Savescreen1Click(const std::optional<std::string>& path) {
     if (path && !WriteMode(EditMode, *path)) return false;
     RefreshViews();
     return true;
+}
+
+bool Editor::RecoverAutosave1Click() {
+    const ModeBundle b = Bundle(EditMode);
+    if (!b.Undo || !*b.Traits.AutosaveName) {
+        Report(std::string(ModeName(EditMode)) + " pictures are not autosaved");
+        return false;
+    }
+    // Read aside first: committing now would write the autosave file over what is to be read.
+    // A write still on its way lands before the read, so the file read is the newest.
+    FlushAutosave();
+    IfliImage recovered{};
+    const IoStatus status = ReadFileExact(AutosavePath(EditMode), &recovered, b.Traits.ReadCount);
+    if (!status) {
+        Report(status.Message());
+        return false;
+    }
+    b.Undo->NoteBefore();
+    std::memcpy(b.Image, &recovered, b.Traits.ReadCount);
+    UnpackMode(EditMode);
+    CommitMode(EditMode);
+    b.Undo->Store();
+    RefreshViews();
+    return true;
+}
+
+bool Editor::OpenAtStart(const std::string& path) {
+    struct Named {
+        const char* Extension;
+        qm::EditMode Mode;
+    };
+    static constexpr Named Modes[] = {
+        {".scr", qm::EditMode::Normal}, {".tap", qm::EditMode::Normal},
+        {".tzx", qm::EditMode::Normal}, {".sna", qm::EditMode::Normal},
+        {".z80", qm::EditMode::Normal}, {".gsc", qm::EditMode::Giga},
+        {".lce", qm::EditMode::Giga},   {".icr", qm::EditMode::Ifli},
+        {".fcr", qm::EditMode::Flash}};
+    for (const Named& n : Modes) {
+        if (!HasExtension(path, n.Extension)) continue;
+        if (!ReadMode(n.Mode, path)) return false;
+        UnpackMode(n.Mode);
+        SetEditMode(n.Mode);
+        return true;
+    }
+    Report(path +
+           ": Not a picture this program reads (.scr, .gsc, .lce, .icr, .fcr, .tap, .tzx, "
+           ".sna, .z80)");
+    return false;
 }
 
 const char* Editor::HalfLoadFilter() {

@@ -101,6 +101,8 @@ struct Mark {
 };
 
 // Marks of the window's commands, one per menu item with a handler; the toolbar shares some.
+QByteArray PatternedScreen();
+
 class CommandTest : public MainWindowTest {
 protected:
     void SetUp() override {
@@ -160,6 +162,18 @@ protected:
                 [this, by] { return editor->UndoCount() == count + by; },
                 {}};
     }
+    // The Normal screen's autosave file, made here, becomes the document.
+    Mark recovers() {
+        return {[this] {
+                    editor->SetEditMode(qm::EditMode::Normal);
+                    writeFile(path("autosave.scr"), PatternedScreen());
+                },
+                [this] {
+                    return std::memcmp(&editor->NormalScreen, PatternedScreen().constData(),
+                                       6912) == 0;
+                },
+                {}};
+    }
     Mark popsUp(const char* popup) {
         QMenu* menu = main->findChild<QMenu*>(QLatin1String(popup));
         return {{}, [menu] { return menu->isVisible(); }, [menu] { menu->hide(); }};
@@ -188,6 +202,7 @@ TEST_F(CommandTest, ChoosingAMenuItemRunsItsHandler) {
         {"Loadscreen1", asksForAFile(loadFilter)},
         {"Savescreen1",
          asksForAFile([this](const QString& f) { return f == editor->SaveFilter(); })},
+        {"RecoverAutosave1", recovers()},
         {"Convert1", asksForAFile([](const QString& f) { return f == TForm6::OpenFilter(); })},
         {"Export1", shows(forms.Form5)},
         {"Exit1", asks("Exit...")},
@@ -314,8 +329,8 @@ TEST_F(MainWindowTest, LoadScreenShowsTheFileInBothViewsAndItsNameInTheStatusBar
     fake.openAnswers.push_back(file);
     action("Loadscreen1")->trigger();
 
-    EXPECT_EQ(fake.filtersSeen,
-              QStringList({"ZX Specrum screen files (*.scr)|*.scr;*.SCR|All files|*.*"}));
+    EXPECT_EQ(fake.filtersSeen, QStringList({editor->LoadFilter()}));
+    EXPECT_TRUE(fake.filtersSeen[0].contains(QLatin1String("*.tap;")));
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
     EXPECT_EQ(std::memcmp(&editor->NormalScreen, PatternedScreen().constData(), 6912), 0);
     EXPECT_EQ(status(0), file);
@@ -387,7 +402,9 @@ TEST_F(MainWindowTest, SaveOffersTheDocumentNameAndWritesTheScreen) {
     action("Savescreen1")->trigger();
 
     EXPECT_EQ(fake.presetsSeen, QStringList({"ZX Spectrum screen file"}));
-    EXPECT_EQ(fake.filtersSeen, QStringList({"ZX Spectrum screen file (*.scr)|*.scr"}));
+    EXPECT_EQ(
+        fake.filtersSeen,
+        QStringList({"ZX Spectrum screen file (*.scr)|*.scr|ZX Spectrum tape (*.tap)|*.tap"}));
     const QByteArray written = readFile(file);
     ASSERT_EQ(written.size(), 6912);
     EXPECT_EQ(written[6144], '\x02');

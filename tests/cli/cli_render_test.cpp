@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "../core/gif_reading.h"
 #include "bmp_reader.h"
 #include "cli_run.h"
 #include "file_bytes.h"
@@ -226,13 +227,58 @@ TEST_F(RenderTest, UsageErrors) {
         {"render", in, "-o", out, "--colour", "red"},
         {"render", dir / "in.txt", "-o", out},
         {"draw", in},
+        {"render", in, "-o", dir / "o.gif", "--animate"},
+        {"render", Screen("in.gsc", 13824, 13), "-o", out, "--animate"},
+        {"render", dir / "in.gsc", "-o", dir / "o.gif", "--animate", "--view", "preview"},
+        {"render", dir / "in.gsc", "-o", dir / "o.gif", "--enlarge"},
     };
     for (const auto& args : cases) {
         const CliResult r = RunCli(args);
         EXPECT_EQ(r.status, 2) << args.size() << " " << args.back();
         EXPECT_NE(r.err.find("usage"), std::string::npos);
     }
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"in.scr"});
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"in.gsc", "in.scr"}));
+}
+
+std::vector<std::uint32_t> FrameRgb(const qm::test::GifFile& gif, std::size_t frame) {
+    return frame < gif.Frames.size() ? gif.Frames[frame].Rgb : std::vector<std::uint32_t>{};
+}
+
+TEST_F(RenderTest, GifOfEitherView) {
+    Model model{{}, qm::test::ReadBytes(Screen("a.icr", 14080, 14))};
+    std::copy(std::begin(DefaultRgb), std::end(DefaultRgb), model.rgb);
+    for (const bool preview : {false, true}) {
+        std::vector<std::string> args{"render", dir / "a.icr", "-o", dir / "out.Gif", "--grid"};
+        if (preview) args.insert(args.end(), {"--view", "preview"});
+        const CliResult r = RunCli(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const qm::test::GifFile gif = qm::test::ReadGif(qm::test::ReadBytes(dir / "out.Gif"));
+        ASSERT_EQ(gif.Error, "");
+        ASSERT_EQ(gif.Frames.size(), 1u);
+        EXPECT_EQ(gif.LoopCount, -1);
+        ExpectPicture(FrameRgb(gif, 0), model, 'i', preview, false, false, !preview);
+    }
+}
+
+// The hardware's view of a GigaScreen: each screen alone in turn, 2/100 s each, for ever.
+TEST_F(RenderTest, AnimatedGigaScreenAlternatesItsScreens) {
+    Model model{{}, qm::test::ReadBytes(Screen("a.lce", 13824, 15))};
+    std::copy(std::begin(DefaultRgb), std::end(DefaultRgb), model.rgb);
+    const CliResult r = RunCli({"render", dir / "a.lce", "-o", dir / "a.gif", "--animate"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const qm::test::GifFile gif = qm::test::ReadGif(qm::test::ReadBytes(dir / "a.gif"));
+    ASSERT_EQ(gif.Error, "");
+    ASSERT_EQ(gif.Frames.size(), 2u);
+    EXPECT_EQ(gif.LoopCount, 0);
+    for (int screen = 0; screen < 2; ++screen) {
+        SCOPED_TRACE(screen);
+        EXPECT_EQ(gif.Frames[screen].DelayCentiseconds, 2);
+        const std::vector<std::uint32_t> rgb = FrameRgb(gif, screen);
+        ASSERT_EQ(rgb.size(), 256u * 192);
+        for (int y = 0; y < 192; ++y)
+            for (int x = 0; x < 256; ++x)
+                ASSERT_EQ(rgb[y * 256 + x], model.Own(screen, x, y)) << x << "," << y;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/screen/screen_address.h"
 #include "core/screen/unpack_commit.h"
 #include "editor_fixture.h"
+#include "spectrum_files.h"
 
 namespace qm {
 namespace {
@@ -112,7 +113,141 @@ TEST_F(LoadScreenTest, CancelOnlyRefreshes) {
     EXPECT_EQ(e->NormalFileName, "ZX Spectrum screen file");
 }
 
+// A Normal screen from a tape or snapshot: the screen inside becomes the document; a broken file
+// is named with its reason and changes nothing.
+TEST_F(LoadScreenTest, NormalScreensComeFromTapesAndSnapshots) {
+    const ScreenImage screen = test::RandomScreen(11);
+    Bytes sna(27, 0);
+    test::Append(sna, test::Memory48(screen));
+    const std::pair<std::string, Bytes> good[] = {
+        {"a.TAP", test::Tap({test::HeaderBlock(3, 6912, 16384), test::ScreenBlock(screen)})},
+        {"b.sna", sna},
+        {"c.z80", test::Z80Version1(test::Memory48(screen), true)}};
+    for (const auto& [name, bytes] : good) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(e->Loadscreen1Click(std::nullopt));
+        e->New1Click(true);
+        test::WriteBytes(dir / name, bytes);
+        ASSERT_TRUE(e->Loadscreen1Click(dir / name)) << e->TakeChanges().Messages.front();
+        EXPECT_EQ(BytesOf(e->NormalScreen), BytesOf(screen));
+        EXPECT_EQ(e->DocumentName(), dir / name);
+        EXPECT_EQ(e->NormalPlanes.AttrPlane[5], screen.Attributes[5] & 0x7F);  // unpacked
+    }
+    const Bytes before = BytesOf(e->NormalScreen);
+    e->TakeChanges();
+    const std::pair<std::string, Bytes> bad[] = {
+        {"none.tap", test::Tap({test::TapeBlock(0xFF, Bytes(10, 0))})},
+        {"short.z80", Bytes(20, 0)}};
+    for (const auto& [name, bytes] : bad) {
+        test::WriteBytes(dir / name, bytes);
+        EXPECT_FALSE(e->Loadscreen1Click(dir / name));
+        const EditorChanges changes = e->TakeChanges();
+        ASSERT_EQ(changes.Messages.size(), 1u);
+        EXPECT_EQ(changes.Messages[0].rfind(dir / name + ": ", 0), 0u) << changes.Messages[0];
+        EXPECT_FALSE(changes.Name);
+        EXPECT_EQ(BytesOf(e->NormalScreen), before);
+    }
+    // Only Normal mode looks inside: a GigaScreen document reads the file's own bytes.
+    e->SetEditMode(EditMode::Giga);
+    const std::string raw = RandomFile("raw.tap", 13824, 12);
+    ASSERT_TRUE(e->Loadscreen1Click(raw));
+    EXPECT_EQ(BytesOf(e->GigaScreens), test::ReadBytes(raw));
+}
+
+TEST_F(LoadScreenTest, OpenAtStartPicksTheModeByExtension) {
+    const ScreenImage screen = test::RandomScreen(13);
+    test::WriteBytes(dir / "t.tzx", Bytes{});
+    struct Case {
+        std::string name;
+        Bytes bytes;
+        EditMode mode;
+    };
+    const Case cases[] = {
+        {"n.SCR", BytesOf(screen), EditMode::Normal},
+        {"t.tap", test::Tap({test::ScreenBlock(screen)}), EditMode::Normal},
+        {"g.lce", test::RandomBytes(13824, 1), EditMode::Giga},
+        {"i.icr", test::RandomBytes(14080, 2), EditMode::Ifli},
+        {"f.fcr", test::RandomBytes(6912, 3), EditMode::Flash},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        test::WriteBytes(dir / c.name, c.bytes);
+        ASSERT_TRUE(e->OpenAtStart(dir / c.name));
+        EXPECT_EQ(e->EditMode, c.mode);
+        EXPECT_EQ(e->DocumentName(), dir / c.name);
+        const Bytes image = AllModes[ModeIndex(c.mode)].image(*e);
+        const Bytes want = c.name[0] == 't' ? BytesOf(screen) : c.bytes;
+        const std::size_t read = AllModes[ModeIndex(c.mode)].readCount;
+        EXPECT_TRUE(std::equal(want.begin(), want.begin() + read, image.begin()));
+        EXPECT_TRUE(e->TakeChanges().Mode);
+    }
+    for (const std::string& name : {std::string("x.bmp"), std::string("missing.gsc")}) {
+        Start();
+        EXPECT_FALSE(e->OpenAtStart(dir / name));
+        const EditorChanges changes = e->TakeChanges();
+        ASSERT_EQ(changes.Messages.size(), 1u);
+        EXPECT_EQ(changes.Messages[0].rfind(dir / name + ": ", 0), 0u) << changes.Messages[0];
+        EXPECT_EQ(e->EditMode, EditMode::Normal);
+        EXPECT_FALSE(changes.Mode);
+    }
+}
+
 using SaveScreenTest = test::EditorTest;
+
+// A Normal screen saved under a .tap name is a tape that loads back as the same screen.
+TEST_F(SaveScreenTest, TapNameWritesATape) {
+    EXPECT_NE(std::string(e->SaveFilter()).find("*.tap"), std::string::npos);
+    EXPECT_NE(std::string(e->LoadFilter()).find("*.z80"), std::string::npos);
+    Click(10, 10);
+    const Bytes drawn = BytesOf(e->NormalScreen);
+    ASSERT_TRUE(e->Savescreen1Click(dir / "Picture.tap"));
+    const Bytes tape = test::ReadBytes(dir / "Picture.tap");
+    ASSERT_EQ(tape.size(), 21u + 6916);
+    EXPECT_EQ(std::string(tape.begin() + 4, tape.begin() + 14), "Picture   ");
+    EXPECT_EQ(Bytes(tape.begin() + 24, tape.end() - 1), drawn);
+    e->New1Click(true);
+    ASSERT_TRUE(e->Loadscreen1Click(dir / "Picture.tap"));
+    EXPECT_EQ(BytesOf(e->NormalScreen), drawn);
+}
+
+// The autosave file brings the document back as one step that Undo takes away again.
+TEST_F(SaveScreenTest, RecoverAutosaveIsOneUndoStep) {
+    for (const EditMode mode : {EditMode::Normal, EditMode::Giga, EditMode::Ifli}) {
+        SCOPED_TRACE(ModeName(mode));
+        const ModeFiles& m = AllModes[ModeIndex(mode)];
+        e->SetEditMode(mode);
+        Click(5, 5);
+        e->FlushAutosave();
+        const Bytes saved = m.image(*e);
+        ASSERT_EQ(test::ReadBytes(dir / TraitsOf(mode).AutosaveName), saved);
+        Start();  // as after a crash: an empty document, the autosave file still there
+        e->SetEditMode(mode);
+        Click(100, 100);
+        const Bytes drawn = m.image(*e);
+        const std::string path = dir / TraitsOf(mode).AutosaveName;
+        e->FlushAutosave();
+        test::WriteBytes(path, saved);  // the stroke's own autosave replaced by the old one
+        ASSERT_TRUE(e->RecoverAutosave1Click());
+        EXPECT_EQ(m.image(*e), saved);
+        EXPECT_TRUE(e->TakeChanges().FullRender);
+        e->Undo1Click();
+        EXPECT_EQ(m.image(*e), drawn);
+        e->Redo1Click();
+        EXPECT_EQ(m.image(*e), saved);
+    }
+    std::filesystem::remove(dir / "autosave.scr");
+    e->SetEditMode(EditMode::Normal);
+    const Bytes before = BytesOf(e->NormalScreen);
+    e->TakeChanges();
+    EXPECT_FALSE(e->RecoverAutosave1Click());
+    EXPECT_EQ(e->TakeChanges().Messages,
+              std::vector<std::string>{dir / "autosave.scr" + ": File not found"});
+    EXPECT_EQ(BytesOf(e->NormalScreen), before);
+    e->SetEditMode(EditMode::Flash);
+    EXPECT_FALSE(e->RecoverAutosave1Click());
+    EXPECT_EQ(e->TakeChanges().Messages.size(), 1u);
+}
 
 TEST_F(SaveScreenTest, NormalRoundTripClearsOnlyTheFlashBit) {
     const Bytes original = test::ReadBytes(RandomFile("in.scr", 6912, 4));
@@ -180,7 +315,8 @@ TEST_F(SaveScreenTest, FailedSaveKeepsTheOldFileAndTheViews) {
 
 TEST_F(SaveScreenTest, ExistingFileIsReplacedAndPresetIsTheDocumentName) {
     EXPECT_EQ(e->DocumentName(), "ZX Spectrum screen file");
-    EXPECT_STREQ(e->SaveFilter(), "ZX Spectrum screen file (*.scr)|*.scr");
+    EXPECT_STREQ(e->SaveFilter(),
+                 "ZX Spectrum screen file (*.scr)|*.scr|ZX Spectrum tape (*.tap)|*.tap");
     RandomFile("old.scr", 9000, 6);
     ASSERT_TRUE(e->Savescreen1Click(dir / "old.scr"));
     EXPECT_EQ(test::ReadBytes(dir / "old.scr"), BytesOf(e->NormalScreen));

@@ -141,6 +141,36 @@ TEST_F(PaletteTest, OnlyTheCurrentModeIsRecoloured) {
     EXPECT_EQ(e->PreviewPicture.ColourAt(0, 0), 0u);  // switching alone does not recompute
 }
 
+// Where the program keeps its files: palette.dat in the configuration folder, read from the
+// old folder while the configuration folder has none; both folders made when first written.
+TEST_F(PaletteTest, OwnFoldersAreMadeWhenFirstWrittenAndTheOldPaletteIsStillRead) {
+    Bytes old = test::RandomBytes(64, 3), own = test::RandomBytes(64, 4);
+    test::WriteBytes(dir / "palette.dat", old);
+    const auto started = [&] {
+        e = std::make_unique<Editor>(dir / "data/Quillmark");
+        e->PaletteDir = dir / "config/Quillmark";
+        e->PaletteFallbackDir = dir.Path();
+        e->MakeFolders = true;
+        e->FormCreate();
+        return e->TakeChanges();
+    };
+    ASSERT_TRUE(started().Messages.empty());
+    EXPECT_EQ(BytesOf(e->Palette), old);
+    EXPECT_FALSE(std::filesystem::exists(dir / "config"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "data"));
+
+    test::FillFrom(e->Palette, own);
+    ASSERT_TRUE(e->SavePalette());
+    EXPECT_EQ(test::ReadBytes(dir / "config/Quillmark/palette.dat"), own);
+    EXPECT_EQ(test::ReadBytes(dir / "palette.dat"), old);
+    e->CommitNormal();
+    e->FlushAutosave();
+    EXPECT_EQ(test::ReadBytes(dir / "data/Quillmark/autosave.scr"), BytesOf(e->NormalScreen));
+
+    ASSERT_TRUE(started().Messages.empty());  // the configuration folder's palette comes first
+    EXPECT_EQ(BytesOf(e->Palette), own);
+}
+
 using AutosaveTest = test::EditorTest;
 
 TEST_F(AutosaveTest, EveryCommitWritesItsModesFile) {

@@ -15,6 +15,7 @@ const MenuEntry Entries[] = {
     {K::Item, "New1", "New", &F::New1Click},
     {K::Item, "Loadscreen1", "Load screen...", &F::Loadscreen1Click},
     {K::Item, "Savescreen1", "Save screen...", &F::Savescreen1Click},
+    {K::Item, "RecoverAutosave1", "Recover autosave", &F::RecoverAutosave1Click},
     {K::Separator, "N3", ""},
     {K::Item, "Convert1", "Import...", &F::Convert1Click},
     {K::Item, "Export1", "Export...", &F::Export1Click},

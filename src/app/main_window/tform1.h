@@ -51,6 +51,7 @@ public slots:
     void New1Click();
     void Loadscreen1Click();
     void Savescreen1Click();
+    void RecoverAutosave1Click();
     void Convert1Click();
     void Export1Click();
     void Exit1Click();

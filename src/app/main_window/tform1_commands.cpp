@@ -1,7 +1,9 @@
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include "app/about/tform3.h"
@@ -14,6 +16,7 @@
 #include "app/settings/tform2.h"
 #include "app/text/tform7.h"
 #include "core/editor.h"
+#include "quillmark_paths.h"
 
 namespace qm::app {
 
@@ -22,6 +25,20 @@ namespace {
 bool Confirm(QWidget* parent, const char* caption) {
     return CurrentPrompts().askOkCancel(parent, QString::fromLatin1(caption),
                                         QStringLiteral("Are You sure?"));
+}
+
+// help.htm where an installed program keeps it, else beside the program (a build folder), else
+// in the current folder. The current folder's path when there is none, for the message.
+QString FindHelpFile() {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString places[] = {
+        programDir + QLatin1Char('/') + QString::fromUtf8(DataDirFromProgramDir),
+        QString::fromUtf8(InstalledDataDir), programDir, QDir::currentPath()};
+    for (const QString& place : places) {
+        const QFileInfo help(QDir(place), QStringLiteral("help.htm"));
+        if (help.isFile()) return help.absoluteFilePath();
+    }
+    return QDir::current().absoluteFilePath(QStringLiteral("help.htm"));
 }
 
 }  // namespace
@@ -43,6 +60,11 @@ void TForm1::Savescreen1Click() {
     const auto name = CurrentPrompts().saveFile(this, QString::fromLatin1(editor_.SaveFilter()),
                                                 ShownPath(editor_.DocumentName()));
     editor_.Savescreen1Click(LocalPath(name));
+    showChanges();
+}
+
+void TForm1::RecoverAutosave1Click() {
+    editor_.RecoverAutosave1Click();
     showChanges();
 }
 
@@ -177,10 +199,13 @@ void TForm1::Magnify2Click() {
 
 // ---- Help ----
 
-// Whatever the desktop does with a missing file or a missing browser is all the user sees.
+// Without a browser to open it, the user is told where the page is to open it by hand.
 void TForm1::Help2Click() {
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("help.htm"))));
+    const QString help = FindHelpFile();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
+        CurrentPrompts().showInfo(this,
+                                  QStringLiteral("No browser could open the help. It is in ") +
+                                      QDir::toNativeSeparators(help));
 }
 
 void TForm1::About1Click() {

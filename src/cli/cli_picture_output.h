@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "core/convert/bmp_writer.h"
+#include "core/screen/file_io.h"
+
+namespace qm::cli {
+
+// Writes the picture as a PNG through Qt's writer, whole or not at all.
+IoStatus WritePng(const std::string& path, const BmpSource& picture);
+
+}  // namespace qm::cli

@@ -1,0 +1,72 @@
+#include <charconv>
+#include <memory>
+
+#include "cli/cli_args.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_picture_output.h"
+#include "cli/cli_screen_input.h"
+#include "core/render/thumbnail.h"
+#include "core/render/view_render.h"
+#include "core/screen/screen_document.h"
+
+namespace qm::cli {
+
+namespace {
+
+struct ThumbnailOptions {
+    std::string Input, Output;
+    ScreenFormat Format{};
+    int Size = DefaultThumbnailSize;
+};
+
+std::string ReadOptions(const std::vector<std::string>& args, ThumbnailOptions& o) {
+    ParsedArgs p;
+    if (std::string error = ParseArgs(args, {{"-o", "--size", "--format"}, {}}, p); !error.empty())
+        return error;
+    // The desktop's thumbnailers name the output second; a batch names it with -o.
+    if (p.Has("-o")) p.Positional.push_back(p.Value("-o"));
+    if (p.Positional.size() != 2) return "thumbnail takes one INPUT and one OUTPUT file";
+    o.Input = p.Positional[0];
+    o.Output = p.Positional[1];
+    std::string error;
+    const auto format = FormatOf(o.Input, p.Value("--format"), error);
+    if (!format) return error;
+    o.Format = *format;
+    if (p.Has("--size")) {
+        const std::string size = p.Value("--size");
+        const auto [end, ec] = std::from_chars(size.data(), size.data() + size.size(), o.Size);
+        if (ec != std::errc() || end != size.data() + size.size() || o.Size < 1 ||
+            o.Size > MaxThumbnailSize)
+            return "--size takes a number from 1 to " + std::to_string(MaxThumbnailSize);
+    }
+    return {};
+}
+
+}  // namespace
+
+// thumbnail INPUT OUTPUT [--size N]: the picture as the preview shows it, scaled so that its
+// longer side is N pixels, as a PNG.
+int RunThumbnail(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+    ThumbnailOptions o;
+    if (const std::string error = ReadOptions(args, o); !error.empty()) {
+        err << "quillmark-cli thumbnail: " << error << '\n';
+        return 2;
+    }
+    auto document = std::make_unique<ScreenDocument>();
+    if (!ReadScreenFile(*document, o.Format, o.Input, err)) return 1;
+    UnpackDocument(*document, DefaultPalette());
+    auto views = std::make_unique<std::array<ViewPicture, 2>>();
+    RenderViews(ViewSourceOf(*document, 0, 0, false), (*views)[0], (*views)[1]);
+    const ScaledPicture thumbnail = MakeThumbnail((*views)[1], o.Size);
+    IoStatus status =
+        thumbnail.Error.empty()
+            ? WritePng(o.Output, {thumbnail.Pixels.data(), thumbnail.Width, thumbnail.Height})
+            : IoStatus::Fail(o.Input, thumbnail.Error);
+    if (!status) {
+        err << "quillmark-cli: " << status.Message() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace qm::cli
