@@ -129,8 +129,8 @@ TEST(WriteFileAtomicTest, UnwritablePlacesAreReported) {
     EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));
     for (const char* link : {"loop1.scr", "loop2.scr", "lost.scr", "to-folder"})
         EXPECT_TRUE(std::filesystem::is_symlink(dir / link)) << link;
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"folder", "loop1.scr", "loop2.scr",
-                                                     "lost.scr", "pipe", "plain", "to-folder"}));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"folder", "loop1.scr", "loop2.scr", "lost.scr",
+                                                     "pipe", "plain", "to-folder"}));
 }
 
 // A write that fails half way (here: the process may write only 1000 bytes per file) leaves the
@@ -298,8 +298,7 @@ TEST(WriteFileAtomicTest, FailureInPlaceIsReported) {
         const IoStatus status = WriteFileAtomic(dir / "f.scr", content.data(), content.size());
         ::setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
-        if (status.Message() != (dir / "f.scr") + ": File too large")
-            return Saw(status);
+        if (status.Message() != (dir / "f.scr") + ": File too large") return Saw(status);
         return {};
     });
     test::OpenToEveryone(dir.Path());
