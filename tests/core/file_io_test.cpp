@@ -270,7 +270,8 @@ TEST(WriteFileAtomicTest, RespectsWhatAnOrdinaryUserMayWrite) {
             struct stat st {};
             ASSERT_EQ(::lstat(file.c_str(), &st), 0) << c.what;
             EXPECT_EQ(st.st_mode & 07777, c.fileMode) << c.what;
-            EXPECT_EQ(std::filesystem::directory_iterator(folder)->path(), file) << c.what;
+            const std::filesystem::directory_iterator entries(folder), end;
+            EXPECT_EQ(std::distance(entries, end), 1) << c.what << ": more than the file";
         } else {
             EXPECT_TRUE(std::filesystem::is_empty(folder)) << c.what;
         }
