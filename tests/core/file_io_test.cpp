@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <filesystem>
 
+#include "as_ordinary_user.h"
 #include "file_bytes.h"
 #include "temp_dir.h"
 
@@ -13,6 +15,11 @@ namespace qm {
 namespace {
 
 using test::Bytes;
+
+// What a check run as another user saw, in words that are never empty.
+std::string Saw(const IoStatus& status) {
+    return status ? std::string("success") : status.Message();
+}
 
 TEST(ReadFileExactTest, ReadsTheFirstBytesOfALongerFile) {
     test::TempDir dir;
@@ -51,14 +58,25 @@ TEST(ReadFileExactTest, FailuresLeaveTheDestinationUntouched) {
 }
 
 TEST(ReadFileExactTest, UnreadableFileIsAccessDenied) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     test::TempDir dir;
+    test::OpenToEveryone(dir.Path());
+    test::WriteBytes(dir / "open", test::RandomBytes(10, 3));
     test::WriteBytes(dir / "locked", test::RandomBytes(10, 3));
+    ::chmod((dir / "open").c_str(), 0444);
     ::chmod((dir / "locked").c_str(), 0);
-    Bytes dest(10, 0xEE);
-    const IoStatus status = ReadFileExact(dir / "locked", dest.data(), dest.size());
-    EXPECT_EQ(status.reason, "File access denied");
-    EXPECT_EQ(dest, Bytes(10, 0xEE));
+    EXPECT_EQ(test::AsOrdinaryUser([&]() -> std::string {
+                  // The readable file shows that the folder itself lets the reader in.
+                  Bytes dest(10, 0xEE);
+                  if (const IoStatus status = ReadFileExact(dir / "open", dest.data(), 10); !status)
+                      return "the readable file: " + status.Message();
+                  dest.assign(10, 0xEE);
+                  const IoStatus status = ReadFileExact(dir / "locked", dest.data(), dest.size());
+                  if (status.Message() != (dir / "locked") + ": File access denied")
+                      return "the locked file: " + Saw(status);
+                  if (dest != Bytes(10, 0xEE)) return "the destination changed";
+                  return {};
+              }),
+              "");
 }
 
 TEST(WriteFileAtomicTest, ReplacesTheFileWholeAndLeavesNoTemporary) {
@@ -88,27 +106,41 @@ TEST(WriteFileAtomicTest, UnwritablePlacesAreReported) {
     struct Case {
         std::string path, reason;
     };
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);  // no reader: a blocking open would hang
+    std::filesystem::create_symlink("loop2.scr", dir / "loop1.scr");
+    std::filesystem::create_symlink("loop1.scr", dir / "loop2.scr");
+    std::filesystem::create_symlink("missing/f.scr", dir / "lost.scr");
+    std::filesystem::create_symlink("folder", dir / "to-folder");
     const Case cases[] = {{dir / "missing/f.scr", "Path not found"},
                           {dir / "folder", "Is a folder, not a file"},
                           {dir / "plain/f.scr", "Path not found"},
-                          {"", "File not found"}};
+                          {"", "File not found"},
+                          {dir / "pipe", "Not a regular file"},
+                          {dir / "loop1.scr", "Too many levels of symbolic links"},
+                          {dir / "lost.scr", "Path not found"},
+                          {dir / "to-folder", "Is a folder, not a file"}};
     const Bytes content(10, 1);
     for (const Case& c : cases) {
         const IoStatus status = WriteFileAtomic(c.path, content.data(), content.size());
         EXPECT_FALSE(status.ok) << c.path;
-        EXPECT_EQ(status.reason, c.reason) << c.path;
+        EXPECT_EQ(status.Message(), c.path + ": " + c.reason);
     }
     EXPECT_EQ(test::ReadBytes(dir / "plain"), Bytes{7});
     EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"folder", "plain"}));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));
+    for (const char* link : {"loop1.scr", "loop2.scr", "lost.scr", "to-folder"})
+        EXPECT_TRUE(std::filesystem::is_symlink(dir / link)) << link;
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"folder", "loop1.scr", "loop2.scr", "lost.scr",
+                                                     "pipe", "plain", "to-folder"}));
 }
 
 // A write that fails half way (here: the process may write only 1000 bytes per file) leaves the
-// old file exactly as it was, and no temporary behind.
+// old file exactly as it was, and no temporary behind; so does one through a symbolic link.
 TEST(WriteFileAtomicTest, FailureHalfWayKeepsTheOldFile) {
     test::TempDir dir;
     const Bytes old = test::RandomBytes(500, 6);
     test::WriteBytes(dir / "f.scr", old);
+    std::filesystem::create_symlink("f.scr", dir / "link.scr");
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -116,14 +148,181 @@ TEST(WriteFileAtomicTest, FailureHalfWayKeepsTheOldFile) {
     limited.rlim_cur = 1000;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
     const Bytes content = test::RandomBytes(6912, 7);
-    const IoStatus status = WriteFileAtomic(dir / "f.scr", content.data(), content.size());
+    const IoStatus direct = WriteFileAtomic(dir / "f.scr", content.data(), content.size());
+    const IoStatus linked = WriteFileAtomic(dir / "link.scr", content.data(), content.size());
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(status.ok);
-    EXPECT_EQ(status.Message(), (dir / "f.scr") + ": File too large");
+    EXPECT_EQ(direct.Message(), (dir / "f.scr") + ": File too large");
+    EXPECT_EQ(linked.Message(), (dir / "link.scr") + ": File too large");
     EXPECT_EQ(test::ReadBytes(dir / "f.scr"), old);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.scr"));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"f.scr", "link.scr"}));
+}
+
+// Each link is followed from the folder it is in, and the file at the end of the chain is
+// replaced beside itself; every link stays as it was.
+TEST(WriteFileAtomicTest, WritesTheFileALinkPointsTo) {
+    struct Link {
+        std::string name, pointsTo;  // pointsTo starting with "/" is made absolute in the folder
+    };
+    struct Case {
+        const char* what;
+        std::vector<Link> links;  // the first is the one saved to
+    };
+    const Case cases[] = {
+        {"relative", {{"link.scr", "pictures/target.scr"}}},
+        {"absolute", {{"link.scr", "/pictures/target.scr"}}},
+        {"chain", {{"link.scr", "pictures/inner.scr"}, {"pictures/inner.scr", "target.scr"}}},
+        {"chain through a parent",
+         {{"pictures/up.scr", "../link.scr"}, {"link.scr", "pictures/target.scr"}}},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        std::filesystem::create_directory(dir / "pictures");
+        test::WriteBytes(dir / "pictures/target.scr", test::RandomBytes(6912, 8));
+        ::chmod((dir / "pictures/target.scr").c_str(), 0640);
+        for (const Link& link : c.links) {
+            const std::string to =
+                link.pointsTo[0] == '/' ? dir.Path() + link.pointsTo : link.pointsTo;
+            std::filesystem::create_symlink(to, dir / link.name);
+        }
+        const auto topNames = dir.Names();
+        const Bytes content = test::RandomBytes(6912, 9);
+
+        const IoStatus status = WriteFileAtomic(dir / c.links[0].name, content.data(), 6912);
+        EXPECT_TRUE(status.ok) << c.what << ": " << status.Message();
+        EXPECT_EQ(test::ReadBytes(dir / "pictures/target.scr"), content) << c.what;
+        struct stat st {};
+        ASSERT_EQ(::lstat((dir / "pictures/target.scr").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << c.what;
+        EXPECT_EQ(st.st_mode & 0777, 0640u) << c.what;
+        for (const Link& link : c.links)
+            EXPECT_TRUE(std::filesystem::is_symlink(dir / link.name)) << c.what << " " << link.name;
+        EXPECT_EQ(dir.Names(), topNames) << c.what;
+        for (const auto& entry : std::filesystem::directory_iterator(dir / "pictures"))
+            EXPECT_EQ(entry.path().filename().string().rfind(".quillmark", 0), std::string::npos)
+                << c.what << ": left " << entry.path();
+    }
+}
+
+TEST(WriteFileAtomicTest, ALinkToAFileNotYetThereMakesIt) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "pictures");
+    std::filesystem::create_symlink("pictures/new.scr", dir / "link.scr");
+    const Bytes content = test::RandomBytes(6912, 10);
+    const IoStatus status = WriteFileAtomic(dir / "link.scr", content.data(), content.size());
+    ASSERT_TRUE(status.ok) << status.Message();
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.scr"));
+    EXPECT_EQ(test::ReadBytes(dir / "pictures/new.scr"), content);
+    // Made like any new file: what the creation mask allows of read and write for all.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(::lstat((dir / "pictures/new.scr").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask);
+}
+
+// Root ignores permission bits; these are the saves of an ordinary user.
+TEST(WriteFileAtomicTest, RespectsWhatAnOrdinaryUserMayWrite) {
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        mode_t fileMode;  // 0: no file there yet
+        bool throughLink;
+        const char* reason;  // empty: the save succeeds
+    };
+    const Case cases[] = {
+        {"writable file, writable folder", 0777, 0666, false, ""},
+        {"write-protected file", 0777, 0444, false, "File access denied"},
+        {"write-protected file through a link", 0777, 0444, true, "File access denied"},
+        {"writable file, read-only folder: written in place", 0555, 0666, false, ""},
+        {"the same through a link", 0555, 0666, true, ""},
+        {"write-protected file, read-only folder", 0555, 0444, false, "File access denied"},
+        {"new file, read-only folder", 0555, 0, false, "File access denied"},
+    };
+    test::TempDir dir;
+    test::OpenToEveryone(dir.Path());
+    const Bytes old = test::RandomBytes(6912, 11);
+    const Bytes content = test::RandomBytes(768, 12);  // shorter: an in-place write must cut
+    for (const Case& c : cases) {
+        const std::string folder = dir / c.what;
+        std::filesystem::create_directory(folder);
+        const std::string file = folder + "/f.scr";
+        if (c.fileMode) {
+            test::WriteBytes(file, old);
+            ::chmod(file.c_str(), c.fileMode);
+        }
+        // The link lives in the open top folder, the file in the case's own.
+        const std::string saved = c.throughLink ? dir / (std::string(c.what) + ".scr") : file;
+        if (c.throughLink) std::filesystem::create_symlink(file, saved);
+        test::OpenToEveryone(folder, c.folderMode);
+
+        const std::string outcome = test::AsOrdinaryUser([&]() -> std::string {
+            const IoStatus status = WriteFileAtomic(saved, content.data(), content.size());
+            const std::string expected = *c.reason ? saved + ": " + c.reason : "";
+            if (status.Message() != expected) return Saw(status);
+            return {};
+        });
+        test::OpenToEveryone(folder);  // so that the folder can be emptied whoever runs this
+        EXPECT_EQ(outcome, "") << c.what;
+        if (c.fileMode) {
+            EXPECT_EQ(test::ReadBytes(file), *c.reason ? old : content) << c.what;
+            struct stat st {};
+            ASSERT_EQ(::lstat(file.c_str(), &st), 0) << c.what;
+            EXPECT_EQ(st.st_mode & 07777, c.fileMode) << c.what;
+            const std::filesystem::directory_iterator entries(folder), end;
+            EXPECT_EQ(std::distance(entries, end), 1) << c.what << ": more than the file";
+        } else {
+            EXPECT_TRUE(std::filesystem::is_empty(folder)) << c.what;
+        }
+        if (c.throughLink) {
+            EXPECT_TRUE(std::filesystem::is_symlink(saved)) << c.what;
+        }
+    }
+}
+
+// In place there is no old file to fall back on, but the failure is still reported.
+TEST(WriteFileAtomicTest, FailureInPlaceIsReported) {
+    test::TempDir dir;
+    test::OpenToEveryone(dir.Path());
+    test::WriteBytes(dir / "f.scr", test::RandomBytes(500, 13));
+    ::chmod((dir / "f.scr").c_str(), 0666);
+    test::OpenToEveryone(dir.Path(), 0555);
+    const std::string outcome = test::AsOrdinaryUser([&]() -> std::string {
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = 1000;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+        const Bytes content = test::RandomBytes(6912, 14);
+        const IoStatus status = WriteFileAtomic(dir / "f.scr", content.data(), content.size());
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        if (status.Message() != (dir / "f.scr") + ": File too large") return Saw(status);
+        return {};
+    });
+    test::OpenToEveryone(dir.Path());
+    EXPECT_EQ(outcome, "");
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"f.scr"});
+}
+
+// Root saving a user's file gives it back to the user, with its permission bits.
+TEST(WriteFileAtomicTest, RootKeepsTheOwnerOfTheReplacedFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may save a file as its owner";
+    test::TempDir dir;
+    test::WriteBytes(dir / "f.scr", {1});
+    ASSERT_EQ(::chown((dir / "f.scr").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod((dir / "f.scr").c_str(), 0604), 0);
+    const Bytes content{2, 3};
+    ASSERT_TRUE(WriteFileAtomic(dir / "f.scr", content.data(), content.size()).ok);
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "f.scr").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+    EXPECT_EQ(test::ReadBytes(dir / "f.scr"), content);
 }
 
 }  // namespace

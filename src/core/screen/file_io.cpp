@@ -87,27 +87,83 @@ bool WriteFully(int fd, const unsigned char* buf, std::size_t count) {
     return true;
 }
 
-// The name of a temporary file beside the target, in a fixed buffer: the autosave runs at every
-// mouse-up and allocates nothing. False when the name does not fit.
-constexpr char TempName[] = ".quillmark-XXXXXX";
-using TempPath = std::array<char, PATH_MAX>;
+// Paths live in fixed buffers: the autosave runs at every mouse-up and allocates nothing.
+using PathBuffer = std::array<char, PATH_MAX>;
 
-bool TempPathBeside(const std::string& path, TempPath& out) {
-    const auto slash = path.find_last_of('/');
-    const std::size_t folder = slash == std::string::npos ? 0 : slash + 1;
+// The length of the folder part of a path, its last slash included.
+std::size_t FolderLength(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return slash == nullptr ? 0 : static_cast<std::size_t>(slash - path) + 1;
+}
+
+// The name of a temporary file beside the target. False when the name does not fit.
+constexpr char TempName[] = ".quillmark-XXXXXX";
+
+bool TempPathBeside(const char* target, PathBuffer& out) {
+    const std::size_t folder = FolderLength(target);
     if (folder + sizeof TempName > out.size()) return false;
-    std::memcpy(out.data(), path.data(), folder);
+    std::memcpy(out.data(), target, folder);
     std::memcpy(out.data() + folder, TempName, sizeof TempName);
     return true;
 }
 
-// The permissions a newly created file would get, or those of the file being replaced.
-mode_t TargetMode(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+// Linux itself gives up after 40 links in one path: a longer chain is taken for a loop.
+constexpr int MaxLinkHops = 40;
+
+// Follows the symbolic links at the end of the path to the file a save replaces, into target.
+// exists says whether that file is there, and st then describes it; a link may name a file yet
+// to be made. Returns 0 or an errno value.
+int FollowLinks(const std::string& path, PathBuffer& target, struct stat& st, bool& exists) {
+    exists = false;
+    if (path.size() >= target.size()) return ENAMETOOLONG;
+    std::memcpy(target.data(), path.c_str(), path.size() + 1);
+    for (int hops = 0;; ++hops) {
+        if (::lstat(target.data(), &st) != 0) return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(st.st_mode)) {
+            exists = true;
+            return 0;
+        }
+        if (hops == MaxLinkHops) return ELOOP;
+        PathBuffer link;
+        const ssize_t n = ::readlink(target.data(), link.data(), link.size());
+        if (n < 0) return errno;
+        if (n == 0) return ENOENT;
+        const auto length = static_cast<std::size_t>(n);
+        // A relative link is read from the folder the link is in.
+        const std::size_t folder = link[0] == '/' ? 0 : FolderLength(target.data());
+        if (folder + length >= target.size()) return ENAMETOOLONG;
+        std::memcpy(target.data() + folder, link.data(), length);
+        target[folder + length] = '\0';
+    }
+}
+
+// The file-creation mask, read while the program starts: umask can only be read by setting it,
+// which must not happen while another thread (the autosave writer) may be creating a file.
+mode_t ReadCreationMask() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    return 0666 & ~mask;
+    return mask;
+}
+const mode_t CreationMask = ReadCreationMask();
+
+// Root saving someone else's file gives it back to them, and a user's file keeps its shared
+// group. Where the system does not allow it, the file is saved all the same, as the saver's.
+void KeepOwner(int fd, const struct stat& old) {
+    [[maybe_unused]] const bool kept = ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
+                                       ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+}
+
+// For a writable file in a folder that refuses new files: overwritten from the start, then cut
+// to its new length. Non-blocking, so that a pipe put there meanwhile is refused, not waited on.
+IoStatus WriteInPlace(const std::string& path, const char* target, const void* data,
+                      std::size_t count) {
+    Fd fd(::open(target, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) return IoStatus::Fail(path, IoReason(errno));
+    if (!WriteFully(fd.get(), static_cast<const unsigned char*>(data), count) ||
+        ::ftruncate(fd.get(), static_cast<off_t>(count)) != 0 || ::fsync(fd.get()) != 0 ||
+        ::close(fd.release()) != 0)
+        return IoStatus::Fail(path, IoReason(errno));
+    return IoStatus::Ok();
 }
 
 }  // namespace
@@ -135,22 +191,39 @@ IoStatus ReadFileExact(const std::string& path, void* dest, std::size_t count) {
 
 IoStatus WriteFileAtomic(const std::string& path, const void* data, std::size_t count) {
     if (path.empty()) return IoStatus::Fail(path, IoReason(ENOENT));
+    PathBuffer target;
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        return IoStatus::Fail(path, IoReason(EISDIR));
-    TempPath temp;
-    if (!TempPathBeside(path, temp)) return IoStatus::Fail(path, IoReason(ENAMETOOLONG));
+    bool exists = false;
+    if (const int err = FollowLinks(path, target, st, exists))
+        return IoStatus::Fail(path, IoReason(err));
+    if (exists) {
+        if (S_ISDIR(st.st_mode)) return IoStatus::Fail(path, IoReason(EISDIR));
+        if (!S_ISREG(st.st_mode)) return IoStatus::Fail(path, "Not a regular file");
+        // The folder's permissions would let the rename replace a file its user protected.
+        if (::faccessat(AT_FDCWD, target.data(), W_OK, AT_EACCESS) != 0)
+            return IoStatus::Fail(path, IoReason(errno));
+    }
+    PathBuffer temp;
+    if (!TempPathBeside(target.data(), temp)) return IoStatus::Fail(path, IoReason(ENAMETOOLONG));
     Fd fd(::mkstemp(temp.data()));
-    if (fd.get() < 0) return IoStatus::Fail(path, IoReason(errno == ENOENT ? ENOTDIR : errno));
+    if (fd.get() < 0) {
+        const int err = errno;
+        if (exists && (err == EACCES || err == EPERM))
+            return WriteInPlace(path, target.data(), data, count);
+        return IoStatus::Fail(path, IoReason(err == ENOENT ? ENOTDIR : err));
+    }
     auto fail = [&](int err) {
         ::unlink(temp.data());
         return IoStatus::Fail(path, IoReason(err));
     };
-    if (::fchmod(fd.get(), TargetMode(path)) != 0) return fail(errno);
+    if (exists) KeepOwner(fd.get(), st);
+    // After the owner: a change of owner clears the set-id bits.
+    const mode_t mode = exists ? st.st_mode & 07777 : 0666 & ~CreationMask;
+    if (::fchmod(fd.get(), mode) != 0) return fail(errno);
     if (!WriteFully(fd.get(), static_cast<const unsigned char*>(data), count)) return fail(errno);
     if (::fsync(fd.get()) != 0) return fail(errno);
     if (::close(fd.release()) != 0) return fail(errno);
-    if (::rename(temp.data(), path.c_str()) != 0) return fail(errno);
+    if (::rename(temp.data(), target.data()) != 0) return fail(errno);
     return IoStatus::Ok();
 }
 

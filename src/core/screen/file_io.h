@@ -26,7 +26,14 @@ struct IoStatus {
 IoStatus ReadFileExact(const std::string& path, void* dest, std::size_t count);
 
 // Replaces the file with exactly these bytes, or leaves the old file as it was: the bytes go to a
-// temporary file in the same folder, which is flushed and then renamed over the target.
+// temporary file in the same folder, which is flushed and then renamed over the target, keeping
+// its permission bits (and its owner and group where the system allows).
+// - A file the user may not write, or that is not a regular file, is refused and left alone.
+// - A symbolic link (or a chain of them) is followed: the file it names is replaced, beside
+//   itself, and the link stays a link. A link to a file not yet there creates that file.
+// - A writable file in a folder that refuses new files is overwritten in place instead: the
+//   only way to save it, though a failure half way then leaves it part written.
+// Messages always name the path as given.
 IoStatus WriteFileAtomic(const std::string& path, const void* data, std::size_t count);
 
 // True when something of that name exists (a file, or a folder that a read will then refuse).
