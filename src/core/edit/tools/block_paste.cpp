@@ -70,10 +70,9 @@ ScreenRect PutBlock(const ToolTarget& t, LineMaskArray* mask, const Block& b, in
     const bool withMask = cells && b.HasMask && mask && t.Screens.Mode == IfliEditMode;
     const ScreenRect maskRows = withMask ? PutMaskRows(*mask, b, y, place) : ScreenRect{};
     PutPixelsAndCells(t, b, x, y, place, cells);
-    ScreenRect changed;
-    for (int row = place.Top / 8; row <= (place.Bottom - 1) / 8; ++row)
-        for (int col = place.Left / 8; col <= (place.Right - 1) / 8; ++col)
-            if (FinishCell(t, col, row)) changed.Add(CellRect(col, row));
+    CellSet touched;
+    touched.AddCovering(place);
+    ScreenRect changed = RecolourCells(t, touched);
     if (!maskRows.Empty() && t.Edit) {
         ComposeViewRows(t, maskRows.Top, maskRows.Bottom);
         changed.Add(maskRows);

@@ -36,9 +36,9 @@ ScreenRect TurnSelection(const ToolTarget& t, LineMaskArray* mask, ScreenRect& s
             for (int x = old.Left; x < old.Right; ++x)
                 if (!place.Contains(x, y)) screens[s]->PixelPlane[y * ScreenWidth + x] = 0;
     ScreenRect changed = PutBlock(t, mask, work, old.Left, old.Top);
-    for (int row = old.Top / 8; !old.Empty() && row <= (old.Bottom - 1) / 8; ++row)
-        for (int col = old.Left / 8; col <= (old.Right - 1) / 8; ++col)
-            if (FinishCell(t, col, row)) changed.Add(CellRect(col, row));
+    CellSet uncovered;
+    uncovered.AddCovering(old);
+    changed.Add(RecolourCells(t, uncovered));
     selection = place;
     return changed;
 }

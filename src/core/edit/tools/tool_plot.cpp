@@ -21,43 +21,39 @@ void ForEachCell(const PixelSet& pixels, Visit visit) {
     }
 }
 
-}  // namespace
-
-bool FinishCell(const ToolTarget& t, int col, int row) {
-    if (!t.Edit) {
-        RecolourCell(t.Screens, *t.Palette, col, row, nullptr, nullptr);
-        return false;
-    }
-    bool written = RecolourCell(t.Screens, *t.Palette, col, row, t.Edit, t.Preview);
-    if (t.GridOn) {
-        ViewPixel& dot = t.Edit->At(col * 8, row * 8);
-        const ViewPixel white = ToViewPixel(0xFFFFFF);
-        if (dot != white) {
-            dot = white;
-            written = true;
+// PaintPixel for each set pixel of a cell of one screen. The attribute rule gives the same byte
+// however often it is applied, so it is applied once for the cell; the pen is a local copy so
+// that writing the pixels cannot change it and its mode is decided outside the loop.
+void PaintCell(ScreenPlanes& s, const Pen pen, int col, int row, const unsigned* bits, bool right) {
+    std::int32_t& a = s.AttrPlane[row * CellColumns + col];
+    a = pen.ApplyToAttribute(a);
+    for (int k = 0; k < 8; ++k) {
+        std::int32_t* p = &s.PixelPlane[(row * 8 + k) * ScreenWidth + col * 8];
+        if (bits[k] == 0xFF) {
+            for (int i = 0; i < 8; ++i) p[i] = pen.ApplyToPixel(p[i], right);
+            continue;
+        }
+        for (unsigned b = bits[k]; b; b &= b - 1) {
+            const int i = std::countr_zero(b);
+            p[i] = pen.ApplyToPixel(p[i], right);
         }
     }
-    return written;
 }
 
+}  // namespace
+
 ScreenRect PlotPixels(const ToolTarget& t, const PixelSet& pixels, bool rightButton) {
-    ScreenRect changed;
+    CellSet cells;
     ForEachCell(pixels, [&](int col, int row, const unsigned* bits) {
-        for (int k = 0; k < 8; ++k) {
-            const int y = row * 8 + k;
-            for (unsigned b = bits[k]; b; b &= b - 1) {
-                const int x = col * 8 + std::countr_zero(b);
-                PaintPixel(*t.Screens.First, *t.Pen1, x, y, rightButton);
-                if (t.Screens.TwoScreens) PaintPixel(*t.Screens.Second, *t.Pen2, x, y, rightButton);
-            }
-        }
-        if (FinishCell(t, col, row)) changed.Add(CellRect(col, row));
+        PaintCell(*t.Screens.First, *t.Pen1, col, row, bits, rightButton);
+        if (t.Screens.TwoScreens) PaintCell(*t.Screens.Second, *t.Pen2, col, row, bits, rightButton);
+        cells.Add(col, row);
     });
-    return changed;
+    return RecolourCells(t, cells);
 }
 
 ScreenRect ColourCells(const ToolTarget& t, const PixelSet& footprint) {
-    ScreenRect changed;
+    CellSet cells;
     ForEachCell(footprint, [&](int col, int row, const unsigned*) {
         const int cell = row * CellColumns + col;
         std::int32_t& a1 = t.Screens.First->AttrPlane[cell];
@@ -66,9 +62,9 @@ ScreenRect ColourCells(const ToolTarget& t, const PixelSet& footprint) {
             std::int32_t& a2 = t.Screens.Second->AttrPlane[cell];
             a2 = t.Pen2->ApplyToAttribute(a2);
         }
-        if (FinishCell(t, col, row)) changed.Add(CellRect(col, row));
+        cells.Add(col, row);
     });
-    return changed;
+    return RecolourCells(t, cells);
 }
 
 bool PickCellColour(Pen& pen, const ScreenPlanes& screen, int x, int y) {

@@ -2,6 +2,7 @@
 #include "core/edit/cell_recolour.h"
 #include "core/edit/pen.h"
 #include "core/edit/tools/pixel_set.h"
+#include "core/edit/tools/recolour_cells.h"
 #include "core/edit/tools/screen_rect.h"
 #include "core/render/palette.h"
 #include "core/render/view_picture.h"
@@ -21,11 +22,12 @@ struct ToolTarget {
     bool GridOn;
 };
 
-// Plots every pixel of the set as one pixel of the brush is plotted: the pixel rule and the
-// attribute rule of each screen's pen, the right button clearing as the brush's does. Each
-// touched cell is then recoloured once, which leaves the planes and the views as plotting the
-// pixels one by one would: the attribute rule gives the same byte however often it is applied,
-// and no pixel is plotted twice. Returns the cells whose view pixels changed.
+// Plots every pixel of the set as one pixel of the brush is plotted (PaintPixel): the pixel rule
+// and the attribute rule of each screen's pen, the right button clearing as the brush's does.
+// Each touched cell is then recoloured once (RecolourCells), which leaves the planes and the
+// views as plotting the pixels one by one would: the attribute rule gives the same byte however
+// often it is applied, and no pixel is plotted twice. Returns the cells whose view pixels
+// changed.
 ScreenRect PlotPixels(const ToolTarget& target, const PixelSet& pixels, bool rightButton);
 
 // "Colour cells": every cell holding a pixel of the footprint takes each screen's pen's ink,
@@ -36,12 +38,9 @@ ScreenRect ColourCells(const ToolTarget& target, const PixelSet& footprint);
 // Returns false, leaving the pen alone, when (x, y) is off the screen.
 bool PickCellColour(Pen& pen, const ScreenPlanes& screen, int x, int y);
 
-// Recolours a cell whose planes a tool changed, puts its grid dot back, and says whether a view
-// pixel changed, as one plot of the brush finishes.
-bool FinishCell(const ToolTarget& target, int col, int row);
-
-inline ScreenRect CellRect(int col, int row) {
-    return {col * 8, row * 8, col * 8 + 8, row * 8 + 8};
+// RecolourCells on the target's screens and views: after a tool changed the planes of the cells.
+inline ScreenRect RecolourCells(const ToolTarget& t, const CellSet& cells) {
+    return RecolourCells(t.Screens, *t.Palette, cells, t.Edit, t.Preview, t.GridOn);
 }
 
 }  // namespace qm
