@@ -39,8 +39,13 @@ struct Canvas {
         NormalPen.PenMode = 2;  // Merge
     }
     ToolTarget Target() {
-        return {{&Planes, &Planes, false, 0, &Mask, 0, 0}, &NormalPen, &NormalPen, &Palette,
-                &Edit, &Preview, false};
+        return {{&Planes, &Planes, false, 0, &Mask, 0, 0},
+                &NormalPen,
+                &NormalPen,
+                &Palette,
+                &Edit,
+                &Preview,
+                false};
     }
     void NextInk() { NormalPen.Ink = (NormalPen.Ink + 1) & 7; }
 };
@@ -86,7 +91,8 @@ BENCHMARK(BM_FillFullScreen);
 void PasteFullScreen(benchmark::State& state, int x) {
     auto c = std::make_unique<Canvas>();
     for (int k = 0; k < 2; ++k) {
-        for (int i = 0; i < ScreenPixels; ++i) c->Planes.PixelPlane[i] = (i / (k + 1) + i / 256) & 1;
+        for (int i = 0; i < ScreenPixels; ++i)
+            c->Planes.PixelPlane[i] = (i / (k + 1) + i / 256) & 1;
         for (int i = 0; i < CellCount; ++i) c->Planes.AttrPlane[i] = (i * (k + 3)) & 0x7F;
         CopyBlock(c->Target().Screens, ScreenRect::Whole(), c->Clip[k]);
     }

@@ -41,7 +41,8 @@ protected:
     void Fill(int x, int y) { FillArea(*area, *keys, x, y, *seeds); }
     int Mismatches(const std::vector<char>& expected) const {
         int n = 0;
-        for (int i = 0; i < ScreenPixels; ++i) n += area->Has(i % 256, i / 256) != (expected[i] != 0);
+        for (int i = 0; i < ScreenPixels; ++i)
+            n += area->Has(i % 256, i / 256) != (expected[i] != 0);
         return n;
     }
     void Draw(const std::function<std::uint32_t(int, int)>& key) {
@@ -132,7 +133,8 @@ using testing::Scene;
 std::unique_ptr<Scene> RedCells(int mode) {
     auto s = std::make_unique<Scene>();
     s->Mode = mode;
-    s->Pen1 = s->Pen2 = mode == testing::SceneNormal ? Pen::NormalDefault() : Pen::TwoScreenDefault();
+    s->Pen1 = s->Pen2 =
+        mode == testing::SceneNormal ? Pen::NormalDefault() : Pen::TwoScreenDefault();
     s->Mask.fill(MaskInterlace);
     s->Planes1.AttrPlane.fill(7 * 8);
     s->Planes2.AttrPlane.fill(1 * 8);
@@ -159,12 +161,12 @@ TEST_F(AreaFillTest, NormalModeFollowsThePixelsTwoScreenModesTheEditViewsColours
         {"IFLI interlaced: the same mixed colour", testing::SceneIfli, 0, MaskInterlace, false,
          true},
         {"GigaScreen: green shows", testing::SceneGiga, 0, MaskInterlace, true, false},
-        {"GigaScreen: green on the hidden first screen", testing::SceneGiga, 1, MaskInterlace,
-         true, true},
+        {"GigaScreen: green on the hidden first screen", testing::SceneGiga, 1, MaskInterlace, true,
+         true},
         {"IFLI: green on a row showing the first screen", testing::SceneIfli, 0, MaskScreen1, true,
          false},
-        {"IFLI: green on a row showing the second screen", testing::SceneIfli, 0, MaskScreen2,
-         true, true},
+        {"IFLI: green on a row showing the second screen", testing::SceneIfli, 0, MaskScreen2, true,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

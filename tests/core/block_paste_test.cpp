@@ -70,7 +70,7 @@ TEST(BlockPasteTest, UnalignedPasteDrawsTheBlocksInkThroughThePens) {
         ScreenRect copied;
         int x, y;
     } cases[] = {
-        {{64, 40, 112, 72}, 13, 24},   // aligned block off the grid
+        {{64, 40, 112, 72}, 13, 24},  // aligned block off the grid
         {{64, 40, 112, 72}, 16, 27},
         {{61, 40, 112, 75}, 16, 24},   // block not made of whole cells, on the grid
         {{0, 0, 256, 192}, -3, 5},     // clipped left and bottom
@@ -86,7 +86,8 @@ TEST(BlockPasteTest, UnalignedPasteDrawsTheBlocksInkThroughThePens) {
             s->GridOn = rng() % 2;
             s->Render();
             auto brush = CopyOf(*s), before = CopyOf(*s);
-            const ScreenRect changed = PasteBlock(s->Target(), &s->Mask, *f.block, c.x, c.y, *f.pixels);
+            const ScreenRect changed =
+                PasteBlock(s->Target(), &s->Mask, *f.block, c.x, c.y, *f.pixels);
 
             std::vector<PixelPoint> ink;
             for (int y = 0; y < f.block->Height; ++y)
@@ -129,8 +130,9 @@ TEST(BlockPasteTest, AlignedPasteIsClippedAtEveryEdge) {
         for (int cell = 0; cell < CellCount; ++cell) {
             const int x = cell % 32 * 8, y = cell / 32 * 8;
             EXPECT_EQ(s->Planes1.AttrPlane[cell],
-                      place.Contains(x, y) ? source->Planes1.AttrPlane[(y - at.Y) / 8 * 32 + (x - at.X) / 8]
-                                           : before->Planes1.AttrPlane[cell]);
+                      place.Contains(x, y)
+                          ? source->Planes1.AttrPlane[(y - at.Y) / 8 * 32 + (x - at.X) / 8]
+                          : before->Planes1.AttrPlane[cell]);
         }
         testing::ExpectConsistent(*s);
     }

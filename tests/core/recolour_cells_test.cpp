@@ -49,10 +49,9 @@ TEST(RecolourCellsTest, RecolouringASetEqualsRecolouringEachCell) {
         for (int i = 0; i < count; ++i) cells.Add(rng() % 32, rng() % 24);
         auto single = CopyOf(*batch);
 
-        const ScreenRect changed = RecolourCells(batch->Screens(), batch->Palette, cells,
-                                                 batch->Shown ? &batch->Edit : nullptr,
-                                                 batch->Shown ? &batch->Preview : nullptr,
-                                                 batch->GridOn);
+        const ScreenRect changed = RecolourCells(
+            batch->Screens(), batch->Palette, cells, batch->Shown ? &batch->Edit : nullptr,
+            batch->Shown ? &batch->Preview : nullptr, batch->GridOn);
         ScreenRect expected;
         for (int row = 0; row < CellRows; ++row)
             for (int col = 0; col < CellColumns; ++col)
@@ -67,7 +66,7 @@ TEST(RecolourCellsTest, RecolouringASetEqualsRecolouringEachCell) {
 
 TEST(RecolourCellsTest, CoveringARectangleTakesEveryCellItTouches) {
     CellSet cells;
-    cells.AddCovering({-5, 7, 9, 9});     // cells 0..1 of row 0 and 1
+    cells.AddCovering({-5, 7, 9, 9});         // cells 0..1 of row 0 and 1
     cells.AddCovering({250, 190, 400, 300});  // the last cell
     cells.AddCovering({100, -50, 90, 10});    // empty
     EXPECT_EQ(cells.Rows[0], 0b11u);

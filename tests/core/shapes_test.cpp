@@ -83,7 +83,8 @@ TEST(ShapesTest, LineGivesTheSamePixelsBothWaysAndKeepsItsEnds) {
 TEST(ShapesTest, LineIsOnePixelWideUnbrokenAndTrue) {
     std::mt19937 rng(12);
     for (int i = 0; i < 2000; ++i) {
-        const PixelPoint a{int(rng() % 256), int(rng() % 192)}, b{int(rng() % 256), int(rng() % 192)};
+        const PixelPoint a{int(rng() % 256), int(rng() % 192)},
+            b{int(rng() % 256), int(rng() % 192)};
         auto s = NewSet();
         AddLine(*s, a, b);
         const int dx = b.X - a.X, dy = b.Y - a.Y;
@@ -128,10 +129,7 @@ TEST(ShapesTest, ShiftSnapsALineToTheNearestEighthOfATurn) {
         {{30, 13}, {30, 30}},    // 23.4 degrees: diagonal, the longer distance kept
         {{-30, -12}, {-30, 0}},  // to the left
         {{12, 30}, {0, 30}},     // steep
-        {{-13, 30}, {-30, 30}},
-        {{-20, -25}, {-25, -25}},
-        {{0, -7}, {0, -7}},
-        {{0, 0}, {0, 0}},
+        {{-13, 30}, {-30, 30}}, {{-20, -25}, {-25, -25}}, {{0, -7}, {0, -7}}, {{0, 0}, {0, 0}},
     };
     for (const auto& c : cases) {
         const PixelPoint got = SnapToOctant({0, 0}, c.end);
@@ -146,7 +144,8 @@ TEST(ShapesTest, ShiftMakesTheBoxSquareTowardsThePointer) {
     struct {
         PixelPoint end, expected;
     } cases[] = {
-        {{9, 4}, {9, 9}}, {{-3, 8}, {-8, 8}}, {{-5, -2}, {-5, -5}}, {{0, 6}, {6, 6}}, {{0, 0}, {0, 0}},
+        {{9, 4}, {9, 9}}, {{-3, 8}, {-8, 8}}, {{-5, -2}, {-5, -5}},
+        {{0, 6}, {6, 6}}, {{0, 0}, {0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(SnapToSquare({0, 0}, c.end), c.expected);
 }
@@ -249,8 +248,8 @@ TEST(ShapesTest, EllipseOutlinesAreClosedThinRings) {
     }
     for (const auto& [a, b] : boxes) {
         const EllipseCheck e(a, b);
-        SCOPED_TRACE(::testing::Message() << e.box.Width() << "x" << e.box.Height() << " at " << a.X
-                                        << "," << a.Y);
+        SCOPED_TRACE(::testing::Message()
+                     << e.box.Width() << "x" << e.box.Height() << " at " << a.X << "," << a.Y);
         ASSERT_EQ(Components8(*e.outline, e.box), 1);
         // Flood the outside within a one-pixel frame round the box, from the frame's corner.
         const ScreenRect frame{e.box.Left - 1, e.box.Top - 1, e.box.Right + 1, e.box.Bottom + 1};
@@ -262,7 +261,8 @@ TEST(ShapesTest, EllipseOutlinesAreClosedThinRings) {
             const PixelPoint p = stack.back();
             stack.pop_back();
             ASSERT_FALSE(e.filled->Has(p.X, p.Y)) << "leak at " << p.X << "," << p.Y;
-            const PixelPoint next[4] = {{p.X - 1, p.Y}, {p.X + 1, p.Y}, {p.X, p.Y - 1}, {p.X, p.Y + 1}};
+            const PixelPoint next[4] = {
+                {p.X - 1, p.Y}, {p.X + 1, p.Y}, {p.X, p.Y - 1}, {p.X, p.Y + 1}};
             for (const PixelPoint& n : next) {
                 if (!frame.Contains(n.X, n.Y) || e.outline->Has(n.X, n.Y)) continue;
                 char& s = seen[(n.Y - frame.Top) * fw + n.X - frame.Left];

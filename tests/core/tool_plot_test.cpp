@@ -124,7 +124,8 @@ TEST(ToolPlotTest, EveryToolPlotsAsTheBrushInEveryModePenButtonAndHide) {
         auto start = RandomScene(mode, rng);
         // Bands of plain paper, rows 0-39, 64-103 and 128-167, so Fill finds a large area.
         for (int i = 0; i < ScreenPixels; ++i)
-            if ((i / 256) % 64 < 40) start->Planes1.PixelPlane[i] = start->Planes2.PixelPlane[i] = 0;
+            if ((i / 256) % 64 < 40)
+                start->Planes1.PixelPlane[i] = start->Planes2.PixelPlane[i] = 0;
         for (int cell = 0; cell < CellCount; ++cell) {
             if ((cell / 32) % 8 >= 5) continue;
             start->Planes1.AttrPlane[cell] = 7 * 8;
@@ -185,8 +186,10 @@ TEST(ToolPlotTest, ColourCellsRecoloursTheCellsUnderTheFootprintOnly) {
                 EXPECT_EQ(s->Planes2.AttrPlane[cell], under ? s->Pen2.ApplyToAttribute(a2) : a2);
             }
         }
-        EXPECT_TRUE(testing::SameArray("pixels 1", s->Planes1.PixelPlane, before->Planes1.PixelPlane));
-        EXPECT_TRUE(testing::SameArray("pixels 2", s->Planes2.PixelPlane, before->Planes2.PixelPlane));
+        EXPECT_TRUE(
+            testing::SameArray("pixels 1", s->Planes1.PixelPlane, before->Planes1.PixelPlane));
+        EXPECT_TRUE(
+            testing::SameArray("pixels 2", s->Planes2.PixelPlane, before->Planes2.PixelPlane));
         testing::ExpectConsistent(*s);
         EXPECT_EQ(testing::ChangesOutside(*before, *s, changed), 0);
     }

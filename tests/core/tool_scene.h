@@ -31,12 +31,18 @@ struct Scene {
 
     bool TwoScreens() const { return Mode != SceneNormal; }
     PlotTarget Screens() {
-        return {&Planes1, TwoScreens() ? &Planes2 : &Planes1, TwoScreens(), Mode, &Mask,
-                TwoScreens() ? Pen1.Hide : 0, TwoScreens() ? Pen2.Hide : 0};
+        return {&Planes1,
+                TwoScreens() ? &Planes2 : &Planes1,
+                TwoScreens(),
+                Mode,
+                &Mask,
+                TwoScreens() ? Pen1.Hide : 0,
+                TwoScreens() ? Pen2.Hide : 0};
     }
     ToolTarget Target() {
-        return {Screens(),      &Pen1,   &Pen2, &Palette, Shown ? &Edit : nullptr,
-                Shown ? &Preview : nullptr, GridOn};
+        return {
+            Screens(), &Pen1, &Pen2, &Palette, Shown ? &Edit : nullptr, Shown ? &Preview : nullptr,
+            GridOn};
     }
 
     // Random pictures, line mask and pens for the mode; the views drawn from them.
@@ -119,8 +125,9 @@ template <typename Array>
 ::testing::AssertionResult SameArray(const char* what, const Array& a, const Array& b) {
     const auto m = std::mismatch(a.begin(), a.end(), b.begin());
     if (m.first == a.end()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << what << " differ first at index " << (m.first - a.begin())
-                                         << ": " << *m.first << " vs " << *m.second;
+    return ::testing::AssertionFailure()
+           << what << " differ first at index " << (m.first - a.begin()) << ": " << *m.first
+           << " vs " << *m.second;
 }
 
 // Every plane, the mask and both views of the two scenes are equal.

@@ -6,14 +6,16 @@ namespace qm {
 
 void FillKeysOf(const PlotTarget& t, FillKeys& keys) {
     if (!t.TwoScreens) {
-        for (int i = 0; i < ScreenPixels; ++i) keys[i] = static_cast<std::uint32_t>(t.First->PixelPlane[i]);
+        for (int i = 0; i < ScreenPixels; ++i)
+            keys[i] = static_cast<std::uint32_t>(t.First->PixelPlane[i]);
         return;
     }
     for (int y = 0; y < ScreenHeight; ++y) {
         const RowRule rule = EditRowRule(t.Mode, (*t.Mask)[y], t.Hide1, t.Hide2);
         const int i = y * ScreenWidth;
         for (int x = 0; x < ScreenWidth; ++x)
-            keys[i + x] = ApplyRule(rule, t.First->ColourPlane[i + x], t.Second->ColourPlane[i + x]);
+            keys[i + x] =
+                ApplyRule(rule, t.First->ColourPlane[i + x], t.Second->ColourPlane[i + x]);
     }
 }
 

@@ -23,8 +23,8 @@ struct Block {
     int Screens = 1;  // 2 from GigaScreen and IFLI
     // Screen s, row y, pixel x: bit x % 64 of Pixels[s][y * WordsPerRow + x / 64].
     std::array<std::array<std::uint64_t, BlockSide * WordsPerRow>, 2> Pixels{};
-    // The whole cells: cell (i, j) has its top-left corner at block pixel (CellX + 8 i, CellY + 8 j)
-    // and its attribute at Attributes[s][j * 32 + i].
+    // The whole cells: cell (i, j) has its top-left corner at block pixel (CellX + 8 i, CellY + 8
+    // j) and its attribute at Attributes[s][j * 32 + i].
     int CellX = 0, CellY = 0, CellsWide = 0, CellsHigh = 0;
     std::array<std::array<std::int32_t, 32 * 32>, 2> Attributes{};
     bool HasMask = false;

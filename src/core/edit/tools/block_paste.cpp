@@ -26,7 +26,8 @@ void ComposeViewRows(const ToolTarget& t, int top, int bottom) {
         ComposeRow(EditRowRule(s.Mode, (*s.Mask)[y], s.Hide1, s.Hide2), c1, c2, t.Edit->Row(y));
         ComposeRow(PreviewRowRule(s.Mode, (*s.Mask)[y]), c1, c2, t.Preview->Row(y));
         if (t.GridOn && y % 8 == 0)
-            for (int col = 0; col < CellColumns; ++col) t.Edit->At(col * 8, y) = ToViewPixel(0xFFFFFF);
+            for (int col = 0; col < CellColumns; ++col)
+                t.Edit->At(col * 8, y) = ToViewPixel(0xFFFFFF);
     }
 }
 
@@ -48,7 +49,8 @@ void PutPixelsAndCells(const ToolTarget& t, const Block& b, int x, int y, const 
         const int from = std::min(s, b.Screens - 1);
         for (int py = place.Top; py < place.Bottom; ++py) {
             std::int32_t* row = &screens[s]->PixelPlane[py * ScreenWidth];
-            for (int px = place.Left; px < place.Right; ++px) row[px] = b.Pixel(from, px - x, py - y);
+            for (int px = place.Left; px < place.Right; ++px)
+                row[px] = b.Pixel(from, px - x, py - y);
         }
         if (!cells) continue;
         for (int j = 0; j < b.CellsHigh; ++j) {

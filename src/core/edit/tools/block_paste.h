@@ -13,7 +13,8 @@ namespace qm {
 
 // Puts the block as it is: every pixel, paper included, and, when the block is cell-aligned and
 // (x, y) is on the cell grid, its attributes and (an IFLI block into IFLI, mask given) the mask
-// of its rows. A mask row spans the whole screen, so changing it redraws the whole row in the views.
+// of its rows. A mask row spans the whole screen, so changing it redraws the whole row in the
+// views.
 ScreenRect PutBlock(const ToolTarget& target, LineMaskArray* mask, const Block& block, int x,
                     int y);
 

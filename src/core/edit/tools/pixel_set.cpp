@@ -7,8 +7,8 @@ namespace qm {
 
 void PixelSet::Clear() {
     if (!Bounds.Empty()) {
-        std::fill(Bits.begin() + Bounds.Top * WordsPerRow, Bits.begin() + Bounds.Bottom * WordsPerRow,
-                  0);
+        std::fill(Bits.begin() + Bounds.Top * WordsPerRow,
+                  Bits.begin() + Bounds.Bottom * WordsPerRow, 0);
     }
     Bounds = {};
 }
@@ -21,7 +21,8 @@ void PixelSet::AddSpan(int left, int right, int y) {
     std::uint64_t* row = &Bits[y * WordsPerRow];
     for (int w = left / 64; w <= right / 64; ++w) {
         const int from = std::max(left - w * 64, 0), to = std::min(right - w * 64, 63);
-        const std::uint64_t upTo = to == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (to + 1)) - 1;
+        const std::uint64_t upTo =
+            to == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (to + 1)) - 1;
         row[w] |= upTo & ~((std::uint64_t{1} << from) - 1);
     }
     Bounds.Add({left, y, right + 1, y + 1});
@@ -41,7 +42,8 @@ void ThinByPattern(PixelSet& pixels, const BrushPattern& pattern) {
         for (int i = 0; i < 4; ++i)
             if (PatternAllows(pattern, i, y)) nibble |= std::uint64_t{1} << i;
         const std::uint64_t keep = nibble * 0x1111111111111111u;
-        for (int w = 0; w < PixelSet::WordsPerRow; ++w) pixels.Bits[y * PixelSet::WordsPerRow + w] &= keep;
+        for (int w = 0; w < PixelSet::WordsPerRow; ++w)
+            pixels.Bits[y * PixelSet::WordsPerRow + w] &= keep;
     }
 }
 

@@ -18,9 +18,7 @@ struct PixelSet {
     ScreenRect Bounds;  // may be larger than the set pixels (after thinning), never smaller
 
     void Clear();
-    bool Has(int x, int y) const {
-        return OnScreen(x, y) && (Word(x, y) >> (x & 63) & 1);
-    }
+    bool Has(int x, int y) const { return OnScreen(x, y) && (Word(x, y) >> (x & 63) & 1); }
     // Pixels off the screen are left out, so shapes may run past its edges.
     void Add(int x, int y) {
         if (!OnScreen(x, y)) return;

@@ -22,12 +22,18 @@ struct RuleMasks {
 RuleMasks MasksOf(RowRule rule) {
     constexpr std::uint32_t A = ~0u, N = 0;
     switch (rule) {
-        case RowRule::First: return {A, N, A, N};
-        case RowRule::Second: return {N, A, N, A};
-        case RowRule::Mix: return {A, N, N, A};
-        case RowRule::HalfFirst: return {A, N, N, N};
-        case RowRule::HalfSecond: return {N, A, N, N};
-        case RowRule::Black: return {N, N, N, N};
+        case RowRule::First:
+            return {A, N, A, N};
+        case RowRule::Second:
+            return {N, A, N, A};
+        case RowRule::Mix:
+            return {A, N, N, A};
+        case RowRule::HalfFirst:
+            return {A, N, N, N};
+        case RowRule::HalfSecond:
+            return {N, A, N, N};
+        case RowRule::Black:
+            return {N, N, N, N};
     }
     return {N, N, N, N};
 }

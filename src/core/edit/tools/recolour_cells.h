@@ -21,7 +21,8 @@ struct CellSet {
 // than its memory: for each cell, the planes and views come out exactly as RecolourCell leaves
 // them. Edit and preview are null when the views show another mode. Returns the cells whose view
 // pixels changed.
-ScreenRect RecolourCells(const PlotTarget& target, const PaletteTable& palette, const CellSet& cells,
-                         ViewPicture* edit, ViewPicture* preview, bool gridOn);
+ScreenRect RecolourCells(const PlotTarget& target, const PaletteTable& palette,
+                         const CellSet& cells, ViewPicture* edit, ViewPicture* preview,
+                         bool gridOn);
 
 }  // namespace qm

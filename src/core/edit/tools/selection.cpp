@@ -27,8 +27,8 @@ ScreenRect TurnSelection(const ToolTarget& t, LineMaskArray* mask, ScreenRect& s
     const ScreenRect old = selection.OnScreen();
     CopyBlock(t.Screens, old, work);
     TurnBlock(work, turn, scratch);
-    const ScreenRect place = ScreenRect{old.Left, old.Top, old.Left + work.Width,
-                                        old.Top + work.Height}.OnScreen();
+    const ScreenRect place =
+        ScreenRect{old.Left, old.Top, old.Left + work.Width, old.Top + work.Height}.OnScreen();
     // What the turned block leaves uncovered of the old selection becomes paper.
     ScreenPlanes* screens[2] = {t.Screens.First, t.Screens.Second};
     for (int s = 0; s < (t.Screens.TwoScreens ? 2 : 1); ++s)

@@ -90,7 +90,9 @@ void AddEllipseRows(PixelSet& pixels, PixelPoint a, PixelPoint b, bool filled) {
     }
 }
 
-int SignOrPlus(int v) { return v < 0 ? -1 : 1; }
+int SignOrPlus(int v) {
+    return v < 0 ? -1 : 1;
+}
 
 }  // namespace
 
@@ -145,7 +147,8 @@ PixelPoint SnapToSquare(PixelPoint start, PixelPoint end) {
 void ShapePixels(PixelSet& pixels, Shape shape, PixelPoint start, PixelPoint end, bool constrained,
                  const BrushPattern& pattern) {
     pixels.Clear();
-    if (constrained) end = shape == Shape::Line ? SnapToOctant(start, end) : SnapToSquare(start, end);
+    if (constrained)
+        end = shape == Shape::Line ? SnapToOctant(start, end) : SnapToSquare(start, end);
     switch (shape) {
         case Shape::Line:
             AddLine(pixels, start, end);

@@ -46,7 +46,8 @@ ScreenRect PlotPixels(const ToolTarget& t, const PixelSet& pixels, bool rightBut
     CellSet cells;
     ForEachCell(pixels, [&](int col, int row, const unsigned* bits) {
         PaintCell(*t.Screens.First, *t.Pen1, col, row, bits, rightButton);
-        if (t.Screens.TwoScreens) PaintCell(*t.Screens.Second, *t.Pen2, col, row, bits, rightButton);
+        if (t.Screens.TwoScreens)
+            PaintCell(*t.Screens.Second, *t.Pen2, col, row, bits, rightButton);
         cells.Add(col, row);
     });
     return RecolourCells(t, cells);
