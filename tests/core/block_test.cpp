@@ -89,6 +89,27 @@ TEST(BlockTest, CopyIsClippedToTheScreen) {
     EXPECT_FALSE(b->CellAligned());
 }
 
+TEST(BlockTest, AnOutsidePictureBecomesABlockOfItsBlackPixels) {
+    auto picture = std::make_unique<BwPicture>();
+    picture->fill(1);
+    (*picture)[0] = 0;
+    (*picture)[5 * 256 + 9] = 0;
+    (*picture)[5 * 256 + 20] = 0;  // beyond the block's width
+    auto b = NewBlock();
+    b->CellsWide = 3;  // whatever it held before
+    BlockFromPicture(*picture, 16, 400, *b);
+    EXPECT_EQ(b->Width, 16);
+    EXPECT_EQ(b->Height, 192);
+    int ink = 0;
+    for (int y = 0; y < b->Height; ++y)
+        for (int x = 0; x < b->Width; ++x) ink += b->Pixel(0, x, y);
+    EXPECT_EQ(ink, 2);
+    EXPECT_EQ(b->Pixel(0, 0, 0), 1);
+    EXPECT_EQ(b->Pixel(0, 9, 5), 1);
+    EXPECT_FALSE(b->CellAligned());
+    EXPECT_FALSE(b->HasMask);
+}
+
 // Each turn moves every pixel where it should go; the attributes go with whole cells of an
 // aligned block and are dropped from any other.
 TEST(BlockTest, FlipsAndQuarterTurnsMovePixelsAndAlignedCells) {

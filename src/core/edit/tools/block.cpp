@@ -40,6 +40,17 @@ void CopyBlock(const PlotTarget& t, ScreenRect selection, Block& b) {
     for (int y = 0; y < b.Height && b.HasMask; ++y) b.MaskRows[y] = (*t.Mask)[r.Top + y];
 }
 
+void BlockFromPicture(const BwPicture& picture, int width, int height, Block& b) {
+    b.Width = std::clamp(width, 0, ScreenWidth);
+    b.Height = std::clamp(height, 0, ScreenHeight);
+    b.Screens = 1;
+    b.Pixels = {};
+    for (int y = 0; y < b.Height; ++y)
+        for (int x = 0; x < b.Width; ++x) b.SetPixel(0, x, y, picture[y * ScreenWidth + x] == 0);
+    DropCells(b);
+    b.HasMask = false;
+}
+
 void FlipHorizontal(Block& b) {
     for (int s = 0; s < b.Screens; ++s) {
         for (int y = 0; y < b.Height; ++y) {

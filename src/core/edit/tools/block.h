@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/convert/import_conversion.h"
 #include "core/edit/cell_recolour.h"
 #include "core/edit/tools/screen_rect.h"
 
@@ -51,6 +52,11 @@ struct Block {
 // Copies the part of the screens under the selection, clipped to the screen (an empty block when
 // nothing is left). The mask rows come along from IFLI.
 void CopyBlock(const PlotTarget& screens, ScreenRect selection, Block& block);
+
+// A picture from outside the program, converted to black and white by the Import dialog's
+// method, as a block: its black pixels are ink, the top-left width x height of it (clipped to the
+// screen's size) is kept, and it has no cells, so it always pastes through the pen.
+void BlockFromPicture(const BwPicture& picture, int width, int height, Block& block);
 
 // Flips and the quarter turn keep the attributes only of a cell-aligned block, whose cells stay
 // whole cells on the grid; the others lose them. A quarter turn drops the mask rows, which say
