@@ -39,7 +39,7 @@ struct Canvas {
         NormalPen.PenMode = 2;  // Merge
     }
     ToolTarget Target() {
-        return {{&Planes, &Planes, false, 0, &Mask, 0, 0},
+        return {{&Planes, &Planes, false, EditMode::Normal, &Mask, 0, 0},
                 &NormalPen,
                 &NormalPen,
                 &Palette,

@@ -130,11 +130,10 @@ using testing::Scene;
 
 // Cell (0, 0) ink, cell (1, 0) paper, both showing red on the first screen; the second screen
 // is plain paper, so both cells show the same mixed colour in the two-screen modes.
-std::unique_ptr<Scene> RedCells(int mode) {
+std::unique_ptr<Scene> RedCells(EditMode mode) {
     auto s = std::make_unique<Scene>();
     s->Mode = mode;
-    s->Pen1 = s->Pen2 =
-        mode == testing::SceneNormal ? Pen::NormalDefault() : Pen::TwoScreenDefault();
+    s->Pen1 = s->Pen2 = mode == EditMode::Normal ? Pen::NormalDefault() : Pen::TwoScreenDefault();
     s->Mask.fill(MaskInterlace);
     s->Planes1.AttrPlane.fill(7 * 8);
     s->Planes2.AttrPlane.fill(1 * 8);
@@ -151,21 +150,21 @@ std::unique_ptr<Scene> RedCells(int mode) {
 TEST_F(AreaFillTest, NormalModeFollowsThePixelsTwoScreenModesTheEditViewsColours) {
     struct {
         const char* name;
-        int mode, hide1, maskRow0;
+        EditMode mode;
+        int hide1, maskRow0;
         bool greenOnFirst;  // cell (1, 0) of the first screen green paper instead of red
         bool joined;        // cells (0, 0) and (1, 0) in one area
     } cases[] = {
-        {"Normal: ink and paper differ, whatever their colour", testing::SceneNormal, 0,
-         MaskInterlace, false, false},
-        {"GigaScreen: the same mixed colour", testing::SceneGiga, 0, MaskInterlace, false, true},
-        {"IFLI interlaced: the same mixed colour", testing::SceneIfli, 0, MaskInterlace, false,
+        {"Normal: ink and paper differ, whatever their colour", EditMode::Normal, 0, MaskInterlace,
+         false, false},
+        {"GigaScreen: the same mixed colour", EditMode::Giga, 0, MaskInterlace, false, true},
+        {"IFLI interlaced: the same mixed colour", EditMode::Ifli, 0, MaskInterlace, false, true},
+        {"GigaScreen: green shows", EditMode::Giga, 0, MaskInterlace, true, false},
+        {"GigaScreen: green on the hidden first screen", EditMode::Giga, 1, MaskInterlace, true,
          true},
-        {"GigaScreen: green shows", testing::SceneGiga, 0, MaskInterlace, true, false},
-        {"GigaScreen: green on the hidden first screen", testing::SceneGiga, 1, MaskInterlace, true,
-         true},
-        {"IFLI: green on a row showing the first screen", testing::SceneIfli, 0, MaskScreen1, true,
+        {"IFLI: green on a row showing the first screen", EditMode::Ifli, 0, MaskScreen1, true,
          false},
-        {"IFLI: green on a row showing the second screen", testing::SceneIfli, 0, MaskScreen2, true,
+        {"IFLI: green on a row showing the second screen", EditMode::Ifli, 0, MaskScreen2, true,
          true},
     };
     for (const auto& c : cases) {
@@ -183,7 +182,7 @@ TEST_F(AreaFillTest, NormalModeFollowsThePixelsTwoScreenModesTheEditViewsColours
         EXPECT_TRUE(area->Has(7, 0));
     }
     // Different colours on the second screen part them again.
-    auto s = RedCells(testing::SceneGiga);
+    auto s = RedCells(EditMode::Giga);
     s->Planes2.AttrPlane[1] = 3 * 8;
     RecolourCell(s->Screens(), s->Palette, 1, 0, nullptr, nullptr);
     FillKeysOf(s->Screens(), *keys);

@@ -24,7 +24,7 @@ struct PasteFixture {
 // whole rows included.
 TEST(BlockPasteTest, AlignedPasteCarriesPixelsAttributesAndMaskRows) {
     std::mt19937 rng(51);
-    for (int mode : testing::SceneModes) {
+    for (EditMode mode : testing::SceneModes) {
         SCOPED_TRACE(::testing::Message() << "mode " << mode);
         PasteFixture f;
         auto source = RandomScene(mode, rng);
@@ -54,7 +54,7 @@ TEST(BlockPasteTest, AlignedPasteCarriesPixelsAttributesAndMaskRows) {
             }
         }
         for (int y = 0; y < ScreenHeight; ++y) {
-            const bool masked = mode == testing::SceneIfli && y >= 120 && y < 152;
+            const bool masked = mode == EditMode::Ifli && y >= 120 && y < 152;
             EXPECT_EQ(s->Mask[y], masked ? source->Mask[y - 80] : before->Mask[y]) << y;
         }
         testing::ExpectConsistent(*s);
@@ -76,7 +76,7 @@ TEST(BlockPasteTest, UnalignedPasteDrawsTheBlocksInkThroughThePens) {
         {{0, 0, 256, 192}, -3, 5},     // clipped left and bottom
         {{10, 10, 90, 60}, 200, 170},  // clipped right and bottom
     };
-    for (int mode : testing::SceneModes) {
+    for (EditMode mode : testing::SceneModes) {
         for (const auto& c : cases) {
             SCOPED_TRACE(::testing::Message() << "mode " << mode << " at " << c.x << "," << c.y);
             PasteFixture f;
@@ -95,7 +95,8 @@ TEST(BlockPasteTest, UnalignedPasteDrawsTheBlocksInkThroughThePens) {
                     const int sx = c.x + x, sy = c.y + y;
                     if (!PixelSet::OnScreen(sx, sy)) continue;
                     const int i = (c.copied.Top + y) * 256 + c.copied.Left + x;
-                    if (source->Planes1.PixelPlane[i] || (mode && source->Planes2.PixelPlane[i]))
+                    if (source->Planes1.PixelPlane[i] ||
+                        (mode != EditMode::Normal && source->Planes2.PixelPlane[i]))
                         ink.push_back({sx, sy});
                 }
             brush->PlotOneByOne(ink, false);
@@ -109,11 +110,11 @@ TEST(BlockPasteTest, UnalignedPasteDrawsTheBlocksInkThroughThePens) {
 TEST(BlockPasteTest, AlignedPasteIsClippedAtEveryEdge) {
     std::mt19937 rng(53);
     PasteFixture f;
-    auto source = RandomScene(testing::SceneGiga, rng);
+    auto source = RandomScene(EditMode::Giga, rng);
     CopyBlock(source->Screens(), {0, 0, 128, 64}, *f.block);
     for (PixelPoint at : {PixelPoint{200, 160}, PixelPoint{-80, -40}, PixelPoint{-8, 176}}) {
         SCOPED_TRACE(::testing::Message() << "at " << at.X << "," << at.Y);
-        auto s = RandomScene(testing::SceneGiga, rng);
+        auto s = RandomScene(EditMode::Giga, rng);
         auto before = CopyOf(*s);
         PutBlock(s->Target(), &s->Mask, *f.block, at.X, at.Y);
         const ScreenRect place{at.X, at.Y, at.X + 128, at.Y + 64};
@@ -141,9 +142,9 @@ TEST(BlockPasteTest, AlignedPasteIsClippedAtEveryEdge) {
 TEST(BlockPasteTest, OneScreenBlocksFillBothScreensAndTwoScreenBlocksGiveNormalTheFirst) {
     std::mt19937 rng(54);
     PasteFixture f;
-    auto normal = RandomScene(testing::SceneNormal, rng);
+    auto normal = RandomScene(EditMode::Normal, rng);
     CopyBlock(normal->Screens(), {0, 0, 32, 16}, *f.block);
-    auto giga = RandomScene(testing::SceneGiga, rng);
+    auto giga = RandomScene(EditMode::Giga, rng);
     PutBlock(giga->Target(), &giga->Mask, *f.block, 40, 80);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 32; ++x) {
@@ -154,9 +155,9 @@ TEST(BlockPasteTest, OneScreenBlocksFillBothScreensAndTwoScreenBlocksGiveNormalT
     EXPECT_EQ(giga->Planes2.AttrPlane[10 * 32 + 5], normal->Planes1.AttrPlane[0]);
     testing::ExpectConsistent(*giga);
 
-    auto ifli = RandomScene(testing::SceneIfli, rng);
+    auto ifli = RandomScene(EditMode::Ifli, rng);
     CopyBlock(ifli->Screens(), {0, 0, 32, 16}, *f.block);
-    normal = RandomScene(testing::SceneNormal, rng);
+    normal = RandomScene(EditMode::Normal, rng);
     const LineMaskArray mask = normal->Mask;
     PutBlock(normal->Target(), &normal->Mask, *f.block, 8, 8);
     EXPECT_EQ(normal->Planes1.PixelPlane[8 * 256 + 8], ifli->Planes1.PixelPlane[0]);
@@ -168,10 +169,10 @@ TEST(BlockPasteTest, OneScreenBlocksFillBothScreensAndTwoScreenBlocksGiveNormalT
 TEST(BlockPasteTest, WithoutAMaskTheLineMaskStays) {
     std::mt19937 rng(55);
     PasteFixture f;
-    auto source = RandomScene(testing::SceneIfli, rng);
+    auto source = RandomScene(EditMode::Ifli, rng);
     for (int y = 0; y < 32; ++y) source->Mask[y] = MaskScreen2;
     CopyBlock(source->Screens(), {0, 0, 64, 32}, *f.block);
-    auto s = RandomScene(testing::SceneIfli, rng);
+    auto s = RandomScene(EditMode::Ifli, rng);
     for (int y = 0; y < ScreenHeight; ++y) s->Mask[y] = MaskScreen1;
     s->Render();
     PutBlock(s->Target(), nullptr, *f.block, 0, 0);

@@ -42,7 +42,7 @@ int CellMismatches(const Block& a, const Block& b) {
 
 TEST(BlockTest, CopyKeepsPixelsWholeCellsAndMaskRows) {
     std::mt19937 rng(41);
-    for (int mode : testing::SceneModes) {
+    for (EditMode mode : testing::SceneModes) {
         SCOPED_TRACE(::testing::Message() << "mode " << mode);
         auto s = RandomScene(mode, rng);
         const ScreenRect r{5, 3, 38, 28};
@@ -65,7 +65,7 @@ TEST(BlockTest, CopyKeepsPixelsWholeCellsAndMaskRows) {
                 for (int i = 0; i < 3; ++i)
                     EXPECT_EQ(b->Attribute(k, i, j), planes[k]->AttrPlane[(1 + j) * 32 + 1 + i]);
         EXPECT_FALSE(b->CellAligned());
-        EXPECT_EQ(b->HasMask, mode == testing::SceneIfli);
+        EXPECT_EQ(b->HasMask, mode == EditMode::Ifli);
         for (int y = 0; y < b->Height && b->HasMask; ++y) EXPECT_EQ(b->MaskRows[y], s->Mask[y + 3]);
 
         auto aligned = CopyOfScene(*s, {8, 16, 40, 32});
@@ -76,7 +76,7 @@ TEST(BlockTest, CopyKeepsPixelsWholeCellsAndMaskRows) {
 
 TEST(BlockTest, CopyIsClippedToTheScreen) {
     std::mt19937 rng(42);
-    auto s = RandomScene(testing::SceneGiga, rng);
+    auto s = RandomScene(EditMode::Giga, rng);
     auto b = CopyOfScene(*s, {240, 180, 300, 230});
     EXPECT_EQ(b->Width, 16);
     EXPECT_EQ(b->Height, 12);
@@ -114,7 +114,7 @@ TEST(BlockTest, AnOutsidePictureBecomesABlockOfItsBlackPixels) {
 // aligned block and are dropped from any other.
 TEST(BlockTest, FlipsAndQuarterTurnsMovePixelsAndAlignedCells) {
     std::mt19937 rng(43);
-    for (int mode : testing::SceneModes) {
+    for (EditMode mode : testing::SceneModes) {
         auto s = RandomScene(mode, rng);
         for (ScreenRect r : {ScreenRect{16, 8, 56, 32}, ScreenRect{3, 5, 50, 21}}) {
             SCOPED_TRACE(::testing::Message() << "mode " << mode << " width " << r.Width());
@@ -165,7 +165,7 @@ TEST(BlockTest, FlipsAndQuarterTurnsMovePixelsAndAlignedCells) {
 // the turned block is taller than the screen.
 TEST(BlockTest, FourQuarterTurnsOfAWholeScreenGiveItBack) {
     std::mt19937 rng(44);
-    auto s = RandomScene(testing::SceneGiga, rng);
+    auto s = RandomScene(EditMode::Giga, rng);
     const auto original = CopyOfScene(*s, ScreenRect::Whole());
     auto b = std::make_unique<Block>(*original);
     auto scratch = NewBlock();

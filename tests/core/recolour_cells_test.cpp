@@ -33,7 +33,7 @@ bool FinishLikeTheBrush(testing::Scene& s, int col, int row) {
 TEST(RecolourCellsTest, RecolouringASetEqualsRecolouringEachCell) {
     std::mt19937 rng(71);
     for (int trial = 0; trial < 150; ++trial) {
-        const int mode = testing::SceneModes[trial % 3];
+        const EditMode mode = testing::SceneModes[trial % 3];
         auto batch = RandomScene(mode, rng);
         batch->GridOn = rng() % 2;
         batch->Shown = rng() % 4 != 0;

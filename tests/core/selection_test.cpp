@@ -37,7 +37,7 @@ TEST(SelectionTest, DeleteClearsAsTheRightButtonClears) {
     std::mt19937 rng(61);
     auto pixels = std::make_unique<PixelSet>();
     for (int trial = 0; trial < 12; ++trial) {
-        const int mode = testing::SceneModes[trial % 3];
+        const EditMode mode = testing::SceneModes[trial % 3];
         auto s = RandomScene(mode, rng);
         s->Pen1.PenMode = s->Pen2.PenMode = trial / 3;  // every pen mode, Transp included
         s->GridOn = true;
@@ -62,7 +62,7 @@ struct TurnFixture {
 // attributes are mirrored with them, an unaligned one's stay.
 TEST(SelectionTest, FlippingTheSelectionMirrorsItWhereItStands) {
     std::mt19937 rng(62);
-    for (int mode : testing::SceneModes) {
+    for (EditMode mode : testing::SceneModes) {
         for (ScreenRect sel : {ScreenRect{16, 24, 64, 48}, ScreenRect{13, 21, 66, 50}}) {
             SCOPED_TRACE(::testing::Message() << "mode " << mode << " left " << sel.Left);
             TurnFixture f;
@@ -78,7 +78,7 @@ TEST(SelectionTest, FlippingTheSelectionMirrorsItWhereItStands) {
                     const int from = sel.Contains(x, y) ? sel.Left + sel.Right - 1 - x : x;
                     ASSERT_EQ(s->Planes1.PixelPlane[y * 256 + x],
                               before->Planes1.PixelPlane[y * 256 + from]);
-                    if (mode != testing::SceneNormal) {
+                    if (mode != EditMode::Normal) {
                         ASSERT_EQ(s->Planes2.PixelPlane[y * 256 + x],
                                   before->Planes2.PixelPlane[y * 256 + from]);
                     }
@@ -98,7 +98,7 @@ TEST(SelectionTest, FlippingTheSelectionMirrorsItWhereItStands) {
 TEST(SelectionTest, FlippingIfliCellsUpsideDownFlipsTheirMaskRows) {
     std::mt19937 rng(64);
     TurnFixture f;
-    auto s = RandomScene(testing::SceneIfli, rng);
+    auto s = RandomScene(EditMode::Ifli, rng);
     auto before = CopyOf(*s);
     ScreenRect selection{0, 16, 256, 48};
     TurnSelection(s->Target(), &s->Mask, selection, BlockTurn::FlipVertical, *f.work, *f.scratch);
@@ -115,7 +115,7 @@ TEST(SelectionTest, FlippingIfliCellsUpsideDownFlipsTheirMaskRows) {
 // selection leaves uncovered becomes paper, and the selection follows the turned block.
 TEST(SelectionTest, AQuarterTurnThatDoesNotFitIsCutAtTheEdge) {
     std::mt19937 rng(63);
-    for (int mode : testing::SceneModes) {
+    for (EditMode mode : testing::SceneModes) {
         SCOPED_TRACE(::testing::Message() << "mode " << mode);
         TurnFixture f;
         auto s = RandomScene(mode, rng);

@@ -47,7 +47,7 @@ TEST(ToolPlotTest, PlottingASetMatchesTheBrushPlottingEachPixel) {
     std::mt19937 rng(21);
     auto pixels = std::make_unique<PixelSet>();
     for (int trial = 0; trial < 240; ++trial) {
-        const int mode = SceneModes[trial % 3];
+        const EditMode mode = SceneModes[trial % 3];
         auto tool = RandomScene(mode, rng);
         tool->GridOn = rng() % 2;
         tool->Shown = rng() % 5 != 0;
@@ -72,11 +72,11 @@ TEST(ToolPlotTest, PlottingASetMatchesTheBrushPlottingEachPixel) {
 
 TEST(ToolPlotTest, PlottingWhatIsAlreadyThereReportsNoChange) {
     std::mt19937 rng(22);
-    for (int mode : SceneModes) {
+    for (EditMode mode : SceneModes) {
         auto s = RandomScene(mode, rng);
         s->GridOn = true;
         s->Render();
-        s->Pen1.PenMode = s->Pen2.PenMode = mode == testing::SceneNormal ? 0 : 1;  // SET
+        s->Pen1.PenMode = s->Pen2.PenMode = mode == EditMode::Normal ? 0 : 1;  // SET
         auto pixels = std::make_unique<PixelSet>();
         AddFilledRectangle(*pixels, {20, 20}, {100, 60});
         EXPECT_FALSE(PlotPixels(s->Target(), *pixels, false).Empty());
@@ -120,7 +120,7 @@ TEST(ToolPlotTest, EveryToolPlotsAsTheBrushInEveryModePenButtonAndHide) {
                           Tool::Ellipse, Tool::FilledEllipse, Tool::Fill};
     std::mt19937 rng(23);
     auto pixels = std::make_unique<PixelSet>();
-    for (int mode : SceneModes) {
+    for (EditMode mode : SceneModes) {
         auto start = RandomScene(mode, rng);
         // Bands of plain paper, rows 0-39, 64-103 and 128-167, so Fill finds a large area.
         for (int i = 0; i < ScreenPixels; ++i)
@@ -137,7 +137,7 @@ TEST(ToolPlotTest, EveryToolPlotsAsTheBrushInEveryModePenButtonAndHide) {
                 RecolourCell(start->Screens(), start->Palette, col, row, nullptr, nullptr);
         for (int penMode = 0; penMode < 4; ++penMode) {
             for (bool right : {false, true}) {
-                for (int hide = 0; hide < (mode == testing::SceneNormal ? 1 : 4); ++hide) {
+                for (int hide = 0; hide < (mode == EditMode::Normal ? 1 : 4); ++hide) {
                     for (Tool tool : tools) {
                         SCOPED_TRACE(::testing::Message()
                                      << "mode " << mode << " pen mode " << penMode << " right "
@@ -166,7 +166,7 @@ TEST(ToolPlotTest, EveryToolPlotsAsTheBrushInEveryModePenButtonAndHide) {
 TEST(ToolPlotTest, ColourCellsRecoloursTheCellsUnderTheFootprintOnly) {
     std::mt19937 rng(24);
     for (int trial = 0; trial < 24; ++trial) {
-        const int mode = SceneModes[trial % 3];
+        const EditMode mode = SceneModes[trial % 3];
         auto s = RandomScene(mode, rng);
         s->GridOn = trial % 2;
         s->Render();

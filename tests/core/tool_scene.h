@@ -11,17 +11,17 @@
 #include "core/edit/tools/tool_plot.h"
 #include "core/render/colour_rules.h"
 #include "core/screen/unpack_commit.h"
+#include "mode_printer.h"
 
 namespace qm::testing {
 
-// The EditMode values of the three modes that draw.
-constexpr int SceneNormal = 0, SceneGiga = 1, SceneIfli = 3;
-constexpr int SceneModes[] = {SceneNormal, SceneGiga, SceneIfli};
+// The three modes that draw.
+constexpr EditMode SceneModes[] = {EditMode::Normal, EditMode::Giga, EditMode::Ifli};
 
 // One mode's screens, pens and views as the editor keeps them, held apart from an editor so a
 // test can copy it and compare two ways of drawing the same thing.
 struct Scene {
-    int Mode = SceneNormal;
+    EditMode Mode = EditMode::Normal;
     ScreenPlanes Planes1{}, Planes2{};
     LineMaskArray Mask{};
     Pen Pen1, Pen2;
@@ -29,7 +29,7 @@ struct Scene {
     ViewPicture Edit{}, Preview{};
     bool Shown = true, GridOn = false;
 
-    bool TwoScreens() const { return Mode != SceneNormal; }
+    bool TwoScreens() const { return TraitsOf(Mode).ScreenCount == 2; }
     PlotTarget Screens() {
         return {&Planes1,
                 TwoScreens() ? &Planes2 : &Planes1,
@@ -46,7 +46,7 @@ struct Scene {
     }
 
     // Random pictures, line mask and pens for the mode; the views drawn from them.
-    void Randomise(int mode, std::mt19937& rng) {
+    void Randomise(EditMode mode, std::mt19937& rng) {
         Mode = mode;
         for (ScreenPlanes* planes : {&Planes1, &Planes2}) {
             ScreenImage image;
@@ -101,7 +101,7 @@ struct Scene {
     }
 };
 
-inline std::unique_ptr<Scene> RandomScene(int mode, std::mt19937& rng) {
+inline std::unique_ptr<Scene> RandomScene(EditMode mode, std::mt19937& rng) {
     auto s = std::make_unique<Scene>();
     s->Randomise(mode, rng);
     return s;

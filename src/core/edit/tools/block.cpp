@@ -36,7 +36,7 @@ void CopyBlock(const PlotTarget& t, ScreenRect selection, Block& b) {
             for (int i = 0; i < b.CellsWide; ++i)
                 b.Attribute(s, i, j) =
                     screens[s]->AttrPlane[(firstRow + j) * CellColumns + firstCol + i];
-    b.HasMask = t.Mode == IfliEditMode && b.Height > 0;
+    b.HasMask = TraitsOf(t.Mode).HasMask && b.Height > 0;
     for (int y = 0; y < b.Height && b.HasMask; ++y) b.MaskRows[y] = (*t.Mask)[r.Top + y];
 }
 

@@ -8,9 +8,6 @@
 
 namespace qm {
 
-// The EditMode of IFLI, the mode whose line mask goes with a block's rows.
-constexpr int IfliEditMode = 3;
-
 // Room for any part of a screen turned a quarter.
 constexpr int BlockSide = 256;
 

@@ -69,7 +69,7 @@ ScreenRect PutBlock(const ToolTarget& t, LineMaskArray* mask, const Block& b, in
     const ScreenRect place = PlaceOf(b, x, y);
     if (place.Empty()) return {};
     const bool cells = OnCellGrid(b, x, y);
-    const bool withMask = cells && b.HasMask && mask && t.Screens.Mode == IfliEditMode;
+    const bool withMask = cells && b.HasMask && mask && TraitsOf(t.Screens.Mode).HasMask;
     const ScreenRect maskRows = withMask ? PutMaskRows(*mask, b, y, place) : ScreenRect{};
     PutPixelsAndCells(t, b, x, y, place, cells);
     CellSet touched;
