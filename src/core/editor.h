@@ -191,7 +191,7 @@ public:
     // ---- Tools (editor_tools.cpp). Shapes, Fill and Colour cells draw with the button that
     // started the drag, through the brush's rules; each finished operation is one undo step. ----
     qm::Tool CurrentTool = qm::Tool::Brush;
-    void SetTool(qm::Tool tool);  // cancels a drag and drops a floating block
+    void SetTool(qm::Tool tool);  // cancels a shape being dragged
     // What the edit view shows over its picture: the shape being dragged or the floating block's
     // ink, not yet on the screens; and the selection (empty when there is none).
     const PixelSet& ToolOverlay() const { return tools_->Overlay; }

@@ -44,9 +44,10 @@ void Editor::MarkRect(const ScreenRect& r) {
     if (!r.Empty()) Mark(r.Left, r.Top, r.Right, r.Bottom);
 }
 
+// A new tool ends the drag in hand; the selection and a floating block stay.
 void Editor::SetTool(Tool tool) {
-    EscapePressed();
-    DropFloating();
+    if (toolDrag_ == ToolDrag::Shape) DropOverlay();
+    if (toolDrag_ != ToolDrag::MoveBlock) toolDrag_ = ToolDrag::None;
     CurrentTool = tool;
 }
 
