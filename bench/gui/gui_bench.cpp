@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <memory>
@@ -19,8 +20,12 @@ namespace {
 class PaintCounter : public QObject {
 public:
     int paints = 0;
+    double area = 0;  // widget pixels painted, summed over the paints
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() != QEvent::Paint) return false;
+        ++paints;
+        for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+            area += static_cast<double>(r.width()) * r.height();
         return false;
     }
 };
@@ -34,7 +39,7 @@ struct Window {
     QWidget* image2 = nullptr;
     PaintCounter counter;
 
-    explicit Window(int zoom) {
+    explicit Window(int zoom, qm::Tool tool = qm::Tool::Brush) {
         editor = std::make_unique<qm::Editor>(dir.path().toStdString());
         AppForms forms = CreateForms(*editor);
         main.reset(forms.Form1);
@@ -55,6 +60,7 @@ struct Window {
         main->findChild<QAction*>(item)->trigger();
         image2 = main->findChild<QWidget*>(QStringLiteral("Image2"));
         image2->installEventFilter(&counter);
+        editor->CurrentTool = tool;
         QApplication::processEvents();
         send(QEvent::MouseButtonPress, QPoint(8, 8), Qt::LeftButton);
         QApplication::processEvents();
@@ -101,6 +107,31 @@ void BM_CellRepaint(benchmark::State& state) {
         static_cast<double>(w.counter.paints - paintsBefore) / static_cast<double>(step);
 }
 BENCHMARK(BM_CellRepaint)->Arg(1)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// One pointer move while a rectangle is dragged at zoom 16: the shape stays over the view until
+// the release, and the repaint covers only the old and the new shape's bounds. The moves swing
+// the corner between two points 40 pixels apart; painted_share is the part of the visible view
+// painted per move.
+void BM_ShapeDragMove(benchmark::State& state) {
+    const int zoom = 16;
+    Window w(zoom, qm::Tool::Rectangle);
+    const QRect visible = w.image2->visibleRegion().boundingRect();
+    int step = 0;
+    const int paintsBefore = w.counter.paints;
+    const double areaBefore = w.counter.area;
+    for (auto _ : state) {
+        const int d = step % 2 ? 40 : 30;
+        ++step;
+        w.send(QEvent::MouseMove, QPoint(d * zoom + zoom / 2, d * zoom + zoom / 2), Qt::NoButton);
+        QApplication::processEvents();
+    }
+    const double moves = static_cast<double>(step);
+    state.counters["paints_per_move"] = (w.counter.paints - paintsBefore) / moves;
+    state.counters["painted_px_per_move"] = (w.counter.area - areaBefore) / moves;
+    state.counters["painted_share"] = (w.counter.area - areaBefore) / moves /
+                                      (static_cast<double>(visible.width()) * visible.height());
+}
+BENCHMARK(BM_ShapeDragMove)->Unit(benchmark::kMicrosecond);
 
 // From creating the windows to the first painted main window.
 void BM_StartToFirstPaint(benchmark::State& state) {

@@ -1,11 +1,15 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/convert/import_conversion.h"
 #include "core/edit/pen.h"
+#include "core/edit/tools/screen_rect.h"
+#include "core/edit/tools/tool.h"
+#include "core/edit/tools/tool_work.h"
 #include "core/editor_changes.h"
 #include "core/mode_bundle.h"
 #include "core/render/palette.h"
@@ -21,6 +25,7 @@
 namespace qm {
 
 struct PlotTarget;
+struct ToolTarget;
 
 // Mouse buttons of a press or release.
 constexpr int ButtonLeft = 0;
@@ -201,6 +206,29 @@ public:
     void PlotGiga(int x, int y) { Plot(qm::EditMode::Giga, x, y); }
     void PlotIfli(int x, int y) { Plot(qm::EditMode::Ifli, x, y); }
 
+    // ---- Tools (editor_tools.cpp). Shapes, Fill and Colour cells draw with the button that
+    // started the drag, through the brush's rules; each finished operation is one undo step. ----
+    qm::Tool CurrentTool = qm::Tool::Brush;
+    void SetTool(qm::Tool tool);  // cancels a shape being dragged
+    // What the edit view shows over its picture: the shape being dragged or the floating block's
+    // ink, not yet on the screens; and the selection (empty when there is none).
+    const PixelSet& ToolOverlay() const { return tools_->Overlay; }
+    ScreenRect Selection() const { return selection_; }
+    bool BlockFloating() const { return floating_; }
+    ScreenRect FloatingRect() const;
+    bool EscapePressed();  // cancels a shape drag, drops a floating block or the selection
+    void SelectAll();
+    void CopySelection();  // into the clipboard's block; nothing when nothing is selected
+    bool HasClipboard() const { return tools_->Clipboard.Width > 0; }
+    void CutSelection();
+    void DeleteSelection();
+    void FlipSelection(BlockTurn turn);
+    // Floats the clipboard's block, or a picture from outside converted by the Import settings,
+    // with its top-left corner at (x, y); dragging moves it, CommitFloating draws it.
+    void PasteClipboard(int x, int y);
+    void PastePicture(const BwPicture& picture, int width, int height, int x, int y);
+    void CommitFloating();
+
     // ---- IFLI line mask ----
     void SetMaskLine(int value);
     void Button42Click();  // "All interlaced"
@@ -255,6 +283,32 @@ private:
     void SnapshotOf(qm::EditMode mode);
     void ClearDocument(qm::EditMode mode);
 
+    ToolTarget CurrentToolTarget();
+    void MarkRect(const ScreenRect& r);
+    void ToolMouseDown(bool rightButton, unsigned shift, int x, int y);
+    void ToolMouseMove(unsigned shift, int x, int y);
+    void ToolMouseUp();
+    void ShowShape(unsigned shift, int x, int y);
+    void ShowFloating();
+    void DropOverlay();
+    void DropFloating();
+    void SetSelection(const ScreenRect& r);
+    void BrushFootprint(PixelSet& pixels, int x, int y) const;
+    void PickColour(int x, int y);
+    void ToolStatus(int x, int y);
+    void FinishTool(const ScreenRect& changed);
+
+    // A tool's drag in hand: a shape or selection from its start, Colour cells, or the floating
+    // block being moved by the offset from its corner; Done: the press did its work (a fill, a
+    // pick, a floating block drawn) and its release does nothing.
+    enum class ToolDrag { None, Shape, Select, ColourCells, MoveBlock, Done };
+    ToolDrag toolDrag_ = ToolDrag::None;
+    bool toolRight_ = false;
+    PixelPoint toolStart_{};
+    ScreenRect selection_{};
+    bool floating_ = false;
+    PixelPoint floatAt_{}, grabOffset_{};
+    std::unique_ptr<ToolWork> tools_ = std::make_unique<ToolWork>();
     EditorChanges changes_;
     std::array<std::string, 4> autosaveDir_, autosavePath_;  // by EditMode
     qm::EditMode lastRenderedMode_ = qm::EditMode::Normal;

@@ -29,6 +29,10 @@ const char* MaskCaption(int value) {
 }  // namespace
 
 void Editor::Image2MouseDown(int button, unsigned shift, int x, int y) {
+    if (floating_ || CurrentTool != Tool::Brush) {
+        ToolMouseDown(button == ButtonRight, shift, x, y);
+        return;
+    }
     // A press with a modifier key starts a mask drag in IFLI, never a stroke.
     if (shift & ModifierKeys) return;
     StrokeButton = button == ButtonRight    ? ButtonRight
@@ -42,6 +46,10 @@ void Editor::Image2MouseMove(unsigned shift, int x, int y) {
     MouseX = x;
     MouseY = y;
     UpdateStatusCoordinates(x, y);
+    if (toolDrag_ != ToolDrag::None) {
+        ToolMouseMove(shift, x, y);
+        return;
+    }
     if (TraitsOf(EditMode).HasMask && (shift & ssLeft) && (shift & ModifierKeys)) {
         if (shift & ssCtrl) SetMaskLine(MaskScreen1);
         if (shift & ssAlt) SetMaskLine(MaskScreen2);
@@ -52,6 +60,10 @@ void Editor::Image2MouseMove(unsigned shift, int x, int y) {
 }
 
 void Editor::Image2MouseUp(int, unsigned, int, int) {
+    if (toolDrag_ != ToolDrag::None || CurrentTool != Tool::Brush) {
+        ToolMouseUp();
+        return;
+    }
     Drawing = 0;
     TakeSnapshot();
 }

@@ -22,6 +22,17 @@ const MenuEntry Entries[] = {
     {K::Separator, "N1", ""},
     {K::Item, "Exit1", "Exit", &F::Exit1Click},
 
+    {K::Menu, "Edit1", "Edit"},
+    {K::Item, "Cut1", "Cut", &F::Cut1Click, "Ctrl+X"},
+    {K::Item, "Copy1", "Copy", &F::Copy1Click, "Ctrl+C"},
+    {K::Item, "Paste1", "Paste", &F::Paste1Click, "Ctrl+V"},
+    {K::Item, "Delete1", "Delete", &F::Delete1Click, "Del"},
+    {K::Item, "SelectAll1", "Select all", &F::SelectAll1Click},
+    {K::Separator, "N8", ""},
+    {K::Item, "FlipHorizontal1", "Flip horizontal", &F::FlipHorizontal1Click},
+    {K::Item, "FlipVertical1", "Flip vertical", &F::FlipVertical1Click},
+    {K::Item, "Rotate1", "Rotate 90° clockwise", &F::Rotate1Click},
+
     {K::Menu, "Mode1", "Mode"},
     {K::Item, "Normalscreen1", "Normal screen", &F::Normalscreen1Click, "", true, true},
     {K::Item, "GigaScreen1", "GigaScreen", &F::GigaScreen1Click, "", true},

@@ -72,6 +72,15 @@ public slots:
     // Effects
     void UC1Click();
     void Chunking4x41Click();
+    // Edit (tform1_edit.cpp)
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void Delete1Click();
+    void SelectAll1Click();
+    void FlipHorizontal1Click();
+    void FlipVertical1Click();
+    void Rotate1Click();
     // Top-level items and the rest of the menu bar
     void Magnify2Click();
     void BitBtn2Click();
@@ -103,6 +112,7 @@ private:
     QScrollArea* modePanel(qm::EditMode mode) const;
     void buildToolBar();
     void buildToolButtons();
+    void buildDrawingTools();  // tform1_tools.cpp
     void buildPopups();
     void setMode(qm::EditMode mode);
     void setZoom(int zoom);
@@ -127,6 +137,7 @@ private:
     QScrollArea* ScrollBox4 = nullptr;
     TwoScreenPanel* ScrollBox5 = nullptr;
     std::array<QWidget*, 4> toolButtons_{};  // BitBtn4, BitBtn5, BitBtn1, BitBtn2
+    QWidget* drawingTools_ = nullptr;        // the Brush ... Pick colour buttons
     StatusPanel* statusDocument_ = nullptr;
     StatusPanel* statusCoordinates_ = nullptr;
 

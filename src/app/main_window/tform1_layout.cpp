@@ -80,6 +80,7 @@ void TForm1::EnterFullscreenEdit() {
                            static_cast<QWidget*>(ScrollBox4), static_cast<QWidget*>(ScrollBox5)})
         panel->hide();
     for (QWidget* button : toolButtons_) button->hide();
+    drawingTools_->hide();
     Panel1->setVisible(PreviewScreen1->isChecked());
     statusBar()->setVisible(StatusBar2->isChecked());
     ScrollBox1->setGeometry(client_->rect());
@@ -95,6 +96,7 @@ void TForm1::LeaveFullscreenEdit() {
     View1->setVisible(false);
     ToolBar1->show();
     for (QWidget* button : toolButtons_) button->show();
+    drawingTools_->show();
     Panel1->show();
     FormResize();
     editor_.Redisplay();

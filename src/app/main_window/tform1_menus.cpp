@@ -181,6 +181,7 @@ void TForm1::buildToolButtons() {
     selection->setIcon(GlyphIcon(Glyph::Selection));
     selection->setEnabled(false);
     toolButtons_ = {size, pattern, text, selection};
+    buildDrawingTools();
 }
 
 }  // namespace qm::app

@@ -16,6 +16,8 @@ EditImage::EditImage(qm::Editor& editor, ViewHost& host, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The read-out follows the pointer with or without a button held.
     setMouseTracking(true);
+    // The tools' keys act while the edit view has the focus.
+    setFocusPolicy(Qt::ClickFocus);
     setZoom(ViewZoom::Default);
 }
 
@@ -47,6 +49,7 @@ void EditImage::paintEvent(QPaintEvent* event) {
                            source.height() * z);
         painter.drawImage(target, picture_, source);
     }
+    paintToolOverlay(painter, source);
     const QRect shown(0, 0, picture_.width() * z, picture_.height() * z);
     for (const QRect& rest : QRegion(exposed).subtracted(shown)) painter.fillRect(rest, Qt::black);
 }
@@ -59,6 +62,22 @@ bool ActsOnView(Qt::MouseButton button) {
 }
 
 }  // namespace
+
+// The shape being dragged and the floating block, not yet on the screens, over the exposed
+// pixels; the selection's outline around its pixels.
+void EditImage::paintToolOverlay(QPainter& painter, const QRect& source) {
+    const int z = zoom_.value();
+    const qm::PixelSet& overlay = editor_.ToolOverlay();
+    const qm::ScreenRect b = overlay.Bounds.Intersected(
+        {source.left(), source.top(), source.right() + 1, source.bottom() + 1});
+    for (int y = b.Top; y < b.Bottom; ++y)
+        for (int x = b.Left; x < b.Right; ++x)
+            if (overlay.Has(x, y)) painter.fillRect(x * z, y * z, z, z, Qt::magenta);
+    const qm::ScreenRect sel = editor_.Selection();
+    if (sel.Empty()) return;
+    painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
+    painter.drawRect(sel.Left * z, sel.Top * z, sel.Width() * z - 1, sel.Height() * z - 1);
+}
 
 void EditImage::mousePressEvent(QMouseEvent* event) {
     if (!ActsOnView(event->button())) return event->ignore();

@@ -4,6 +4,8 @@
 
 #include "app/views/view_zoom.h"
 
+class QPainter;
+
 namespace qm {
 class Editor;
 }
@@ -35,6 +37,7 @@ protected:
 
 private:
     QPoint picturePointAt(const QMouseEvent& event) const;
+    void paintToolOverlay(QPainter& painter, const QRect& source);
 
     qm::Editor& editor_;
     ViewHost& host_;

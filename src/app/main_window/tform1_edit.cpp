@@ -1,0 +1,93 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <memory>
+
+#include "app/common/view_image.h"
+#include "app/main_window/tform1.h"
+#include "app/views/edit_image.h"
+#include "core/editor.h"
+#include "picture_io/qt_colour.h"
+
+// The Edit menu: the selection, the clipboard and the turns of the selection.
+
+namespace qm::app {
+
+namespace {
+
+// Marks the clipboard's picture as this program's own copy, whose block the editor keeps.
+const QString OwnCopy = QStringLiteral("application/x-quillmark-block");
+
+}  // namespace
+
+void TForm1::Cut1Click() {
+    Copy1Click();
+    editor_.DeleteSelection();
+    showChanges();
+}
+
+// The program keeps the block with its cells; other programs get the picture the edit view
+// shows of the selection, without grid dots.
+void TForm1::Copy1Click() {
+    const qm::ScreenRect sel = editor_.Selection();
+    if (sel.Empty()) return;
+    editor_.CopySelection();
+    const QImage picture =
+        PictureImage(editor_.ExportPicture()).copy(sel.Left, sel.Top, sel.Width(), sel.Height());
+    auto* data = new QMimeData;
+    data->setImageData(picture);
+    data->setData(OwnCopy, QByteArray());
+    QGuiApplication::clipboard()->setMimeData(data);
+    showChanges();
+}
+
+// The block floats at the top-left of the part of the picture the edit view shows. A picture
+// another program copied is converted by the Import dialog's method and settings, on a copy of
+// its conversion so the dialog's own source picture stays.
+void TForm1::Paste1Click() {
+    const int z = Image2->zoom();
+    const int x = (ScrollBox1->horizontalScrollBar()->value() + z - 1) / z;
+    const int y = (ScrollBox1->verticalScrollBar()->value() + z - 1) / z;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data && data->hasImage() && !data->hasFormat(OwnCopy)) {
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        auto conversion = std::make_unique<qm::ImportConversion>(editor_.Import);
+        conversion->Source.fill(0xFFFFFF);
+        conversion->DrawSource(image.width(), image.height(), [&](int px, int py) {
+            return qm::picture_io::ToTColor(image.pixel(px, py));
+        });
+        editor_.PastePicture(conversion->Convert(), image.width(), image.height(), x, y);
+    } else {
+        editor_.PasteClipboard(x, y);
+    }
+    showChanges();
+}
+
+void TForm1::Delete1Click() {
+    editor_.DeleteSelection();
+    showChanges();
+}
+
+void TForm1::SelectAll1Click() {
+    editor_.SelectAll();
+    showChanges();
+}
+
+void TForm1::FlipHorizontal1Click() {
+    editor_.FlipSelection(qm::BlockTurn::FlipHorizontal);
+    showChanges();
+}
+
+void TForm1::FlipVertical1Click() {
+    editor_.FlipSelection(qm::BlockTurn::FlipVertical);
+    showChanges();
+}
+
+void TForm1::Rotate1Click() {
+    editor_.FlipSelection(qm::BlockTurn::RotateClockwise);
+    showChanges();
+}
+
+}  // namespace qm::app

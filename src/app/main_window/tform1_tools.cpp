@@ -1,0 +1,83 @@
+#include <QButtonGroup>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "app/main_window/tform1.h"
+#include "app/views/edit_image.h"
+#include "core/editor.h"
+
+// The drawing tools' buttons in the tool column and their keys on the edit view.
+
+namespace qm::app {
+
+namespace {
+
+struct ToolButton {
+    qm::Tool tool;
+    const char* name;  // the object name
+    const char* caption;
+    const char* glyph;  // the button's face
+    const char* key;
+};
+
+const ToolButton ToolButtons[] = {
+    {qm::Tool::Brush, "ToolBrush", "Brush", "B", "B"},
+    {qm::Tool::Line, "ToolLine", "Line", "/", "L"},
+    {qm::Tool::Rectangle, "ToolRectangle", "Rectangle", "\u25A1", "R"},
+    {qm::Tool::FilledRectangle, "ToolFilledRectangle", "Filled rectangle", "\u25A0", "Shift+R"},
+    {qm::Tool::Ellipse, "ToolEllipse", "Ellipse", "\u25CB", "E"},
+    {qm::Tool::FilledEllipse, "ToolFilledEllipse", "Filled ellipse", "\u25CF", "Shift+E"},
+    {qm::Tool::Fill, "ToolFill", "Fill", "F", "F"},
+    {qm::Tool::Select, "ToolSelect", "Select", "S", "S"},
+    {qm::Tool::ColourCells, "ToolColourCells", "Colour cells", "C", "C"},
+    {qm::Tool::PickColour, "ToolPickColour", "Pick colour", "I", "I"},
+};
+
+constexpr int ToolSide = 25;
+
+}  // namespace
+
+void TForm1::buildDrawingTools() {
+    drawingTools_ = new QWidget(client_);
+    drawingTools_->setObjectName(QStringLiteral("DrawingTools"));
+    drawingTools_->setGeometry(264, 140, ToolSide, ToolSide * std::size(ToolButtons));
+    auto* group = new QButtonGroup(drawingTools_);
+    group->setExclusive(true);
+    int y = 0;
+    for (const ToolButton& t : ToolButtons) {
+        auto* b = new QPushButton(QString::fromUtf8(t.glyph), drawingTools_);
+        b->setObjectName(QString::fromLatin1(t.name));
+        b->setGeometry(0, y, ToolSide, ToolSide);
+        y += ToolSide;
+        b->setCheckable(true);
+        b->setChecked(t.tool == editor_.CurrentTool);
+        b->setAccessibleName(QString::fromUtf8(t.caption));
+        b->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(t.caption),
+                                                    QString::fromLatin1(t.key)));
+        b->setFocusPolicy(Qt::NoFocus);
+        group->addButton(b);
+        const qm::Tool tool = t.tool;
+        connect(b, &QPushButton::toggled, this, [this, tool](bool on) {
+            if (!on) return;
+            editor_.SetTool(tool);
+            showChanges();
+        });
+        auto* key = new QShortcut(QKeySequence(QString::fromLatin1(t.key)), Image2);
+        key->setContext(Qt::WidgetShortcut);
+        connect(key, &QShortcut::activated, b, &QPushButton::click);
+    }
+    const auto viewKey = [this](QKeySequence keys, auto action) {
+        auto* key = new QShortcut(keys, Image2);
+        key->setContext(Qt::WidgetShortcut);
+        connect(key, &QShortcut::activated, this, [this, action] {
+            action(editor_);
+            showChanges();
+        });
+    };
+    viewKey(QKeySequence(Qt::Key_Escape), [](qm::Editor& e) { e.EscapePressed(); });
+    viewKey(QKeySequence(Qt::Key_Return), [](qm::Editor& e) { e.CommitFloating(); });
+    viewKey(QKeySequence(Qt::Key_Enter), [](qm::Editor& e) { e.CommitFloating(); });
+}
+
+}  // namespace qm::app

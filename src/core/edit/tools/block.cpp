@@ -1,0 +1,121 @@
+#include "core/edit/tools/block.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace qm {
+
+namespace {
+
+void DropCells(Block& b) {
+    b.CellX = b.CellY = b.CellsWide = b.CellsHigh = 0;
+}
+
+}  // namespace
+
+void CopyBlock(const PlotTarget& t, ScreenRect selection, Block& b) {
+    const ScreenRect r = selection.OnScreen();
+    b.Width = r.Width();
+    b.Height = r.Height();
+    b.Screens = t.TwoScreens ? 2 : 1;
+    b.Pixels = {};
+    const ScreenPlanes* screens[2] = {t.First, t.Second};
+    for (int s = 0; s < b.Screens; ++s)
+        for (int y = 0; y < b.Height; ++y)
+            for (int x = 0; x < b.Width; ++x)
+                b.SetPixel(s, x, y, screens[s]->PixelPlane[(r.Top + y) * ScreenWidth + r.Left + x]);
+    // The whole cells: from the first cell boundary inside the selection to the last.
+    const int firstCol = (r.Left + 7) / 8, firstRow = (r.Top + 7) / 8;
+    b.CellX = firstCol * 8 - r.Left;
+    b.CellY = firstRow * 8 - r.Top;
+    b.CellsWide = r.Empty() ? 0 : std::max(r.Right / 8 - firstCol, 0);
+    b.CellsHigh = r.Empty() ? 0 : std::max(r.Bottom / 8 - firstRow, 0);
+    if (b.CellsWide == 0 || b.CellsHigh == 0) DropCells(b);
+    for (int s = 0; s < b.Screens; ++s)
+        for (int j = 0; j < b.CellsHigh; ++j)
+            for (int i = 0; i < b.CellsWide; ++i)
+                b.Attribute(s, i, j) =
+                    screens[s]->AttrPlane[(firstRow + j) * CellColumns + firstCol + i];
+    b.HasMask = TraitsOf(t.Mode).HasMask && b.Height > 0;
+    for (int y = 0; y < b.Height && b.HasMask; ++y) b.MaskRows[y] = (*t.Mask)[r.Top + y];
+}
+
+void BlockFromPicture(const BwPicture& picture, int width, int height, Block& b) {
+    b.Width = std::clamp(width, 0, ScreenWidth);
+    b.Height = std::clamp(height, 0, ScreenHeight);
+    b.Screens = 1;
+    b.Pixels = {};
+    for (int y = 0; y < b.Height; ++y)
+        for (int x = 0; x < b.Width; ++x) b.SetPixel(0, x, y, picture[y * ScreenWidth + x] == 0);
+    DropCells(b);
+    b.HasMask = false;
+}
+
+void FlipHorizontal(Block& b) {
+    for (int s = 0; s < b.Screens; ++s) {
+        for (int y = 0; y < b.Height; ++y) {
+            for (int x = 0, m = b.Width - 1; x < m; ++x, --m) {
+                const int left = b.Pixel(s, x, y);
+                b.SetPixel(s, x, y, b.Pixel(s, m, y));
+                b.SetPixel(s, m, y, left);
+            }
+        }
+    }
+    if (!b.CellAligned()) return DropCells(b);
+    for (int s = 0; s < b.Screens; ++s)
+        for (int j = 0; j < b.CellsHigh; ++j)
+            for (int i = 0, m = b.CellsWide - 1; i < m; ++i, --m)
+                std::swap(b.Attribute(s, i, j), b.Attribute(s, m, j));
+}
+
+void FlipVertical(Block& b) {
+    for (int s = 0; s < b.Screens; ++s)
+        for (int y = 0, m = b.Height - 1; y < m; ++y, --m)
+            for (int w = 0; w < Block::WordsPerRow; ++w)
+                std::swap(b.Pixels[s][y * Block::WordsPerRow + w],
+                          b.Pixels[s][m * Block::WordsPerRow + w]);
+    for (int y = 0, m = b.Height - 1; y < m; ++y, --m) std::swap(b.MaskRows[y], b.MaskRows[m]);
+    if (!b.CellAligned()) return DropCells(b);
+    for (int s = 0; s < b.Screens; ++s)
+        for (int j = 0, m = b.CellsHigh - 1; j < m; ++j, --m)
+            for (int i = 0; i < b.CellsWide; ++i)
+                std::swap(b.Attribute(s, i, j), b.Attribute(s, i, m));
+}
+
+// Pixel (x, y) goes to (Height - 1 - y, x): the left column becomes the top row.
+void RotateClockwise(const Block& from, Block& to) {
+    to.Width = from.Height;
+    to.Height = from.Width;
+    to.Screens = from.Screens;
+    to.Pixels = {};
+    for (int s = 0; s < from.Screens; ++s)
+        for (int y = 0; y < from.Height; ++y)
+            for (int x = 0; x < from.Width; ++x)
+                if (from.Pixel(s, x, y)) to.SetPixel(s, from.Height - 1 - y, x, 1);
+    to.HasMask = false;
+    if (!from.CellAligned()) return DropCells(to);
+    to.CellX = to.CellY = 0;
+    to.CellsWide = from.CellsHigh;
+    to.CellsHigh = from.CellsWide;
+    for (int s = 0; s < from.Screens; ++s)
+        for (int j = 0; j < from.CellsHigh; ++j)
+            for (int i = 0; i < from.CellsWide; ++i)
+                to.Attribute(s, from.CellsHigh - 1 - j, i) = from.Attribute(s, i, j);
+}
+
+void TurnBlock(Block& block, BlockTurn turn, Block& scratch) {
+    switch (turn) {
+        case BlockTurn::FlipHorizontal:
+            FlipHorizontal(block);
+            break;
+        case BlockTurn::FlipVertical:
+            FlipVertical(block);
+            break;
+        case BlockTurn::RotateClockwise:
+            RotateClockwise(block, scratch);
+            block = scratch;
+            break;
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "core/edit/brush_patterns.h"
+#include "core/edit/tools/shapes.h"
+#include "editor_fixture.h"
+
+namespace qm {
+namespace {
+
+class EditorToolsTest : public test::EditorTest {
+protected:
+    // A press, a move for each point and a release with one button.
+    void Drag(std::vector<PixelPoint> points, int button = ButtonLeft, unsigned shift = 0) {
+        e->Image2MouseDown(button, shift, points.front().X, points.front().Y);
+        for (const PixelPoint& p : points) e->Image2MouseMove(shift | ssLeft, p.X, p.Y);
+        e->Image2MouseUp(button, shift, points.back().X, points.back().Y);
+    }
+
+    // Random pictures in the current mode's screens, committed as its starting point.
+    void RandomPicture(unsigned seed) {
+        std::mt19937 rng(seed);
+        const ModeBundle b = e->Bundle();
+        for (int s = 0; s < b.Traits.ScreenCount; ++s) {
+            for (auto& v : b.Planes[s]->PixelPlane) v = static_cast<int>(rng() % 2);
+            for (auto& v : b.Planes[s]->AttrPlane) v = static_cast<int>(rng() % 128);
+        }
+        e->CommitMode(e->EditMode);
+        e->UnpackMode(e->EditMode);
+        e->TakeSnapshot();
+        e->RefreshViews();
+        e->TakeChanges();
+    }
+
+    // The current mode's planes and the edit view, to compare two ways of drawing.
+    struct Shot {
+        ScreenPlanes first, second;
+        ViewPicture edit;
+        bool operator==(const Shot& o) const {
+            return Same(first, o.first) && Same(second, o.second) && edit.Pixels == o.edit.Pixels;
+        }
+        static bool Same(const ScreenPlanes& a, const ScreenPlanes& b) {
+            return a.AttrPlane == b.AttrPlane && a.PixelPlane == b.PixelPlane &&
+                   a.ColourPlane == b.ColourPlane;
+        }
+    };
+    Shot Take() {
+        const ModeBundle b = e->Bundle();
+        return {*b.Planes[0], *b.Planes[1], e->EditPicture};
+    }
+};
+
+constexpr EditMode DrawingModes[] = {EditMode::Normal, EditMode::Giga, EditMode::Ifli};
+
+// Every shape lands exactly as the brush's own plot of the same pixels would leave the screens,
+// in each drawing mode, with either button and any pen mode; and it is one undo step.
+TEST_F(EditorToolsTest, ShapesDrawWhatTheBrushDrawsPixelByPixel) {
+    const Tool tools[] = {Tool::Line, Tool::Rectangle, Tool::FilledRectangle, Tool::Ellipse,
+                          Tool::FilledEllipse};
+    std::mt19937 rng(7);
+    int trial = 0;
+    for (EditMode mode : DrawingModes) {
+        for (Tool tool : tools) {
+            for (int button : {ButtonLeft, ButtonRight}) {
+                SCOPED_TRACE(::testing::Message()
+                             << mode << " tool " << static_cast<int>(tool) << " button " << button);
+                Start();
+                e->SetEditMode(mode);
+                RandomPicture(++trial);
+                const ModeBundle b = e->Bundle();
+                b.Pens[0]->PenMode = b.Pens[1]->PenMode = static_cast<int>(rng() % 4);
+                b.Pens[0]->Ink = 2, b.Pens[1]->Ink = 5, b.Pens[0]->Paper = 6;
+                e->BrushShape = tool == Tool::FilledRectangle ? 5 : 0;  // a dithering pattern
+                // Across a few cells, the ends anywhere on the screen.
+                const PixelPoint a{static_cast<int>(rng() % 230), static_cast<int>(rng() % 170)};
+                const PixelPoint z{a.X + static_cast<int>(rng() % 26),
+                                   a.Y + static_cast<int>(rng() % 22)};
+                PixelSet pixels;
+                ShapePixels(pixels, static_cast<Shape>(static_cast<int>(tool) - 1), a, z, false,
+                            BrushPatterns[e->BrushShape]);
+
+                const int steps = e->UndoCount();
+                e->CurrentTool = tool;
+                Drag({a, {(a.X + z.X) / 2, a.Y}, z}, button);
+                EXPECT_EQ(e->UndoCount(), steps + 1);
+                const Shot tooled = Take();
+
+                e->Undo1Click();
+                e->Autosave = 0;  // the brush's clicks are steps of their own
+                e->CurrentTool = Tool::Brush;
+                e->BrushSize = 1, e->BrushShape = 0;
+                for (int y = 0; y < 192; ++y)
+                    for (int x = 0; x < 256; ++x)
+                        if (pixels.Has(x, y)) {
+                            e->Image2MouseDown(button, 0, x, y);
+                            e->Image2MouseUp(button, 0, x, y);
+                        }
+                EXPECT_TRUE(Take() == tooled);
+            }
+        }
+    }
+}
+
+// Until the release nothing touches the screens, and each move reports only the old and the new
+// shape's bounds; Escape drops the shape.
+TEST_F(EditorToolsTest, ADraggedShapeStaysOffTheScreenUntilReleased) {
+    RandomPicture(3);
+    const Shot before = Take();
+    e->CurrentTool = Tool::Rectangle;
+    e->Image2MouseDown(ButtonLeft, 0, 10, 10);
+    e->TakeChanges();
+    e->Image2MouseMove(ssLeft, 20, 30);
+    EditorChanges c = e->TakeChanges();
+    EXPECT_EQ((ScreenRect{c.Left, c.Top, c.Right, c.Bottom}), (ScreenRect{10, 10, 21, 31}));
+    e->Image2MouseMove(ssLeft, 15, 40);
+    c = e->TakeChanges();
+    EXPECT_EQ((ScreenRect{c.Left, c.Top, c.Right, c.Bottom}), (ScreenRect{10, 10, 21, 41}));
+    EXPECT_FALSE(c.FullRender);
+    EXPECT_TRUE(e->ToolOverlay().Has(15, 40));
+    EXPECT_EQ(e->StatusCoordinates, "10,10  6x31");
+    EXPECT_TRUE(Take() == before);
+
+    const int steps = e->UndoCount();
+    EXPECT_TRUE(e->EscapePressed());
+    e->Image2MouseUp(ButtonLeft, 0, 15, 40);
+    EXPECT_TRUE(Take() == before);
+    EXPECT_EQ(e->ToolOverlay().Count(), 0);
+    EXPECT_EQ(e->UndoCount(), steps);
+}
+
+TEST_F(EditorToolsTest, ALineDragShowsItsLength) {
+    e->CurrentTool = Tool::Line;
+    e->Image2MouseDown(ButtonLeft, 0, 0, 0);
+    e->Image2MouseMove(ssLeft, 3, 4);
+    EXPECT_EQ(e->StatusCoordinates, "0,0  4x5  length 5.0");
+}
+
+// Fill on the empty screen inks it all; the right button clears it again, one step each.
+TEST_F(EditorToolsTest, FillCoversTheAreaAndIsOneStep) {
+    e->CurrentTool = Tool::Fill;
+    const int steps = e->UndoCount();
+    Click(100, 100);
+    int ink = 0;
+    for (int v : e->NormalPlanes.PixelPlane) ink += v;
+    EXPECT_EQ(ink, 256 * 192);
+    EXPECT_EQ(e->UndoCount(), steps + 1);
+    Click(5, 5, ButtonRight);
+    ink = 0;
+    for (int v : e->NormalPlanes.PixelPlane) ink += v;
+    EXPECT_EQ(ink, 0);
+    EXPECT_EQ(e->UndoCount(), steps + 2);
+}
+
+TEST_F(EditorToolsTest, ColourCellsSetsAttributesUnderTheBrushOnly) {
+    RandomPicture(9);
+    const auto pixels = e->NormalPlanes.PixelPlane;
+    const auto attributes = e->NormalPlanes.AttrPlane;
+    e->NormalPen.Ink = 3, e->NormalPen.Paper = 4, e->NormalPen.Bright = 1;
+    e->CurrentTool = Tool::ColourCells;
+    e->BrushSize = 2;
+    Drag({{7, 7}, {7, 8}});  // the brush spans cells (0,0), (1,0), (0,1) and (1,1)
+    for (int row = 0; row < 24; ++row)
+        for (int col = 0; col < 32; ++col) {
+            const int a = e->NormalPlanes.AttrPlane[row * 32 + col];
+            const bool under = col < 2 && row < 2;
+            EXPECT_EQ(a & 0x7F, under ? 3 | 4 << 3 | 1 << 6 : attributes[row * 32 + col] & 0x7F)
+                << col << "," << row;
+        }
+    EXPECT_EQ(e->NormalPlanes.PixelPlane, pixels);
+}
+
+// Normal mode's pen, else the first screen's, or the second's on an IFLI row showing only it.
+TEST_F(EditorToolsTest, PickColourSetsThePenOfTheScreenShown) {
+    e->CurrentTool = Tool::PickColour;
+    e->NormalPlanes.AttrPlane[1 * 32 + 2] = 5 | 1 << 3 | 1 << 6;
+    Click(17, 9);
+    EXPECT_EQ(e->NormalPen.Ink, 5);
+    EXPECT_EQ(e->NormalPen.Paper, 1);
+    EXPECT_EQ(e->NormalPen.Bright, 1);
+    EXPECT_TRUE(e->TakeChanges().Pens);
+
+    e->SetEditMode(EditMode::Ifli);
+    e->IfliPlanes1.AttrPlane[0] = 1 | 2 << 3;
+    e->IfliPlanes2.AttrPlane[0] = 4 | 7 << 3;
+    Click(0, 0);
+    EXPECT_EQ(e->IfliPen1.Ink, 1);
+    e->LineMask[0] = MaskScreen2;
+    Click(0, 0);
+    EXPECT_EQ(e->IfliPen2.Ink, 4);
+    EXPECT_EQ(e->IfliPen2.Paper, 7);
+    EXPECT_EQ(e->IfliPen1.Ink, 1);
+}
+
+// Copy, paste on the cell grid and commit: the block lands with its attributes, one step.
+TEST_F(EditorToolsTest, CopyAndPasteOnTheGridCarryPixelsAndAttributes) {
+    for (EditMode mode : DrawingModes) {
+        SCOPED_TRACE(::testing::Message() << mode);
+        Start();
+        e->SetEditMode(mode);
+        RandomPicture(11);
+        e->CurrentTool = Tool::Select;
+        Drag({{8, 16}, {23, 31}});
+        EXPECT_EQ(e->Selection(), (ScreenRect{8, 16, 24, 32}));
+        e->CopySelection();
+        const ModeBundle b = e->Bundle();
+        const Shot source = Take();
+        e->PasteClipboard(0, 0);
+        EXPECT_TRUE(e->BlockFloating());
+        EXPECT_TRUE(Take() == source) << "a floating block is not on the screens";
+        Drag({{2, 2}, {66, 42}});  // moves the block by (64, 40)
+        EXPECT_EQ(e->FloatingRect(), (ScreenRect{64, 40, 80, 56}));
+        const int steps = e->UndoCount();
+        e->CommitFloating();
+        EXPECT_FALSE(e->BlockFloating());
+        EXPECT_EQ(e->UndoCount(), steps + 1);
+        for (int s = 0; s < b.Traits.ScreenCount; ++s) {
+            const ScreenPlanes& was = s ? source.second : source.first;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    ASSERT_EQ(b.Planes[s]->PixelPlane[(40 + y) * 256 + 64 + x],
+                              was.PixelPlane[(16 + y) * 256 + 8 + x]);
+            EXPECT_EQ(b.Planes[s]->AttrPlane[5 * 32 + 8], was.AttrPlane[2 * 32 + 1]);
+            EXPECT_EQ(b.Planes[s]->AttrPlane[6 * 32 + 9], was.AttrPlane[3 * 32 + 2]);
+        }
+    }
+}
+
+// A click outside the floating block draws it; Escape drops one without drawing.
+TEST_F(EditorToolsTest, FloatingBlockCommitsOnAClickOutsideAndEscapeDropsIt) {
+    e->NormalPlanes.PixelPlane[0] = 1;
+    e->SelectAll();
+    e->CopySelection();
+    e->Clearscreen1Click(true);
+    e->NormalPlanes.PixelPlane.fill(0);
+    e->PasteClipboard(8, 8);
+    EXPECT_TRUE(e->EscapePressed());
+    EXPECT_FALSE(e->BlockFloating());
+    EXPECT_EQ(NormalPixel(8, 8), 0);
+
+    e->PasteClipboard(8, 8);
+    Click(0, 0);  // outside: the block is drawn, the click draws nothing else
+    EXPECT_EQ(NormalPixel(8, 8), 1);
+    EXPECT_EQ(NormalPixel(0, 0), 0);
+}
+
+TEST_F(EditorToolsTest, DeleteCutAndFlipsAreOneStepEach) {
+    RandomPicture(5);
+    e->CurrentTool = Tool::Select;
+    Drag({{0, 0}, {15, 7}});
+    const auto before = e->NormalPlanes.PixelPlane;
+    int steps = e->UndoCount();
+    e->FlipSelection(BlockTurn::FlipHorizontal);
+    EXPECT_EQ(e->UndoCount(), ++steps);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) ASSERT_EQ(NormalPixel(x, y), before[y * 256 + 15 - x]);
+    e->FlipSelection(BlockTurn::FlipVertical);
+    EXPECT_EQ(e->UndoCount(), ++steps);
+    EXPECT_EQ(NormalPixel(0, 0), before[7 * 256 + 15]);
+    e->CutSelection();
+    EXPECT_EQ(e->UndoCount(), ++steps);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) ASSERT_EQ(NormalPixel(x, y), 0);
+    EXPECT_TRUE(e->HasClipboard());
+    e->Undo1Click();
+    EXPECT_EQ(NormalPixel(0, 0), before[7 * 256 + 15]);
+    EXPECT_TRUE(e->EscapePressed());
+    EXPECT_TRUE(e->Selection().Empty());
+}
+
+// FlashColor is never drawn on, whatever the tool.
+TEST_F(EditorToolsTest, FlashColorStaysUntouched) {
+    e->SetEditMode(EditMode::Flash);
+    const ScreenImage flash = e->FlashScreen;
+    for (Tool tool : {Tool::Line, Tool::FilledRectangle, Tool::Fill, Tool::ColourCells}) {
+        e->CurrentTool = tool;
+        Drag({{0, 0}, {100, 100}});
+    }
+    e->SelectAll();
+    e->DeleteSelection();
+    EXPECT_EQ(0, std::memcmp(&flash, &e->FlashScreen, sizeof flash));
+}
+
+}  // namespace
+}  // namespace qm
