@@ -1,5 +1,3 @@
-#include "picture_io/picture_reader.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -7,6 +5,8 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <cmath>
+
+#include "picture_io/picture_reader.h"
 
 using namespace qm::picture_io;
 

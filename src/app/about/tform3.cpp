@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "app/panels/click_label.h"
 #include "app/common/panel_fonts.h"
+#include "app/panels/click_label.h"
 
 namespace qm::app {
 

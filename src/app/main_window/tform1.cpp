@@ -10,12 +10,12 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "app/common/prompts.h"
 #include "app/common/file_names.h"
+#include "app/common/panel_fonts.h"
+#include "app/common/prompts.h"
 #include "app/main_window/status_panel.h"
 #include "app/panels/flash_panel.h"
 #include "app/panels/normal_panel.h"
-#include "app/common/panel_fonts.h"
 #include "app/panels/two_screen_panel.h"
 #include "app/settings/tform2.h"
 #include "app/views/edit_image.h"

@@ -7,10 +7,10 @@
 #include <QUrl>
 
 #include "app/about/tform3.h"
+#include "app/common/file_names.h"
 #include "app/common/prompts.h"
 #include "app/export/tform5.h"
 #include "app/import/tform6.h"
-#include "app/common/file_names.h"
 #include "app/main_window/tform1.h"
 #include "app/preview/tform4.h"
 #include "app/settings/tform2.h"

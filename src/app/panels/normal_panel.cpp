@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/common/panel_fonts.h"
 #include "app/common/view_host.h"
 #include "app/panels/click_label.h"
-#include "app/common/panel_fonts.h"
 #include "app/panels/swatch.h"
 #include "core/edit/panel_captions.h"
 #include "core/editor.h"

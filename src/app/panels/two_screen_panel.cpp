@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/common/prompts.h"
-#include "app/common/view_host.h"
 #include "app/common/file_names.h"
 #include "app/common/panel_fonts.h"
+#include "app/common/prompts.h"
+#include "app/common/view_host.h"
 #include "app/panels/swatch.h"
 #include "core/edit/panel_captions.h"
 #include "core/editor.h"

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/common/panel_fonts.h"
 #include "app/common/prompts.h"
 #include "app/common/view_host.h"
-#include "app/common/panel_fonts.h"
 #include "app/panels/swatch.h"
 #include "core/editor.h"
 #include "picture_io/qt_colour.h"
