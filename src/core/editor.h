@@ -278,6 +278,8 @@ private:
     void StepHistory(bool back);
     void Mark(int left, int top, int right, int bottom);
     void UpdateStatusCoordinates(int x, int y);
+    // The screens a plot in the bundle's mode paints, with the hiding of each pen.
+    PlotTarget PlotTargetOf(const ModeBundle& b);
     void FinishPlot(const PlotTarget& target, int x, int y, bool shown);
     void SetMaskRows(int first, int step, int count, int value);
     void SnapshotOf(qm::EditMode mode);

@@ -101,14 +101,18 @@ void Editor::Plot(qm::EditMode mode, int x, int y) {
     const bool two = b.Traits.ScreenCount == 2;
     PaintPixel(*b.Planes[0], *b.Pens[0], x, y, right);
     if (two) PaintPixel(*b.Planes[1], *b.Pens[1], x, y, right);
-    const PlotTarget target{b.Planes[0],
-                            b.Planes[1],
-                            two,
-                            mode,
-                            &LineMask,
-                            two ? b.Pens[0]->Hide : 0,
-                            two ? b.Pens[1]->Hide : 0};
-    FinishPlot(target, x, y, EditMode == mode);
+    FinishPlot(PlotTargetOf(b), x, y, EditMode == mode);
+}
+
+PlotTarget Editor::PlotTargetOf(const ModeBundle& b) {
+    const bool two = b.Traits.ScreenCount == 2;
+    return {b.Planes[0],
+            b.Planes[1],
+            two,
+            b.Mode,
+            &LineMask,
+            two ? b.Pens[0]->Hide : 0,
+            two ? b.Pens[1]->Hide : 0};
 }
 
 // Recolours the plotted pixel's cell and puts back its grid dot, which the recolouring may

@@ -29,15 +29,8 @@ const BrushPattern& PatternOf(int brushShape) {
 
 ToolTarget Editor::CurrentToolTarget() {
     const ModeBundle b = Bundle();
-    const bool two = b.Traits.ScreenCount == 2;
-    const PlotTarget screens{b.Planes[0],
-                             b.Planes[1],
-                             two,
-                             EditMode,
-                             &LineMask,
-                             two ? b.Pens[0]->Hide : 0,
-                             two ? b.Pens[1]->Hide : 0};
-    return {screens, b.Pens[0], b.Pens[1], &Palette, &EditPicture, &PreviewPicture, GridOn != 0};
+    return {PlotTargetOf(b), b.Pens[0], b.Pens[1], &Palette,
+            &EditPicture,    &PreviewPicture, GridOn != 0};
 }
 
 void Editor::MarkRect(const ScreenRect& r) {

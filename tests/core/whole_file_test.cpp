@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include "as_ordinary_user.h"
 #include "file_bytes.h"
 #include "temp_dir.h"
 
@@ -47,12 +47,25 @@ TEST(WholeFileTest, FailuresLeaveTheBytesAsTheyWere) {
 }
 
 TEST(WholeFileTest, UnreadableFileIsAccessDenied) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     test::TempDir dir;
+    test::OpenToEveryone(dir.Path());
+    test::WriteBytes(dir / "open", test::RandomBytes(10, 9));
     test::WriteBytes(dir / "locked", test::RandomBytes(10, 9));
+    ::chmod((dir / "open").c_str(), 0444);
     ::chmod((dir / "locked").c_str(), 0);
-    Bytes read;
-    EXPECT_EQ(ReadWholeFile(dir / "locked", read).reason, "File access denied");
+    EXPECT_EQ(test::AsOrdinaryUser([&]() -> std::string {
+                  // The readable file shows that the folder itself lets the reader in.
+                  Bytes read;
+                  if (const IoStatus status = ReadWholeFile(dir / "open", read); !status)
+                      return "the readable file: " + status.Message();
+                  read.assign(3, 0xEE);
+                  const IoStatus status = ReadWholeFile(dir / "locked", read);
+                  if (status.Message() != (dir / "locked") + ": File access denied")
+                      return "the locked file: " + status.Message();
+                  if (read != Bytes(3, 0xEE)) return "the bytes changed";
+                  return {};
+              }),
+              "");
 }
 
 }  // namespace

@@ -1,29 +1,15 @@
 #include "core/formats/whole_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 
+#include "core/screen/read_file.h"
+
 namespace qm {
 
 namespace {
-
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 std::string TooLarge(std::size_t limit) {
     const bool megabytes = limit % (1u << 20) == 0;
@@ -35,13 +21,9 @@ std::string TooLarge(std::size_t limit) {
 
 IoStatus ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes,
                        std::size_t limit) {
-    // Non-blocking, so that a pipe or device chosen by mistake is refused instead of waited on.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) return IoStatus::Fail(path, IoReason(errno));
+    Fd fd;
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return IoStatus::Fail(path, IoReason(errno));
-    if (S_ISDIR(st.st_mode)) return IoStatus::Fail(path, IoReason(EISDIR));
-    if (!S_ISREG(st.st_mode)) return IoStatus::Fail(path, "Not a regular file");
+    if (IoStatus opened = OpenRegularFile(path, fd, st); !opened) return opened;
     if (static_cast<std::uintmax_t>(st.st_size) > limit)
         return IoStatus::Fail(path, TooLarge(limit));
     // One byte more than the size, to notice a file that grew since fstat.

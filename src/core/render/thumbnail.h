@@ -1,19 +1,14 @@
 #pragma once
 #include <string>
-#include <vector>
 
+#include "core/render/raster.h"
 #include "core/render/view_picture.h"
 
 namespace qm {
 
-// A picture of any size, rows from the top.
-struct ScaledPicture {
-    int Width = 0;
-    int Height = 0;
-    std::vector<ViewPixel> Pixels;
+// A scaled picture, or the reason it could not be made.
+struct ScaledPicture : Raster<ViewPixel> {
     std::string Error;  // empty on success
-
-    ViewPixel At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
 };
 
 constexpr int DefaultThumbnailSize = 256;

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/screen/read_file.h"
+
 namespace qm {
 
 std::string IoStatus::Message() const {
@@ -42,24 +44,24 @@ std::string IoReason(int errnum) {
     }
 }
 
-namespace {
+Fd::~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+}
 
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
+void Fd::reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+}
 
-private:
-    int fd_;
-};
+IoStatus OpenRegularFile(const std::string& path, Fd& fd, struct stat& st) {
+    fd.reset(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) return IoStatus::Fail(path, IoReason(errno));
+    if (::fstat(fd.get(), &st) != 0) return IoStatus::Fail(path, IoReason(errno));
+    if (S_ISDIR(st.st_mode)) return IoStatus::Fail(path, IoReason(EISDIR));
+    if (!S_ISREG(st.st_mode)) return IoStatus::Fail(path, "Not a regular file");
+    return IoStatus::Ok();
+}
 
-// Reads until count bytes or end of file; returns the bytes read, or -1 with errno set.
 long ReadFully(int fd, unsigned char* buf, std::size_t count) {
     std::size_t done = 0;
     while (done < count) {
@@ -71,6 +73,8 @@ long ReadFully(int fd, unsigned char* buf, std::size_t count) {
     }
     return static_cast<long>(done);
 }
+
+namespace {
 
 bool WriteFully(int fd, const unsigned char* buf, std::size_t count) {
     std::size_t done = 0;
@@ -174,13 +178,9 @@ bool FileExists(const std::string& path) {
 }
 
 IoStatus ReadFileExact(const std::string& path, void* dest, std::size_t count) {
-    // Non-blocking, so that a pipe or device chosen by mistake is refused instead of waited on.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) return IoStatus::Fail(path, IoReason(errno));
+    Fd fd;
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return IoStatus::Fail(path, IoReason(errno));
-    if (S_ISDIR(st.st_mode)) return IoStatus::Fail(path, IoReason(EISDIR));
-    if (!S_ISREG(st.st_mode)) return IoStatus::Fail(path, "Not a regular file");
+    if (IoStatus opened = OpenRegularFile(path, fd, st); !opened) return opened;
     std::vector<unsigned char> scratch(count);
     const long n = ReadFully(fd.get(), scratch.data(), count);
     if (n < 0) return IoStatus::Fail(path, IoReason(errno));
