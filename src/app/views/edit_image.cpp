@@ -6,6 +6,7 @@
 #include "app/common/view_host.h"
 #include "app/common/view_image.h"
 #include "app/views/mouse_state.h"
+#include "core/edit/brush_outline.h"
 #include "core/editor.h"
 
 namespace qm::app {
@@ -31,6 +32,43 @@ void EditImage::updatePicture(int left, int top, int right, int bottom) {
            zoom_.toView(bottom - top));
 }
 
+QRect EditImage::toView(const qm::ScreenRect& r) const {
+    if (r.Empty()) return {};
+    return QRect(zoom_.toView(r.Left), zoom_.toView(r.Top), zoom_.toView(r.Width()),
+                 zoom_.toView(r.Height()));
+}
+
+QRect EditImage::outlineRect() const {
+    return toView(outline_);
+}
+
+namespace {
+
+// The outline's one-pixel frame: only it is repainted when the outline moves, not the pixels
+// inside, which the outline never covers.
+QRegion Frame(const QRect& r) {
+    if (r.isEmpty()) return {};
+    QRegion frame(r);
+    return frame.subtracted(r.adjusted(1, 1, -1, -1));
+}
+
+}  // namespace
+
+void EditImage::placeOutline() {
+    qm::ScreenRect placed{};
+    if (pointer_ && !outlineHidden_)
+        placed = qm::BrushOutline(editor_, pointer_->x(), pointer_->y());
+    if (placed == outline_) return;
+    update(Frame(outlineRect()));
+    outline_ = placed;
+    update(Frame(outlineRect()));
+}
+
+void EditImage::hideOutline(bool hidden) {
+    outlineHidden_ = hidden;
+    placeOutline();
+}
+
 QPoint EditImage::picturePointAt(const QMouseEvent& event) const {
     return zoom_.toPicture(ViewPixelAt(event));
 }
@@ -50,6 +88,7 @@ void EditImage::paintEvent(QPaintEvent* event) {
         painter.drawImage(target, picture_, source);
     }
     paintToolOverlay(painter, source);
+    paintOutline(painter, exposed);
     const QRect shown(0, 0, picture_.width() * z, picture_.height() * z);
     for (const QRect& rest : QRegion(exposed).subtracted(shown)) painter.fillRect(rest, Qt::black);
 }
@@ -79,9 +118,23 @@ void EditImage::paintToolOverlay(QPainter& painter, const QRect& source) {
     painter.drawRect(sel.Left * z, sel.Top * z, sel.Width() * z - 1, sel.Height() * z - 1);
 }
 
+// White under black dashes, so the outline shows over any colour the picture has.
+void EditImage::paintOutline(QPainter& painter, const QRect& exposed) {
+    const QRect r = outlineRect();
+    if (!r.intersects(exposed)) return;
+    const QRect frame = r.adjusted(0, 0, -1, -1);
+    painter.setPen(QPen(Qt::white, 0));
+    painter.drawRect(frame);
+    QPen dashes(Qt::black, 0);
+    dashes.setDashPattern({3, 3});
+    painter.setPen(dashes);
+    painter.drawRect(frame);
+}
+
 void EditImage::mousePressEvent(QMouseEvent* event) {
     if (!ActsOnView(event->button())) return event->ignore();
     const QPoint p = picturePointAt(*event);
+    pointer_ = p;
     editor_.Image2MouseDown(CoreButton(event->button()), CoreShift(*event), p.x(), p.y());
     host_.showChanges();
 }
@@ -93,6 +146,7 @@ void EditImage::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void EditImage::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = picturePointAt(*event);
+    pointer_ = p;
     editor_.Image2MouseMove(CoreShift(*event), p.x(), p.y());
     host_.showChanges();
 }
@@ -102,6 +156,12 @@ void EditImage::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = picturePointAt(*event);
     editor_.Image2MouseUp(CoreButton(event->button()), CoreShift(*event), p.x(), p.y());
     host_.showChanges();
+}
+
+void EditImage::leaveEvent(QEvent* event) {
+    pointer_.reset();
+    placeOutline();
+    QWidget::leaveEvent(event);
 }
 
 }  // namespace qm::app
