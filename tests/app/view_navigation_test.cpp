@@ -38,6 +38,10 @@ class ViewNavigationTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
+        // A button some other test left down would keep the pointer's moves from the view.
+        for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
+                                        Qt::BackButton, Qt::ForwardButton, Qt::ExtraButton3})
+            if (QGuiApplication::mouseButtons() & b) QTest::mouseRelease(main->centralWidget(), b);
         editor->Autosave = 0;
         view = control<EditImage>("Image2");
         box = control<QScrollArea>("ScrollBox1");
@@ -69,6 +73,14 @@ protected:
         QByteArray bytes(sizeof editor->NormalScreen, '\0');
         std::memcpy(bytes.data(), &editor->NormalScreen, bytes.size());
         return bytes;
+    }
+    // Puts the pointer over a point of a widget as the system does, with the enter and leave
+    // events that go with it; it comes from the next pixel so that a pointer already there
+    // moves too.
+    static void hover(QWidget* w, QPoint at) {
+        QCursor::setPos(w->mapToGlobal(at) + QPoint(1, 1));
+        QCursor::setPos(w->mapToGlobal(at));
+        QApplication::processEvents();
     }
     void focusView() {
         main->activateWindow();
@@ -156,7 +168,7 @@ TEST_F(ViewNavigationTest, SpaceDragPansWithoutTouchingThePicture) {
     const int steps = editor->UndoCount();
 
     const QPoint grab = inView({200, 150});
-    QTest::mouseMove(view, grab);
+    hover(view, grab);
     QTest::keyPress(button, Qt::Key_Space);
     EXPECT_EQ(view->cursor().shape(), Qt::OpenHandCursor);
     QTest::mousePress(view, Qt::LeftButton, {}, grab);
@@ -181,7 +193,7 @@ TEST_F(ViewNavigationTest, SpaceDragPansWithoutTouchingThePicture) {
     EXPECT_FALSE(QApplication::activePopupWidget());
 
     // Away from the view, Space is the focused button's again.
-    QTest::mouseMove(main->centralWidget(), {100, 100});
+    hover(main->centralWidget(), {100, 100});
     QTest::keyClick(button, Qt::Key_Space);
     EXPECT_EQ(clicked.count(), 1);
     if (QWidget* popup = QApplication::activePopupWidget()) popup->hide();
@@ -194,7 +206,7 @@ TEST_F(ViewNavigationTest, ReleasingSpaceEndsThePan) {
     const QByteArray bytes = screenBytes();
     const int steps = editor->UndoCount();
     const QPoint grab = inView({200, 150});
-    QTest::mouseMove(view, grab);
+    hover(view, grab);
     QTest::keyPress(view, Qt::Key_Space);
     QTest::mousePress(view, Qt::LeftButton, {}, grab);
     const QPoint screen = view->mapToGlobal(grab);
@@ -221,7 +233,7 @@ TEST_F(ViewNavigationTest, SpaceInTheMiddleOfAStrokeDoesNotInterruptIt) {
     focusView();
     scrollTo({0, 0});
     const int steps = editor->UndoCount();
-    QTest::mouseMove(view, {8 * 10 + 2, 8 * 10 + 2});
+    hover(view, {8 * 10 + 2, 8 * 10 + 2});
     QTest::mousePress(view, Qt::LeftButton, {}, {8 * 10 + 2, 8 * 10 + 2});
     QTest::keyPress(view, Qt::Key_Space);
     QTest::mouseMove(view, {8 * 30 + 2, 8 * 10 + 2});
@@ -251,7 +263,7 @@ TEST_F(ViewNavigationTest, TheBrushOutlineFollowsThePointer) {
         {{8 * 40 + 7, 8 * 2 + 1}, {320, 16, 24, 24}},
     };
     for (const auto& m : moves) {
-        QTest::mouseMove(view, m.at);
+        hover(view, m.at);
         EXPECT_EQ(view->outlineRect(), m.outline) << m.at.x() << ',' << m.at.y();
     }
     const QImage shown = view->grab().toImage();
@@ -269,14 +281,14 @@ TEST_F(ViewNavigationTest, TheBrushOutlineFollowsThePointer) {
         << "the inside keeps the picture";
 
     editor->BrushSize = 1;
-    QTest::mouseMove(view, {8 * 12, 8 * 21});
+    hover(view, {8 * 12, 8 * 21});
     EXPECT_EQ(view->outlineRect(), QRect(96, 168, 8, 8));
     focusView();
     QTest::keyClick(view, Qt::Key_L);  // Line
     EXPECT_TRUE(view->outlineRect().isEmpty());
     QTest::keyClick(view, Qt::Key_B);
     EXPECT_EQ(view->outlineRect(), QRect(96, 168, 8, 8));
-    QTest::mouseMove(main->centralWidget(), {100, 100});
+    hover(main->centralWidget(), {100, 100});
     EXPECT_TRUE(view->outlineRect().isEmpty()) << "the pointer left the view";
 }
 
