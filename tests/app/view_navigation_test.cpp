@@ -82,6 +82,11 @@ protected:
         QCursor::setPos(w->mapToGlobal(at));
         QApplication::processEvents();
     }
+    // Lets go of Space and waits until the view has taken it so: the pointer is no hand.
+    void letGoOfSpace(QWidget* focused) {
+        QTest::keyRelease(focused, Qt::Key_Space);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !view->testAttribute(Qt::WA_SetCursor); }));
+    }
     void focusView() {
         main->activateWindow();
         view->setFocus();
@@ -184,8 +189,7 @@ TEST_F(ViewNavigationTest, SpaceDragPansWithoutTouchingThePicture) {
     EXPECT_EQ(scroll(), QPoint(470, 360));
     QTest::mouseRelease(view, Qt::LeftButton, {}, grabbed(30, 40));
     EXPECT_EQ(view->cursor().shape(), Qt::OpenHandCursor);
-    QTest::keyRelease(button, Qt::Key_Space);
-    EXPECT_FALSE(view->testAttribute(Qt::WA_SetCursor));
+    letGoOfSpace(button);
 
     EXPECT_EQ(screenBytes(), bytes);
     EXPECT_EQ(editor->UndoCount(), steps);
@@ -214,7 +218,7 @@ TEST_F(ViewNavigationTest, ReleasingSpaceEndsThePan) {
         return view->mapFromGlobal(screen + QPoint(dx, dy));
     };
     QTest::mouseMove(view, grabbed(-16, 0));
-    QTest::keyRelease(view, Qt::Key_Space);
+    letGoOfSpace(view);
     EXPECT_EQ(scroll(), QPoint(516, 400));
     QTest::mouseMove(view, grabbed(-80, -80));
     QTest::mouseRelease(view, Qt::LeftButton, {}, grabbed(-80, -80));
@@ -227,6 +231,27 @@ TEST_F(ViewNavigationTest, ReleasingSpaceEndsThePan) {
     QTest::mouseRelease(view, Qt::LeftButton, {}, grab);
     EXPECT_NE(screenBytes(), bytes);
     EXPECT_EQ(editor->UndoCount(), steps + 1);
+}
+
+// A held key may repeat as releases and presses that do not say they repeat; the pan goes on.
+TEST_F(ViewNavigationTest, SpaceRepeatingAsReleaseAndPressKeepsPanning) {
+    focusView();
+    scrollTo({500, 400});
+    const QPoint grab = inView({200, 150});
+    hover(view, grab);
+    QTest::keyPress(view, Qt::Key_Space);
+    QTest::mousePress(view, Qt::LeftButton, {}, grab);
+    const QPoint screen = view->mapToGlobal(grab);
+    for (int i = 1; i <= 3; ++i) {
+        QTest::keyRelease(view, Qt::Key_Space);
+        QTest::keyPress(view, Qt::Key_Space);
+        QTest::qWait(100);
+        QTest::mouseMove(view, view->mapFromGlobal(screen + QPoint(-10 * i, 0)));
+        EXPECT_EQ(scroll(), QPoint(500 + 10 * i, 400)) << i;
+    }
+    QTest::mouseRelease(view, Qt::LeftButton, {}, view->mapFromGlobal(screen));
+    EXPECT_EQ(view->cursor().shape(), Qt::OpenHandCursor);
+    letGoOfSpace(view);
 }
 
 TEST_F(ViewNavigationTest, SpaceInTheMiddleOfAStrokeDoesNotInterruptIt) {

@@ -16,6 +16,8 @@ namespace {
 
 // One notch of an ordinary wheel; finer wheels send parts of it.
 constexpr int Notch = 120;
+// Longer than a repeating key's release and press take to arrive, too short for a hand to notice.
+constexpr int SpaceSettleMs = 40;
 
 }  // namespace
 
@@ -25,6 +27,10 @@ ViewNavigation::ViewNavigation(QScrollArea& area, EditImage& view,
     // The application's filter sees Space before the focused control does, and the view's and
     // the scroll box's mouse and wheel events before they do.
     qApp->installEventFilter(this);
+    spaceLetGo_.setSingleShot(true);
+    spaceLetGo_.setInterval(SpaceSettleMs);
+    connect(&spaceLetGo_, &QTimer::timeout, this,
+            [this] { setPan(pan_ == Pan::Dragging ? Pan::Draining : Pan::Off); });
 }
 
 bool ViewNavigation::eventFilter(QObject* watched, QEvent* event) {
@@ -50,7 +56,10 @@ bool ViewNavigation::eventFilter(QObject* watched, QEvent* event) {
             return false;
         case QEvent::WindowDeactivate:
             // The release of Space may go to another window.
-            if (watched == area_.window()) setPan(Pan::Off);
+            if (watched == area_.window()) {
+                spaceLetGo_.stop();
+                setPan(Pan::Off);
+            }
             return false;
         default:
             return false;
@@ -105,7 +114,10 @@ bool ViewNavigation::spaceKey(QObject* watched, const QKeyEvent& event) {
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != area_.window()) return false;
     if (event.type() == QEvent::KeyPress) {
-        if (pan_ != Pan::Off) return true;  // the key repeating
+        if (pan_ != Pan::Off) {  // the key repeating
+            spaceLetGo_.stop();
+            return true;
+        }
         if (!pointerOver_ || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
         // A stroke already under way goes on: only a press made with Space held pans.
@@ -113,7 +125,7 @@ bool ViewNavigation::spaceKey(QObject* watched, const QKeyEvent& event) {
         return true;
     }
     if (pan_ == Pan::Off) return false;
-    if (!event.isAutoRepeat()) setPan(pan_ == Pan::Dragging ? Pan::Draining : Pan::Off);
+    if (!event.isAutoRepeat()) spaceLetGo_.start();
     return true;
 }
 

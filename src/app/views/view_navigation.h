@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QPoint>
+#include <QTimer>
 #include <functional>
 
 class QKeyEvent;
@@ -49,6 +50,9 @@ private:
     Pan pan_ = Pan::Off;
     QPoint grabbedAt_;      // the pointer's global position when the drag began
     QPoint grabbedScroll_;  // the scroll bars' values then
+    // A release of Space counts once no press has followed it for a moment: a key held down may
+    // repeat as releases and presses that do not say they repeat.
+    QTimer spaceLetGo_;
 };
 
 }  // namespace qm::app
