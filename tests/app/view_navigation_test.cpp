@@ -82,6 +82,18 @@ protected:
         QCursor::setPos(w->mapToGlobal(at));
         QApplication::processEvents();
     }
+    // Holds Space with the keyboard focus on `focused` and presses the left button over the
+    // view, 200 x 150 into the scroll box; returns that point on the screen.
+    QPoint grabWithSpace(QWidget* focused) {
+        const QPoint grab = inView({200, 150});
+        hover(view, grab);
+        QTest::keyPress(focused, Qt::Key_Space);
+        EXPECT_EQ(view->cursor().shape(), Qt::OpenHandCursor);
+        QTest::mousePress(view, Qt::LeftButton, {}, grab);
+        return view->mapToGlobal(grab);
+    }
+    // Moves the held pointer to a point of the screen; the view may move under it as it pans.
+    void dragTo(QPoint screen) { QTest::mouseMove(view, view->mapFromGlobal(screen)); }
     // Lets go of Space and waits until the view has taken it so: the pointer is no hand.
     void letGoOfSpace(QWidget* focused) {
         QTest::keyRelease(focused, Qt::Key_Space);
@@ -172,22 +184,13 @@ TEST_F(ViewNavigationTest, SpaceDragPansWithoutTouchingThePicture) {
     const QByteArray bytes = screenBytes();
     const int steps = editor->UndoCount();
 
-    const QPoint grab = inView({200, 150});
-    hover(view, grab);
-    QTest::keyPress(button, Qt::Key_Space);
-    EXPECT_EQ(view->cursor().shape(), Qt::OpenHandCursor);
-    QTest::mousePress(view, Qt::LeftButton, {}, grab);
+    const QPoint screen = grabWithSpace(button);
     EXPECT_EQ(view->cursor().shape(), Qt::ClosedHandCursor);
-    // The view moves under the pointer: where it goes is said on the screen.
-    const QPoint screen = view->mapToGlobal(grab);
-    const auto grabbed = [&](int dx, int dy) {
-        return view->mapFromGlobal(screen + QPoint(dx, dy));
-    };
-    QTest::mouseMove(view, grabbed(-60, 25));
+    dragTo(screen + QPoint(-60, 25));
     EXPECT_EQ(scroll(), QPoint(560, 375));
-    QTest::mouseMove(view, grabbed(30, 40));
+    dragTo(screen + QPoint(30, 40));
     EXPECT_EQ(scroll(), QPoint(470, 360));
-    QTest::mouseRelease(view, Qt::LeftButton, {}, grabbed(30, 40));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, view->mapFromGlobal(screen));
     EXPECT_EQ(view->cursor().shape(), Qt::OpenHandCursor);
     letGoOfSpace(button);
 
@@ -209,24 +212,18 @@ TEST_F(ViewNavigationTest, ReleasingSpaceEndsThePan) {
     scrollTo({500, 400});
     const QByteArray bytes = screenBytes();
     const int steps = editor->UndoCount();
-    const QPoint grab = inView({200, 150});
-    hover(view, grab);
-    QTest::keyPress(view, Qt::Key_Space);
-    QTest::mousePress(view, Qt::LeftButton, {}, grab);
-    const QPoint screen = view->mapToGlobal(grab);
-    const auto grabbed = [&](int dx, int dy) {
-        return view->mapFromGlobal(screen + QPoint(dx, dy));
-    };
-    QTest::mouseMove(view, grabbed(-16, 0));
+    const QPoint screen = grabWithSpace(view);
+    dragTo(screen + QPoint(-16, 0));
     letGoOfSpace(view);
     EXPECT_EQ(scroll(), QPoint(516, 400));
-    QTest::mouseMove(view, grabbed(-80, -80));
-    QTest::mouseRelease(view, Qt::LeftButton, {}, grabbed(-80, -80));
+    dragTo(screen + QPoint(-80, -80));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, view->mapFromGlobal(screen));
     EXPECT_EQ(scroll(), QPoint(516, 400));
     EXPECT_EQ(screenBytes(), bytes);
     EXPECT_EQ(editor->UndoCount(), steps);
 
     // The next drag draws again.
+    const QPoint grab = view->mapFromGlobal(screen);
     QTest::mousePress(view, Qt::LeftButton, {}, grab);
     QTest::mouseRelease(view, Qt::LeftButton, {}, grab);
     EXPECT_NE(screenBytes(), bytes);
@@ -237,16 +234,12 @@ TEST_F(ViewNavigationTest, ReleasingSpaceEndsThePan) {
 TEST_F(ViewNavigationTest, SpaceRepeatingAsReleaseAndPressKeepsPanning) {
     focusView();
     scrollTo({500, 400});
-    const QPoint grab = inView({200, 150});
-    hover(view, grab);
-    QTest::keyPress(view, Qt::Key_Space);
-    QTest::mousePress(view, Qt::LeftButton, {}, grab);
-    const QPoint screen = view->mapToGlobal(grab);
+    const QPoint screen = grabWithSpace(view);
     for (int i = 1; i <= 3; ++i) {
         QTest::keyRelease(view, Qt::Key_Space);
         QTest::keyPress(view, Qt::Key_Space);
         QTest::qWait(100);
-        QTest::mouseMove(view, view->mapFromGlobal(screen + QPoint(-10 * i, 0)));
+        dragTo(screen + QPoint(-10 * i, 0));
         EXPECT_EQ(scroll(), QPoint(500 + 10 * i, 400)) << i;
     }
     QTest::mouseRelease(view, Qt::LeftButton, {}, view->mapFromGlobal(screen));
