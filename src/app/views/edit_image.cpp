@@ -73,21 +73,29 @@ QPoint EditImage::picturePointAt(const QMouseEvent& event) const {
     return zoom_.toPicture(ViewPixelAt(event));
 }
 
+// The picture pixels under a part of the widget.
+QRect EditImage::pictureUnder(const QRect& part) const {
+    const int z = zoom_.value();
+    return QRect(QPoint(part.left() / z, part.top() / z),
+                 QPoint(part.right() / z, part.bottom() / z))
+        .intersected(picture_.rect());
+}
+
 // Only the exposed picture pixels are drawn, each as a zoom x zoom square: Qt's raster engine
-// repeats pixels when no smoothing is asked for.
+// repeats pixels when no smoothing is asked for. Each exposed rectangle is drawn by itself: the
+// old and the new brush outline are two thin frames, far apart.
 void EditImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const int z = zoom_.value();
     const QRect exposed = event->rect();
-    const QRect source = QRect(QPoint(exposed.left() / z, exposed.top() / z),
-                               QPoint(exposed.right() / z, exposed.bottom() / z))
-                             .intersected(picture_.rect());
-    if (!source.isEmpty()) {
+    for (const QRect& part : event->region()) {
+        const QRect source = pictureUnder(part);
+        if (source.isEmpty()) continue;
         const QRect target(source.left() * z, source.top() * z, source.width() * z,
                            source.height() * z);
         painter.drawImage(target, picture_, source);
     }
-    paintToolOverlay(painter, source);
+    paintToolOverlay(painter, pictureUnder(exposed));
     paintOutline(painter, exposed);
     const QRect shown(0, 0, picture_.width() * z, picture_.height() * z);
     for (const QRect& rest : QRegion(exposed).subtracted(shown)) painter.fillRect(rest, Qt::black);

@@ -48,6 +48,7 @@ protected:
 
 private:
     QPoint picturePointAt(const QMouseEvent& event) const;
+    QRect pictureUnder(const QRect& part) const;
     void paintToolOverlay(QPainter& painter, const QRect& source);
     void paintOutline(QPainter& painter, const QRect& exposed);
     QRect toView(const qm::ScreenRect& r) const;
