@@ -31,15 +31,16 @@ public:
 };
 
 // The main window at 1920 x 1080 over an editor with a varied Normal picture, a Merge stroke held
-// down on the edit view.
+// down on the edit view, or with no button held only the pointer over it.
 struct Window {
     QTemporaryDir dir;
     std::unique_ptr<qm::Editor> editor;
     std::unique_ptr<TForm1> main;
     QWidget* image2 = nullptr;
     PaintCounter counter;
+    Qt::MouseButtons held = Qt::LeftButton;
 
-    explicit Window(int zoom, qm::Tool tool = qm::Tool::Brush) {
+    explicit Window(int zoom, qm::Tool tool = qm::Tool::Brush, bool holdButton = true) {
         editor = std::make_unique<qm::Editor>(dir.path().toStdString());
         AppForms forms = CreateForms(*editor);
         main.reset(forms.Form1);
@@ -62,13 +63,15 @@ struct Window {
         image2->installEventFilter(&counter);
         editor->CurrentTool = tool;
         QApplication::processEvents();
-        send(QEvent::MouseButtonPress, QPoint(8, 8), Qt::LeftButton);
+        if (holdButton)
+            send(QEvent::MouseButtonPress, QPoint(8, 8), Qt::LeftButton);
+        else
+            held = Qt::NoButton;
         QApplication::processEvents();
     }
 
     void send(QEvent::Type type, QPoint at, Qt::MouseButton button) {
-        QMouseEvent event(type, at, image2->mapToGlobal(at), button, Qt::LeftButton,
-                          Qt::NoModifier);
+        QMouseEvent event(type, at, image2->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(image2, &event);
     }
 };
@@ -108,13 +111,9 @@ void BM_CellRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_CellRepaint)->Arg(1)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
 
-// One pointer move while a rectangle is dragged at zoom 16: the shape stays over the view until
-// the release, and the repaint covers only the old and the new shape's bounds. The moves swing
-// the corner between two points 40 pixels apart; painted_share is the part of the visible view
-// painted per move.
-void BM_ShapeDragMove(benchmark::State& state) {
-    const int zoom = 16;
-    Window w(zoom, qm::Tool::Rectangle);
+// Pointer moves over the edit view that swing between two points 10 picture pixels apart
+// along the diagonal; painted_share is the part of the visible view painted per move.
+void SwingMoves(benchmark::State& state, Window& w, int zoom) {
     const QRect visible = w.image2->visibleRegion().boundingRect();
     int step = 0;
     const int paintsBefore = w.counter.paints;
@@ -131,7 +130,25 @@ void BM_ShapeDragMove(benchmark::State& state) {
     state.counters["painted_share"] = (w.counter.area - areaBefore) / moves /
                                       (static_cast<double>(visible.width()) * visible.height());
 }
+
+// One pointer move while a rectangle is dragged at zoom 16: the shape stays over the view until
+// the release, and the repaint covers only the old and the new shape's bounds.
+void BM_ShapeDragMove(benchmark::State& state) {
+    const int zoom = 16;
+    Window w(zoom, qm::Tool::Rectangle);
+    SwingMoves(state, w, zoom);
+}
 BENCHMARK(BM_ShapeDragMove)->Unit(benchmark::kMicrosecond);
+
+// One pointer move with no button held at zoom 16, the Brush's 4 x 4 outline following it: the
+// repaint covers only the old and the new outline's frames.
+void BM_BrushOutlineMove(benchmark::State& state) {
+    const int zoom = 16;
+    Window w(zoom, qm::Tool::Brush, false);
+    w.editor->BrushSize = 4;
+    SwingMoves(state, w, zoom);
+}
+BENCHMARK(BM_BrushOutlineMove)->Unit(benchmark::kMicrosecond);
 
 // From creating the windows to the first painted main window.
 void BM_StartToFirstPaint(benchmark::State& state) {

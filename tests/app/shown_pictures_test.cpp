@@ -27,6 +27,9 @@ protected:
             for (int x = 0; x < preview.width(); ++x)
                 wrong += preview.pixel(x, y) != editor->PreviewPicture.At(x, y);
         EXPECT_EQ(wrong, 0) << step << ": preview";
+        // Off the edit view the pointer leaves no brush outline over the picture.
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(control("Image2"), &leave);
         const int z = main->zoom();
         const QImage edit = shown(control("Image2"));
         ASSERT_EQ(edit.size(), QSize(256 * z, 192 * z)) << step;

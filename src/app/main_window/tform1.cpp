@@ -20,6 +20,7 @@
 #include "app/settings/tform2.h"
 #include "app/views/edit_image.h"
 #include "app/views/preview_image.h"
+#include "app/views/view_navigation.h"
 #include "core/editor.h"
 
 namespace qm::app {
@@ -75,6 +76,14 @@ void TForm1::buildClientArea() {
     Image2 = new EditImage(editor_, *this, nullptr);
     Image2->setAccessibleName(QStringLiteral("Edit view"));
     ScrollBox1->setWidget(Image2);
+    // A zoom from the wheel is chosen as the Magnify items choose it.
+    new ViewNavigation(
+        *ScrollBox1, *Image2,
+        [this](int zoom) {
+            const QString item = QLatin1Char('X') + QString::number(zoom) + QLatin1Char('1');
+            findChild<QAction*>(item)->trigger();
+        },
+        this);
 
     ScrollBox2 = new NormalPanel(editor_, *this, client_);
     ScrollBox3 = new TwoScreenPanel(editor_, *this, qm::EditMode::Giga, client_);
@@ -149,6 +158,7 @@ void TForm1::showChanges() {
     if (changes.FullRender || changes.Name)
         statusDocument_->setText(ShownPath(editor_.DocumentName()));
     statusCoordinates_->setText(QString::fromStdString(editor_.StatusCoordinates));
+    Image2->placeOutline();
     ShowErrors(this, changes.Messages);
 }
 

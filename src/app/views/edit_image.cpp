@@ -6,6 +6,7 @@
 #include "app/common/view_host.h"
 #include "app/common/view_image.h"
 #include "app/views/mouse_state.h"
+#include "core/edit/brush_outline.h"
 #include "core/editor.h"
 
 namespace qm::app {
@@ -31,25 +32,71 @@ void EditImage::updatePicture(int left, int top, int right, int bottom) {
            zoom_.toView(bottom - top));
 }
 
+QRect EditImage::toView(const qm::ScreenRect& r) const {
+    if (r.Empty()) return {};
+    return QRect(zoom_.toView(r.Left), zoom_.toView(r.Top), zoom_.toView(r.Width()),
+                 zoom_.toView(r.Height()));
+}
+
+QRect EditImage::outlineRect() const {
+    return toView(outline_);
+}
+
+namespace {
+
+// The outline's one-pixel frame: only it is repainted when the outline moves, not the pixels
+// inside, which the outline never covers.
+QRegion Frame(const QRect& r) {
+    if (r.isEmpty()) return {};
+    QRegion frame(r);
+    return frame.subtracted(r.adjusted(1, 1, -1, -1));
+}
+
+}  // namespace
+
+void EditImage::placeOutline() {
+    qm::ScreenRect placed{};
+    if (pointer_ && !outlineHidden_)
+        placed = qm::BrushOutline(editor_, pointer_->x(), pointer_->y());
+    if (placed == outline_) return;
+    update(Frame(outlineRect()));
+    outline_ = placed;
+    update(Frame(outlineRect()));
+}
+
+void EditImage::hideOutline(bool hidden) {
+    outlineHidden_ = hidden;
+    placeOutline();
+}
+
 QPoint EditImage::picturePointAt(const QMouseEvent& event) const {
     return zoom_.toPicture(ViewPixelAt(event));
 }
 
+// The picture pixels under a part of the widget.
+QRect EditImage::pictureUnder(const QRect& part) const {
+    const int z = zoom_.value();
+    return QRect(QPoint(part.left() / z, part.top() / z),
+                 QPoint(part.right() / z, part.bottom() / z))
+        .intersected(picture_.rect());
+}
+
 // Only the exposed picture pixels are drawn, each as a zoom x zoom square: Qt's raster engine
-// repeats pixels when no smoothing is asked for.
+// repeats pixels when no smoothing is asked for. Each exposed rectangle is drawn by itself: the
+// old and the new brush outline are two thin frames, far apart.
 void EditImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const int z = zoom_.value();
     const QRect exposed = event->rect();
-    const QRect source = QRect(QPoint(exposed.left() / z, exposed.top() / z),
-                               QPoint(exposed.right() / z, exposed.bottom() / z))
-                             .intersected(picture_.rect());
-    if (!source.isEmpty()) {
+    for (const QRect& part : event->region()) {
+        const QRect source = pictureUnder(part);
+        if (source.isEmpty()) continue;
         const QRect target(source.left() * z, source.top() * z, source.width() * z,
                            source.height() * z);
         painter.drawImage(target, picture_, source);
     }
-    paintToolOverlay(painter, source);
+    paintToolOverlay(painter, pictureUnder(exposed));
+    paintOutline(painter, exposed);
     const QRect shown(0, 0, picture_.width() * z, picture_.height() * z);
     for (const QRect& rest : QRegion(exposed).subtracted(shown)) painter.fillRect(rest, Qt::black);
 }
@@ -79,9 +126,23 @@ void EditImage::paintToolOverlay(QPainter& painter, const QRect& source) {
     painter.drawRect(sel.Left * z, sel.Top * z, sel.Width() * z - 1, sel.Height() * z - 1);
 }
 
+// White under black dashes, so the outline shows over any colour the picture has.
+void EditImage::paintOutline(QPainter& painter, const QRect& exposed) {
+    const QRect r = outlineRect();
+    if (!r.intersects(exposed)) return;
+    const QRect frame = r.adjusted(0, 0, -1, -1);
+    painter.setPen(QPen(Qt::white, 0));
+    painter.drawRect(frame);
+    QPen dashes(Qt::black, 0);
+    dashes.setDashPattern({3, 3});
+    painter.setPen(dashes);
+    painter.drawRect(frame);
+}
+
 void EditImage::mousePressEvent(QMouseEvent* event) {
     if (!ActsOnView(event->button())) return event->ignore();
     const QPoint p = picturePointAt(*event);
+    pointer_ = p;
     editor_.Image2MouseDown(CoreButton(event->button()), CoreShift(*event), p.x(), p.y());
     host_.showChanges();
 }
@@ -93,6 +154,7 @@ void EditImage::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void EditImage::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = picturePointAt(*event);
+    pointer_ = p;
     editor_.Image2MouseMove(CoreShift(*event), p.x(), p.y());
     host_.showChanges();
 }
@@ -102,6 +164,12 @@ void EditImage::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = picturePointAt(*event);
     editor_.Image2MouseUp(CoreButton(event->button()), CoreShift(*event), p.x(), p.y());
     host_.showChanges();
+}
+
+void EditImage::leaveEvent(QEvent* event) {
+    pointer_.reset();
+    placeOutline();
+    QWidget::leaveEvent(event);
 }
 
 }  // namespace qm::app

@@ -1,8 +1,10 @@
 #pragma once
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 #include "app/views/view_zoom.h"
+#include "core/edit/tools/screen_rect.h"
 
 class QPainter;
 
@@ -28,21 +30,36 @@ public:
     // Repaints the part of the widget that shows picture pixels [left, right) x [top, bottom).
     void updatePicture(int left, int top, int right, int bottom);
 
+    // The brush's outline under the pointer, in widget pixels; empty when none is shown.
+    QRect outlineRect() const;
+    // Asks the core again where the outline goes: after the pointer moved or a tool, the brush
+    // or a floating block changed.
+    void placeOutline();
+    // While the view is being panned the pointer is a hand, not the brush.
+    void hideOutline(bool hidden);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QPoint picturePointAt(const QMouseEvent& event) const;
+    QRect pictureUnder(const QRect& part) const;
     void paintToolOverlay(QPainter& painter, const QRect& source);
+    void paintOutline(QPainter& painter, const QRect& exposed);
+    QRect toView(const qm::ScreenRect& r) const;
 
     qm::Editor& editor_;
     ViewHost& host_;
     QImage picture_;
     ViewZoom zoom_;
+    std::optional<QPoint> pointer_;  // the picture pixel under the pointer, while it is over us
+    bool outlineHidden_ = false;
+    qm::ScreenRect outline_{};  // in picture pixels
 };
 
 }  // namespace qm::app

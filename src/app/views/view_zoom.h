@@ -23,4 +23,13 @@ private:
     int value_ = Default;
 };
 
+// The scroll offset after a zoom change from `from` to `to` that keeps under the pointer, which
+// stands `pointer` pixels into the scroll box, the picture pixel it was over, and the same part
+// of that pixel. Offsets and pointer are not negative; the scroll bar clamps the result.
+inline int ScrollKeepingPoint(int scroll, int pointer, int from, int to) {
+    const int at = scroll + pointer;
+    const int pixel = at / from, within = at % from;
+    return pixel * to + within * to / from - pointer;
+}
+
 }  // namespace qm::app
