@@ -35,21 +35,28 @@ const ToolButton ToolButtons[] = {
 };
 
 constexpr int ToolSide = 25;
+// The mode panels start at 230 and their controls take 205 pixels; the row starts 6 in, as the
+// panels' frames do.
+constexpr int ToolRowLeft = 6;
+constexpr int ToolRowTop = 230 + 205 + 4;
 
 }  // namespace
 
 void TForm1::buildDrawingTools() {
     drawingTools_ = new QWidget(client_);
     drawingTools_->setObjectName(QStringLiteral("DrawingTools"));
-    drawingTools_->setGeometry(264, 140, ToolSide, ToolSide * std::size(ToolButtons));
+    // A row under the mode panels' controls: the narrow column beside the preview is taken by
+    // the panels from their top down, and would hide their right edge.
+    drawingTools_->setGeometry(ToolRowLeft, ToolRowTop, ToolSide * std::size(ToolButtons),
+                               ToolSide);
     auto* group = new QButtonGroup(drawingTools_);
     group->setExclusive(true);
-    int y = 0;
+    int x = 0;
     for (const ToolButton& t : ToolButtons) {
         auto* b = new QPushButton(QString::fromUtf8(t.glyph), drawingTools_);
         b->setObjectName(QString::fromLatin1(t.name));
-        b->setGeometry(0, y, ToolSide, ToolSide);
-        y += ToolSide;
+        b->setGeometry(x, 0, ToolSide, ToolSide);
+        x += ToolSide;
         b->setCheckable(true);
         b->setChecked(t.tool == editor_.CurrentTool);
         b->setAccessibleName(QString::fromUtf8(t.caption));
@@ -78,6 +85,7 @@ void TForm1::buildDrawingTools() {
     viewKey(QKeySequence(Qt::Key_Escape), [](qm::Editor& e) { e.EscapePressed(); });
     viewKey(QKeySequence(Qt::Key_Return), [](qm::Editor& e) { e.CommitFloating(); });
     viewKey(QKeySequence(Qt::Key_Enter), [](qm::Editor& e) { e.CommitFloating(); });
+    drawingTools_->raise();  // above the mode panels' scroll areas
 }
 
 }  // namespace qm::app
