@@ -227,9 +227,14 @@ bool TForm6::LoadSource(const QString& path) {
     editor_.Import.DrawSource(qm::ScreenWidth, qm::ScreenHeight, [&](int x, int y) {
         return qm::picture_io::ToTColor(canvas.pixel(x, y));
     });
-    // Scaled or adjusted, the picture is taken whole, on white.
-    picture_ =
-        std::make_shared<const qm::SourcePicture>(picture_io::SourcePictureFromImage(picture));
+    // Scaled or adjusted, the picture is taken whole, on white. Its Fit and Fill forms are worked
+    // out at once in the background, so that choosing either later shows within a moment.
+    picture_ = std::make_shared<const qm::ScaledPictureCache>(
+        std::make_shared<const qm::SourcePicture>(picture_io::SourcePictureFromImage(picture)));
+    (void)QtConcurrent::run([kept = picture_] {
+        kept->Scale(qm::ScaleMode::Fit);
+        kept->Scale(qm::ScaleMode::Fill);
+    });
     showSource();
     return true;
 }
@@ -295,8 +300,9 @@ ColourImportRequest TForm6::request() const {
     if (!r.Picture) {
         // Before any picture, the source as it stands (white).
         const auto& source = editor_.Import.Source;
-        r.Picture = std::make_shared<const qm::SourcePicture>(
-            qm::SourcePicture{qm::ScreenWidth, qm::ScreenHeight, {source.begin(), source.end()}});
+        r.Picture = std::make_shared<const qm::ScaledPictureCache>(
+            std::make_shared<const qm::SourcePicture>(qm::SourcePicture{
+                qm::ScreenWidth, qm::ScreenHeight, {source.begin(), source.end()}}));
     }
     r.Prepare.Scale = static_cast<qm::ScaleMode>(scale_->currentIndex());
     r.Prepare.Adjustments.Brightness = levels_[0]->value();

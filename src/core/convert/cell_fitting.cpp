@@ -87,8 +87,11 @@ private:
     int samples_ = 0;
     std::array<Vec, 64> sampleJ_;
     std::array<float, 64> sampleWeight_;
-    std::vector<float> sampleDistance_;  // samples_ x colours: distance squared plus penalty
-    std::vector<char> sampleHit_;        // samples_ x colours: the very colour
+    // Colour by colour, the distance squared plus penalty to each sample (16 places, the unused
+    // ones 0), and which samples are the very colour (bit s): the quick estimate of every choice
+    // reads these, so one colour's are side by side.
+    std::vector<std::array<float, 16>> sampleDistance_;
+    std::vector<std::uint16_t> sampleHits_;
 
     void PrepareCell(int col, int row);
     void PrepareSamples();
@@ -207,13 +210,15 @@ void Fitter::PrepareSamples() {
         }
     }
     const std::size_t n = colourJ_.size();
-    sampleDistance_.resize(samples_ * n);
-    sampleHit_.resize(samples_ * n);
-    for (int s = 0; s < samples_; ++s) {
-        for (std::size_t c = 0; c < n; ++c) {
+    sampleDistance_.resize(n);
+    sampleHits_.resize(n);
+    for (std::size_t c = 0; c < n; ++c) {
+        sampleDistance_[c].fill(0.0f);
+        sampleHits_[c] = 0;
+        for (int s = 0; s < samples_; ++s) {
             const Vec d = sampleJ_[s] - colourJ_[c];
-            sampleDistance_[s * n + c] = Dot(d, d) + colours_.Penalty[c];
-            sampleHit_[s * n + c] = d.R == 0 && d.G == 0 && d.B == 0;
+            sampleDistance_[c][s] = Dot(d, d) + colours_.Penalty[c];
+            if (d.R == 0 && d.G == 0 && d.B == 0) sampleHits_[c] |= std::uint16_t(1u << s);
         }
     }
 }
@@ -234,19 +239,24 @@ float Fitter::Estimate(const CellChoice& c) const {
         }
         return cost;
     }
-    const std::size_t n = colourJ_.size();
-    bool exact = true;
-    for (int s = 0; s < samples_; ++s) {
-        const float* d = &sampleDistance_[s * n];
-        float best = d[c.Colours[0]];
-        bool hit = sampleHit_[s * n + c.Colours[0]];
-        for (int v = 1; v < c.Count; ++v) {
-            best = std::min(best, d[c.Colours[v]]);
-            hit = hit || sampleHit_[s * n + c.Colours[v]];
-        }
-        cost += sampleWeight_[s] * best;
-        exact = exact && hit;
+    // Each sample at the nearest of the choice's colours, weighed, then summed in sample order.
+    // A choice of two reads its first colour again in place of the last two, which changes no
+    // minimum, so that every choice takes the same straight path.
+    const int last = c.Count - 1;
+    const std::array<float, 16>& d0 = sampleDistance_[c.Colours[0]];
+    const std::array<float, 16>& d1 = sampleDistance_[c.Colours[1]];
+    const std::array<float, 16>& d2 = sampleDistance_[c.Colours[std::min(2, last)]];
+    const std::array<float, 16>& d3 = sampleDistance_[c.Colours[std::min(3, last)]];
+    alignas(16) float best[16];
+    for (int s = 0; s < 16; ++s) {
+        const float m01 = d1[s] < d0[s] ? d1[s] : d0[s];
+        const float m23 = d3[s] < d2[s] ? d3[s] : d2[s];
+        best[s] = m23 < m01 ? m23 : m01;
     }
+    unsigned hits = 0;
+    for (int v = 0; v < c.Count; ++v) hits |= sampleHits_[c.Colours[v]];
+    for (int s = 0; s < samples_; ++s) cost += sampleWeight_[s] * best[s];
+    const bool exact = hits == (1u << samples_) - 1;
     return exact ? cost - ExactBonus : cost;
 }
 
