@@ -54,8 +54,8 @@ std::shared_ptr<const qm::SourcePicture> LargePicture() {
         for (int y = 0; y < p->Height; ++y)
             for (int x = 0; x < p->Width; ++x)
                 p->Pixels[std::size_t(y) * p->Width + x] =
-                    qm::TColor(x / 32 & 0xFF) | qm::TColor((y / 24 + (x * 7 + y * 13) % 29) & 0xFF)
-                                                    << 8 |
+                    qm::TColor(x / 32 & 0xFF) |
+                    qm::TColor((y / 24 + (x * 7 + y * 13) % 29) & 0xFF) << 8 |
                     qm::TColor((x ^ y) & 0xFF) << 16;
         return p;
     }();

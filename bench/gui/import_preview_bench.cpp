@@ -112,8 +112,8 @@ enum class Change { Contrast, Scale };
 struct Case {
     int method;  // the method's radio button, 1..7
     int dither;
-    int scale;   // 0 None, 1 Fit, 2 Fill
-    bool large;  // 8000 x 6000 rather than 256 x 192
+    int scale;      // 0 None, 1 Fit, 2 Fill
+    bool large;     // 8000 x 6000 rather than 256 x 192
     Change change;  // Contrast moves a track bar to and fro; Scale swaps Fit and Fill
 };
 
@@ -151,31 +151,27 @@ void BM_ImportPreviewLatency(benchmark::State& state, Case c) {
     d.settle();
 }
 
-// The slowest dither of each colour method; Diffusion stands for the five old methods, which go
-// through the same preparation once the picture is scaled.
+// Cell-aware is the slowest dither of both colour methods; Diffusion stands for the five old
+// methods, which go through the same preparation once the picture is scaled or adjusted.
 constexpr int Diffusion = 2, Colour = 6, Giga = 7;
-constexpr auto Slowest = [](int method) {
-    return static_cast<int>(method == Giga ? qm::DitherMethod::Ordered8
-                                           : qm::DitherMethod::CellAware);
-};
+constexpr int Slowest = static_cast<int>(qm::DitherMethod::CellAware);
 
 const bool registered = [] {
     const char* const methods[] = {"", "", "Diffusion", "", "", "", "Colour", "GigaColour"};
     const char* const scales[] = {"None", "Fit", "Fill"};
     std::vector<Case> cases;
     for (int method : {Diffusion, Colour, Giga}) {
-        const int dither = Slowest(method);
+        const int dither = Slowest;
         cases.push_back({method, dither, 0, false, Change::Contrast});
         cases.push_back({method, dither, 1, true, Change::Contrast});
         cases.push_back({method, dither, 2, true, Change::Contrast});
         cases.push_back({method, dither, 1, true, Change::Scale});
     }
     for (const Case& c : cases) {
-        const std::string name = std::string("BM_ImportPreviewLatency/") + methods[c.method] +
-                                 (c.large ? "/8000x6000/" : "/256x192/") +
-                                 (c.change == Change::Scale ? "FitToFill"
-                                                            : std::string(scales[c.scale]) +
-                                                                  "/Contrast");
+        const std::string name =
+            std::string("BM_ImportPreviewLatency/") + methods[c.method] +
+            (c.large ? "/8000x6000/" : "/256x192/") +
+            (c.change == Change::Scale ? "FitToFill" : std::string(scales[c.scale]) + "/Contrast");
         benchmark::RegisterBenchmark(name.c_str(), BM_ImportPreviewLatency, c)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()

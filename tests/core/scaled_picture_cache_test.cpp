@@ -38,8 +38,8 @@ TEST(ScaledPictureCacheTest, PreparesAsTheWholePictureForEverySetting) {
         const auto picture = Photo(width, height);
         const ScaledPictureCache cache(picture);
         const PrepareOptions settings[] = {
-            Options(ScaleMode::Fit, 0, 0, 0, 1.0),       Options(ScaleMode::Fill, 0, 0, 0, 1.0),
-            Options(ScaleMode::Fit, 40, -30, 80, 2.2),   Options(ScaleMode::None, 0, 0, 0, 1.0),
+            Options(ScaleMode::Fit, 0, 0, 0, 1.0),        Options(ScaleMode::Fill, 0, 0, 0, 1.0),
+            Options(ScaleMode::Fit, 40, -30, 80, 2.2),    Options(ScaleMode::None, 0, 0, 0, 1.0),
             Options(ScaleMode::Fill, -70, 90, -100, 0.4), Options(ScaleMode::None, 10, 0, 0, 1.5),
             Options(ScaleMode::Fit, 0, 0, 0, 1.0),
         };
