@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
 
 #include "core/convert/colour_conversion.h"
 #include "core/convert/giga_colour_conversion.h"
+#include "core/convert/scaled_picture_cache.h"
 
 namespace {
 
@@ -42,6 +44,57 @@ void BM_ConvertGigaColour(benchmark::State& state) {
         benchmark::DoNotOptimize(giga.Screen1.Bitmap.data());
     }
 }
+
+// A phone photograph's 8000 x 6000 pixels of gradients and texture.
+std::shared_ptr<const qm::SourcePicture> LargePicture() {
+    static const auto picture = [] {
+        auto p = std::make_shared<qm::SourcePicture>();
+        p->Width = 8000, p->Height = 6000;
+        p->Pixels.resize(std::size_t{8000} * 6000);
+        for (int y = 0; y < p->Height; ++y)
+            for (int x = 0; x < p->Width; ++x)
+                p->Pixels[std::size_t(y) * p->Width + x] =
+                    qm::TColor(x / 32 & 0xFF) |
+                    qm::TColor((y / 24 + (x * 7 + y * 13) % 29) & 0xFF) << 8 |
+                    qm::TColor((x ^ y) & 0xFF) << 16;
+        return p;
+    }();
+    return picture;
+}
+
+qm::PrepareOptions Adjusted(qm::ScaleMode scale, int step) {
+    qm::PrepareOptions options;
+    options.Scale = scale;
+    options.Adjustments.Contrast = step % 2 ? 12 : 0;
+    options.Adjustments.Saturation = 20;
+    return options;
+}
+
+// Preparing the large picture for Fit (0) or Fill (1) after an adjustment: from the whole picture,
+// as a one-off conversion does, and from the kept scaling, as the Import dialog's preview does.
+void BM_PrepareLargePicture(benchmark::State& state) {
+    const auto scale = state.range(0) ? qm::ScaleMode::Fill : qm::ScaleMode::Fit;
+    const auto picture = LargePicture();
+    int step = 0;
+    for (auto _ : state) {
+        auto prepared = qm::PreparePicture(*picture, Adjusted(scale, ++step));
+        benchmark::DoNotOptimize(prepared.data());
+    }
+}
+
+void BM_PrepareLargePictureKept(benchmark::State& state) {
+    const auto scale = state.range(0) ? qm::ScaleMode::Fill : qm::ScaleMode::Fit;
+    const qm::ScaledPictureCache kept(LargePicture());
+    kept.Scale(scale);
+    int step = 0;
+    for (auto _ : state) {
+        auto prepared = kept.Prepare(Adjusted(scale, ++step));
+        benchmark::DoNotOptimize(prepared.data());
+    }
+}
+
+BENCHMARK(BM_PrepareLargePicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrepareLargePictureKept)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Argument: the dither, None 0, Ordered4 1, Ordered8 2, FloydSteinberg 3, CellAware 4.
 BENCHMARK(BM_ConvertColour)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);

@@ -437,6 +437,49 @@ TEST_F(ColourImportDialogTest, OnlyTheNewestRequestIsShownAndOkDoesNotWaitForThe
     EXPECT_TRUE(SameScreen(editor->NormalScreen, latest));
 }
 
+// A picture far larger than the screen is scaled once per scale and adjusted on every change;
+// what the preview shows and what OK applies are still the conversion of the whole picture.
+TEST_F(ColourImportDialogTest, ABurstOverALargePictureEndsWithTheLastSettings) {
+    QImage large(2400, 1000, QImage::Format_RGB32);
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < large.width(); ++x)
+            large.setPixel(x, y, qRgb(x * 255 / 2400, (x / 7 + y / 5) % 2 ? 220 : 30, y / 4));
+    const QString path = pathOf(QStringLiteral("large.png"));
+    ASSERT_TRUE(large.save(path));
+    fake.openAnswers.push_back(path);
+    dialog->Convert1Click();
+    const qm::SourcePicture whole = SourcePictureFromImage(large);
+    const auto saturation = child<QSlider>(QStringLiteral("SaturationBar"));
+
+    // Method, dither, scale and a track bar in quick succession, none waited for.
+    child<QRadioButton>(QStringLiteral("RadioButton6"))->click();
+    scale()->setCurrentIndex(1);
+    dither()->setCurrentIndex(static_cast<int>(qm::DitherMethod::Ordered4));
+    for (int v = 10; v <= 50; v += 10) saturation->setValue(v);
+    scale()->setCurrentIndex(2);
+    child<QRadioButton>(QStringLiteral("RadioButton7"))->click();
+    ASSERT_TRUE(settle());
+    qm::PrepareOptions options;
+    options.Scale = qm::ScaleMode::Fill;
+    options.Adjustments.Saturation = 50;
+    const qm::GigaImage shown = qm::ConvertGigaColour(
+        qm::PreparePicture(whole, options), editor->Palette, qm::DitherMethod::Ordered4, 100);
+    EXPECT_EQ(shownImage(dialog, "Image2"), ShownGiga(shown, editor->Palette));
+
+    // OK in the middle of another burst applies its last settings.
+    scale()->setCurrentIndex(1);
+    for (int v = -10; v >= -60; v -= 10) saturation->setValue(v);
+    child<QRadioButton>(QStringLiteral("RadioButton6"))->click();
+    child<QPushButton>(QStringLiteral("Button1"))->click();
+    options.Scale = qm::ScaleMode::Fit;
+    options.Adjustments.Saturation = -60;
+    const qm::ScreenImage applied = qm::ConvertColour(
+        qm::PreparePicture(whole, options), editor->Palette, qm::DitherMethod::Ordered4, 100);
+    EXPECT_TRUE(SameScreen(editor->NormalScreen, applied));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(SameScreen(editor->NormalScreen, applied));
+}
+
 TEST_F(ColourImportDialogTest, CancelDropsTheConversionOnItsWayAndChangesNothing) {
     const qm::ScreenImage normal = editor->NormalScreen;
     const qm::GigaImage giga = editor->GigaScreens;

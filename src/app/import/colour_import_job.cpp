@@ -30,7 +30,7 @@ QImage ImageOf(ColourAt colourAt) {
 
 ColourImportResult RunColourImport(const ColourImportRequest& request) {
     ColourImportResult result;
-    result.Prepared = qm::PreparePicture(*request.Picture, request.Prepare);
+    result.Prepared = request.Picture->Prepare(request.Prepare);
     switch (request.Family) {
         case ImportFamily::Colour:
             result.Screen = qm::ConvertColour(result.Prepared, request.Palette, request.Dither,

@@ -5,7 +5,7 @@
 
 #include "core/convert/dither.h"
 #include "core/convert/picture_preparation.h"
-#include "core/convert/source_picture.h"
+#include "core/convert/scaled_picture_cache.h"
 #include "core/render/palette.h"
 #include "core/screen/screen_image.h"
 
@@ -18,7 +18,7 @@ enum class ImportFamily { InkOnPaper, Colour, GigaColour };
 // One conversion, with everything it reads copied or shared read-only, so that it can run off
 // the window's thread while the user goes on changing the settings.
 struct ColourImportRequest {
-    std::shared_ptr<const qm::SourcePicture> Picture;
+    std::shared_ptr<const qm::ScaledPictureCache> Picture;
     qm::PrepareOptions Prepare;
     ImportFamily Family = ImportFamily::Colour;
     qm::PaletteTable Palette;

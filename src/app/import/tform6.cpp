@@ -25,6 +25,10 @@ namespace qm::app {
 
 namespace {
 
+// The colour settings' boxes and bars: wide enough for the longest dither's name
+// ("Floyd-Steinberg") beside its drop-down arrow.
+constexpr int ColourControlWidth = 146;
+
 QLabel* MakeView(QWidget* parent, const char* name, int x, int y) {
     auto* view = new QLabel(parent);
     view->setObjectName(QLatin1String(name));
@@ -49,7 +53,7 @@ TForm6::TForm6(qm::Editor& editor, ViewHost& host)
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Import screen"));
     setModal(false);
-    setFixedSize(745, 349);
+    setFixedSize(775, 349);
     buildControls();
     buildColourControls();
     connect(&watcher_, &QFutureWatcher<ColourImportResult>::finished, this, &TForm6::jobFinished);
@@ -127,14 +131,14 @@ void TForm6::buildControls() {
 void TForm6::buildColourControls() {
     auto* frame = new QGroupBox(QStringLiteral("Colour"), this);
     frame->setObjectName(QStringLiteral("GroupBox3"));
-    frame->setGeometry(541, 4, 200, 306);
+    frame->setGeometry(541, 4, 230, 306);
     static const char* const colourNames[] = {"Colour", "GigaScreen colour"};
     methods_ = new QButtonGroup(this);
     for (QRadioButton* radio : radioButtons_) methods_->addButton(radio);
     for (int i = 0; i < 2; ++i) {
         auto* radio = new QRadioButton(QLatin1String(colourNames[i]), frame);
         radio->setObjectName(QStringLiteral("RadioButton%1").arg(6 + i));
-        radio->setGeometry(8, 18 + i * 22, 184, 20);
+        radio->setGeometry(8, 18 + i * 22, 214, 20);
         connect(radio, &QRadioButton::clicked, this, &TForm6::Button3Click);
         methods_->addButton(radio);
         colourButtons_[i] = radio;
@@ -149,7 +153,7 @@ void TForm6::buildColourControls() {
         label(caption, top);
         auto* box = new QComboBox(frame);
         box->setObjectName(QLatin1String(name));
-        box->setGeometry(76, top, 116, 22);
+        box->setGeometry(76, top, ColourControlWidth, 22);
         for (const char* item : items) box->addItem(QLatin1String(item));
         box->setCurrentIndex(chosen);
         connect(box, &QComboBox::currentIndexChanged, this, &TForm6::colourSettingsChanged);
@@ -162,7 +166,7 @@ void TForm6::buildColourControls() {
     label("Strength", 92);
     strength_ = new QSpinBox(frame);
     strength_->setObjectName(QStringLiteral("StrengthBox"));
-    strength_->setGeometry(76, 92, 116, 22);
+    strength_->setGeometry(76, 92, ColourControlWidth, 22);
     strength_->setRange(0, qm::MaxDitherStrength);
     strength_->setSuffix(QStringLiteral(" %"));
     strength_->setValue(qm::MaxDitherStrength);
@@ -177,7 +181,7 @@ void TForm6::buildColourControls() {
         label(levelNames[i][1], top);
         auto* bar = new QSlider(Qt::Horizontal, frame);
         bar->setObjectName(QLatin1String(levelNames[i][0]));
-        bar->setGeometry(76, top, 116, 22);
+        bar->setGeometry(76, top, ColourControlWidth, 22);
         bar->setRange(qm::PictureAdjustments::MinLevel, qm::PictureAdjustments::MaxLevel);
         bar->setValue(0);
         connect(bar, &QSlider::valueChanged, this, &TForm6::colourSettingsChanged);
@@ -186,7 +190,7 @@ void TForm6::buildColourControls() {
     label("Gamma", 240);
     gamma_ = new QDoubleSpinBox(frame);
     gamma_->setObjectName(QStringLiteral("GammaBox"));
-    gamma_->setGeometry(76, 240, 116, 22);
+    gamma_->setGeometry(76, 240, ColourControlWidth, 22);
     gamma_->setRange(qm::PictureAdjustments::MinGamma, qm::PictureAdjustments::MaxGamma);
     gamma_->setDecimals(2);
     gamma_->setSingleStep(0.1);
@@ -194,7 +198,7 @@ void TForm6::buildColourControls() {
     connect(gamma_, &QDoubleSpinBox::valueChanged, this, &TForm6::colourSettingsChanged);
     auto* neutral = new QPushButton(QStringLiteral("Neutral"), frame);
     neutral->setObjectName(QStringLiteral("NeutralButton"));
-    neutral->setGeometry(117, 272, 75, 25);
+    neutral->setGeometry(76 + ColourControlWidth - 75, 272, 75, 25);
     connect(neutral, &QPushButton::clicked, this, &TForm6::NeutralClick);
 }
 
@@ -227,9 +231,14 @@ bool TForm6::LoadSource(const QString& path) {
     editor_.Import.DrawSource(qm::ScreenWidth, qm::ScreenHeight, [&](int x, int y) {
         return qm::picture_io::ToTColor(canvas.pixel(x, y));
     });
-    // Scaled or adjusted, the picture is taken whole, on white.
-    picture_ =
-        std::make_shared<const qm::SourcePicture>(picture_io::SourcePictureFromImage(picture));
+    // Scaled or adjusted, the picture is taken whole, on white. Its Fit and Fill forms are worked
+    // out at once in the background, so that choosing either later shows within a moment.
+    picture_ = std::make_shared<const qm::ScaledPictureCache>(
+        std::make_shared<const qm::SourcePicture>(picture_io::SourcePictureFromImage(picture)));
+    (void)QtConcurrent::run([kept = picture_] {
+        kept->Scale(qm::ScaleMode::Fit);
+        kept->Scale(qm::ScaleMode::Fill);
+    });
     showSource();
     return true;
 }
@@ -295,8 +304,9 @@ ColourImportRequest TForm6::request() const {
     if (!r.Picture) {
         // Before any picture, the source as it stands (white).
         const auto& source = editor_.Import.Source;
-        r.Picture = std::make_shared<const qm::SourcePicture>(
-            qm::SourcePicture{qm::ScreenWidth, qm::ScreenHeight, {source.begin(), source.end()}});
+        r.Picture = std::make_shared<const qm::ScaledPictureCache>(
+            std::make_shared<const qm::SourcePicture>(qm::SourcePicture{
+                qm::ScreenWidth, qm::ScreenHeight, {source.begin(), source.end()}}));
     }
     r.Prepare.Scale = static_cast<qm::ScaleMode>(scale_->currentIndex());
     r.Prepare.Adjustments.Brightness = levels_[0]->value();

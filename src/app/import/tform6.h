@@ -84,8 +84,9 @@ private:
     std::array<QSlider*, 3> levels_{};  // brightness, contrast, saturation
     QDoubleSpinBox* gamma_ = nullptr;
 
-    // The picture last read, whole; null until one is.
-    std::shared_ptr<const qm::SourcePicture> picture_;
+    // The picture last read, whole, with its scaled forms as they are worked out; null until one
+    // is read.
+    std::shared_ptr<const qm::ScaledPictureCache> picture_;
     ImportFamily resultFamily_ = ImportFamily::InkOnPaper;
     qm::ScreenImage colourResult_{};
     qm::GigaImage gigaResult_{};

@@ -20,6 +20,12 @@ Vec Clamp01(const Vec& v) {
     return {std::clamp(v.R, 0.0f, 1.0f), std::clamp(v.G, 0.0f, 1.0f), std::clamp(v.B, 0.0f, 1.0f)};
 }
 
+// std::clamp to 0..1 by value, which the compiler can run on several values at once.
+float Within01(float v) {
+    v = v < 0.0f ? 0.0f : v;
+    return 1.0f < v ? 1.0f : v;
+}
+
 // The eye's blur, a Gaussian of sigma one pixel over five taps.
 constexpr float Gauss5[5] = {0.05448868f, 0.24420134f, 0.40261995f, 0.24420134f, 0.05448868f};
 
@@ -79,6 +85,10 @@ private:
     Matrix3 slope_;
     std::vector<Vec> colourJ_;     // the shown colours in the cell's OkLab-linearised space
     std::array<Vec, 64> targetJ_;  // the source pixels in that space
+    float targetJ3_[3][64];        // the same, channel by channel
+    // The ordered dither's thresholds at the cell's pixels, for the first screen's bit (or the
+    // only one) and the second's.
+    float thresholds_[2][64];
     float fixedBlurred_[3][OutSize][OutSize];  // the placed cells' error, blurred
     std::array<bool, OutSize * OutSize> outInside_;
     float outWeight_[OutSize][OutSize];  // 1 inside the screen, 0 beyond
@@ -87,8 +97,11 @@ private:
     int samples_ = 0;
     std::array<Vec, 64> sampleJ_;
     std::array<float, 64> sampleWeight_;
-    std::vector<float> sampleDistance_;  // samples_ x colours: distance squared plus penalty
-    std::vector<char> sampleHit_;        // samples_ x colours: the very colour
+    // Colour by colour, the distance squared plus penalty to each sample (16 places, the unused
+    // ones 0), and which samples are the very colour (bit s): the quick estimate of every choice
+    // reads these, so one colour's are side by side.
+    std::vector<std::array<float, 16>> sampleDistance_;
+    std::vector<std::uint16_t> sampleHits_;
 
     void PrepareCell(int col, int row);
     void PrepareSamples();
@@ -134,8 +147,20 @@ void Fitter::PrepareCell(int col, int row) {
         for (int c = 0; c < 8; ++c) mean += target_[(y0_ + r) * ScreenWidth + x0_ + c];
     slope_ = OkLabSlopeAt(mean * (1.0f / 64));
     for (std::size_t i = 0; i < colourJ_.size(); ++i) colourJ_[i] = slope_ * colours_.Linear[i];
-    for (int k = 0; k < 64; ++k)
+    for (int k = 0; k < 64; ++k) {
         targetJ_[k] = slope_ * target_[(y0_ + k / 8) * ScreenWidth + x0_ + k % 8];
+        targetJ3_[0][k] = targetJ_[k].R, targetJ3_[1][k] = targetJ_[k].G;
+        targetJ3_[2][k] = targetJ_[k].B;
+    }
+    if (settings_.Dither == DitherMethod::Ordered4 || settings_.Dither == DitherMethod::Ordered8) {
+        const int size = settings_.Dither == DitherMethod::Ordered8 ? 8 : 4;
+        const auto threshold = [&](float m) { return 0.5f + strength_ * (m - 0.5f); };
+        for (int k = 0; k < 64; ++k) {
+            const int x = x0_ + k % 8, y = y0_ + k / 8;
+            thresholds_[0][k] = threshold(BayerThreshold(size, x, y));
+            thresholds_[1][k] = threshold(SecondBayerThreshold(size, x, y));
+        }
+    }
 
     // The placed cells' error around the cell, blurred once: the cell's own pixels add theirs.
     // Beyond the screen's edge the nearest placed pixel repeats, as in the measure.
@@ -207,13 +232,15 @@ void Fitter::PrepareSamples() {
         }
     }
     const std::size_t n = colourJ_.size();
-    sampleDistance_.resize(samples_ * n);
-    sampleHit_.resize(samples_ * n);
-    for (int s = 0; s < samples_; ++s) {
-        for (std::size_t c = 0; c < n; ++c) {
+    sampleDistance_.resize(n);
+    sampleHits_.resize(n);
+    for (std::size_t c = 0; c < n; ++c) {
+        sampleDistance_[c].fill(0.0f);
+        sampleHits_[c] = 0;
+        for (int s = 0; s < samples_; ++s) {
             const Vec d = sampleJ_[s] - colourJ_[c];
-            sampleDistance_[s * n + c] = Dot(d, d) + colours_.Penalty[c];
-            sampleHit_[s * n + c] = d.R == 0 && d.G == 0 && d.B == 0;
+            sampleDistance_[c][s] = Dot(d, d) + colours_.Penalty[c];
+            if (d.R == 0 && d.G == 0 && d.B == 0) sampleHits_[c] |= std::uint16_t(1u << s);
         }
     }
 }
@@ -234,19 +261,24 @@ float Fitter::Estimate(const CellChoice& c) const {
         }
         return cost;
     }
-    const std::size_t n = colourJ_.size();
-    bool exact = true;
-    for (int s = 0; s < samples_; ++s) {
-        const float* d = &sampleDistance_[s * n];
-        float best = d[c.Colours[0]];
-        bool hit = sampleHit_[s * n + c.Colours[0]];
-        for (int v = 1; v < c.Count; ++v) {
-            best = std::min(best, d[c.Colours[v]]);
-            hit = hit || sampleHit_[s * n + c.Colours[v]];
-        }
-        cost += sampleWeight_[s] * best;
-        exact = exact && hit;
+    // Each sample at the nearest of the choice's colours, weighed, then summed in sample order.
+    // A choice of two reads its first colour again in place of the last two, which changes no
+    // minimum, so that every choice takes the same straight path.
+    const int last = c.Count - 1;
+    const std::array<float, 16>& d0 = sampleDistance_[c.Colours[0]];
+    const std::array<float, 16>& d1 = sampleDistance_[c.Colours[1]];
+    const std::array<float, 16>& d2 = sampleDistance_[c.Colours[std::min(2, last)]];
+    const std::array<float, 16>& d3 = sampleDistance_[c.Colours[std::min(3, last)]];
+    alignas(16) float best[16];
+    for (int s = 0; s < 16; ++s) {
+        const float m01 = d1[s] < d0[s] ? d1[s] : d0[s];
+        const float m23 = d3[s] < d2[s] ? d3[s] : d2[s];
+        best[s] = m23 < m01 ? m23 : m01;
     }
+    unsigned hits = 0;
+    for (int v = 0; v < c.Count; ++v) hits |= sampleHits_[c.Colours[v]];
+    for (int s = 0; s < samples_; ++s) cost += sampleWeight_[s] * best[s];
+    const bool exact = hits == (1u << samples_) - 1;
     return exact ? cost - ExactBonus : cost;
 }
 
@@ -269,16 +301,13 @@ void Fitter::RenderNearest(const CellChoice& c, Trial& t) const {
 // threshold. Four (two screens): the shares of each screen's second colour, found on the
 // bilinear patch through the four mixes, each against its own pattern.
 void Fitter::RenderOrdered(const CellChoice& c, Trial& t) const {
-    const int size = settings_.Dither == DitherMethod::Ordered8 ? 8 : 4;
-    const auto threshold = [&](float m) { return 0.5f + strength_ * (m - 0.5f); };
     if (c.Count == 2) {
         const Vec a = colourJ_[c.Colours[0]];
         const Vec d = colourJ_[c.Colours[1]] - a;
         const float dd = Dot(d, d);
         for (int k = 0; k < 64; ++k) {
             const float alpha = dd > 0 ? Dot(targetJ_[k] - a, d) / dd : 0.0f;
-            const float m = BayerThreshold(size, x0_ + k % 8, y0_ + k / 8);
-            t.Pixels[k] = alpha > threshold(m) ? 1 : 0;
+            t.Pixels[k] = alpha > thresholds_[0][k] ? 1 : 0;
         }
         return;
     }
@@ -286,6 +315,33 @@ void Fitter::RenderOrdered(const CellChoice& c, Trial& t) const {
     const Vec v2 = colourJ_[c.Colours[2]], v3 = colourJ_[c.Colours[3]];
     const Vec ea = v2 - v0, eb = v1 - v0;  // the first and the second screen's bit
     const Vec twist = v3 - v2 - v1 + v0;   // how far the four are from a parallelogram
+    // The nearest point of the bilinear patch through the four colours, by Gauss-Newton from the
+    // middle; a colour at a corner comes out exactly at it. Every pixel takes the same steps,
+    // without branches, so that the compiler runs several pixels at once.
+    float alphas[64], betas[64];
+    std::fill(alphas, alphas + 64, 0.5f);
+    std::fill(betas, betas + 64, 0.5f);
+    for (int step = 0; step < 4; ++step) {
+        for (int k = 0; k < 64; ++k) {
+            const float alpha = alphas[k], beta = betas[k];
+            const Vec target{targetJ3_[0][k], targetJ3_[1][k], targetJ3_[2][k]};
+            const Vec da = ea + twist * beta, db = eb + twist * alpha;
+            const Vec r = target - (v0 + ea * alpha + eb * beta + twist * (alpha * beta));
+            const float aa = Dot(da, da), ab = Dot(da, db), bb = Dot(db, db);
+            const float ra = Dot(r, da), rb = Dot(r, db);
+            const float det = aa * bb - ab * ab;
+            // The full step where the two directions are apart, else each on its own. The
+            // division is chosen rather than branched to, so that it runs on several pixels at
+            // once; a direction of no length takes the step 0 / 1.
+            const bool solved = (det > 1e-9f * (aa * bb)) & (det > 0);
+            const float alphaOver = solved ? ra * bb - rb * ab : aa > 0 ? ra : 0.0f;
+            const float alphaUnder = solved ? det : aa > 0 ? aa : 1.0f;
+            const float betaOver = solved ? rb * aa - ra * ab : bb > 0 ? rb : 0.0f;
+            const float betaUnder = solved ? det : bb > 0 ? bb : 1.0f;
+            alphas[k] = Within01(alpha + alphaOver / alphaUnder);
+            betas[k] = Within01(beta + betaOver / betaUnder);
+        }
+    }
     for (int k = 0; k < 64; ++k) {
         // A colour the cell shows as it is needs no pattern.
         const int nearest = Nearest(c, targetJ_[k]);
@@ -294,28 +350,8 @@ void Fitter::RenderOrdered(const CellChoice& c, Trial& t) const {
             t.Pixels[k] = static_cast<std::uint8_t>(nearest);
             continue;
         }
-        // The nearest point of the bilinear patch through the four colours, by Gauss-Newton from
-        // the middle; a colour at a corner comes out exactly at it.
-        float alpha = 0.5f, beta = 0.5f;
-        for (int step = 0; step < 4; ++step) {
-            const Vec da = ea + twist * beta, db = eb + twist * alpha;
-            const Vec r = targetJ_[k] - (v0 + ea * alpha + eb * beta + twist * (alpha * beta));
-            const float aa = Dot(da, da), ab = Dot(da, db), bb = Dot(db, db);
-            const float ra = Dot(r, da), rb = Dot(r, db);
-            const float det = aa * bb - ab * ab;
-            if (det > 1e-9f * (aa * bb) && det > 0) {
-                alpha += (ra * bb - rb * ab) / det;
-                beta += (rb * aa - ra * ab) / det;
-            } else {
-                alpha += aa > 0 ? ra / aa : 0.0f;
-                beta += bb > 0 ? rb / bb : 0.0f;
-            }
-            alpha = std::clamp(alpha, 0.0f, 1.0f);
-            beta = std::clamp(beta, 0.0f, 1.0f);
-        }
-        const int x = x0_ + k % 8, y = y0_ + k / 8;
-        const int bit1 = alpha > threshold(BayerThreshold(size, x, y)) ? 1 : 0;
-        const int bit2 = beta > threshold(SecondBayerThreshold(size, x, y)) ? 1 : 0;
+        const int bit1 = alphas[k] > thresholds_[0][k] ? 1 : 0;
+        const int bit2 = betas[k] > thresholds_[1][k] ? 1 : 0;
         t.Pixels[k] = static_cast<std::uint8_t>(bit1 * 2 + bit2);
     }
 }

@@ -39,31 +39,45 @@ Placement PlacePicture(int width, int height, ScaleMode scale) {
     return p;
 }
 
-std::array<TColor, ScreenPixels> PreparePicture(const SourcePicture& source,
-                                                const PrepareOptions& options) {
-    std::array<TColor, ScreenPixels> out;
-    out.fill(options.Paper);
-    const Placement p = PlacePicture(source.Width, source.Height, options.Scale);
-    if (p.Width == 0 || p.Height == 0) return out;
-    const bool neutral = options.Adjustments.Neutral();
-    const Adjuster adjust(options.Adjustments);
-
-    if (options.Scale == ScaleMode::None) {
-        for (int y = 0; y < p.Height; ++y) {
-            for (int x = 0; x < p.Width; ++x) {
-                const TColor c = source.At(x, y);
-                out[y * ScreenWidth + x] = neutral ? c : FromLinear(adjust(ToLinear(c)));
-            }
-        }
-        return out;
-    }
+std::vector<LinearRgb> ScalePicture(const SourcePicture& source, ScaleMode scale) {
+    const Placement p = PlacePicture(source.Width, source.Height, scale);
+    if (p.Width == 0 || p.Height == 0) return {};
     const AxisTaps xTaps(source.Width, p.Width, p.SourceX, p.StepX);
     const AxisTaps yTaps(source.Height, p.Height, p.SourceY, p.StepY);
-    const std::vector<LinearRgb> block = Resample(source, xTaps, yTaps);
+    return Resample(source, xTaps, yTaps);
+}
+
+std::array<TColor, ScreenPixels> LayScaledPicture(const std::vector<LinearRgb>& scaled,
+                                                  const Placement& place,
+                                                  const PrepareOptions& options) {
+    std::array<TColor, ScreenPixels> out;
+    out.fill(options.Paper);
+    const bool neutral = options.Adjustments.Neutral();
+    const Adjuster adjust(options.Adjustments);
+    for (int y = 0; y < place.Height; ++y) {
+        for (int x = 0; x < place.Width; ++x) {
+            const LinearRgb& c = scaled[static_cast<std::size_t>(y) * place.Width + x];
+            out[(place.Top + y) * ScreenWidth + place.Left + x] =
+                FromLinear(neutral ? c : adjust(c));
+        }
+    }
+    return out;
+}
+
+std::array<TColor, ScreenPixels> PreparePicture(const SourcePicture& source,
+                                                const PrepareOptions& options) {
+    const Placement p = PlacePicture(source.Width, source.Height, options.Scale);
+    if (options.Scale != ScaleMode::None)
+        return LayScaledPicture(ScalePicture(source, options.Scale), p, options);
+
+    std::array<TColor, ScreenPixels> out;
+    out.fill(options.Paper);
+    const bool neutral = options.Adjustments.Neutral();
+    const Adjuster adjust(options.Adjustments);
     for (int y = 0; y < p.Height; ++y) {
         for (int x = 0; x < p.Width; ++x) {
-            const LinearRgb& c = block[static_cast<std::size_t>(y) * p.Width + x];
-            out[(p.Top + y) * ScreenWidth + p.Left + x] = FromLinear(neutral ? c : adjust(c));
+            const TColor c = source.At(x, y);
+            out[y * ScreenWidth + x] = neutral ? c : FromLinear(adjust(ToLinear(c)));
         }
     }
     return out;

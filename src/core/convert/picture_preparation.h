@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "core/convert/picture_adjustments.h"
 #include "core/convert/source_picture.h"
@@ -32,5 +33,13 @@ Placement PlacePicture(int width, int height, ScaleMode scale);
 // With Scale None and neutral adjustments the pixels are copied as they are.
 std::array<TColor, ScreenPixels> PreparePicture(const SourcePicture& source,
                                                 const PrepareOptions& options);
+
+// PreparePicture in its two steps, for a caller that keeps the first: the picture scaled to its
+// place in linear light (Fit or Fill; the whole cost for a large picture), then adjusted and laid
+// on the paper. Adjustments come after the scaling, so one scaled block serves them all.
+std::vector<LinearRgb> ScalePicture(const SourcePicture& source, ScaleMode scale);
+std::array<TColor, ScreenPixels> LayScaledPicture(const std::vector<LinearRgb>& scaled,
+                                                  const Placement& place,
+                                                  const PrepareOptions& options);
 
 }  // namespace qm
