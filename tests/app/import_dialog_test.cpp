@@ -12,9 +12,9 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThreadPool>
 #include <QTimer>
-#include <QTest>
 
 #include "app/import/colour_import_job.h"
 #include "app/import/tform6.h"

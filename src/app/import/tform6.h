@@ -28,9 +28,10 @@ class ViewHost;
 
 // "Import screen": a picture beside its conversion. Modeless; its settings and the last source
 // picture stay for the whole run. A chosen picture is read on another thread while the dialog
-// says so and waits for it with Convert, OK and the preview; the newest choice wins. The five ink-on-paper methods convert the source as it stands,
-// at once; the colour methods, and any scaling or adjustment of the picture, are worked out on
-// another thread, the newest settings only, and shown when they arrive.
+// says so and waits for it with Convert, OK and the preview; the newest choice wins. The five
+// ink-on-paper methods convert the source as it stands, at once; the colour methods, and any
+// scaling or adjustment of the picture, are worked out on another thread, the newest settings only,
+// and shown when they arrive.
 class TForm6 : public QDialog {
     Q_OBJECT
 public:
