@@ -216,8 +216,6 @@ void TForm6::Convert1Click() {
 void TForm6::startReading(const QString& path) {
     if (!reading_) openedForReading_ = !isVisible();
     reading_ = true;
-    ++newest_;  // a conversion on its way is of the picture before
-    pending_ = false;
     const QString name = readingNote_->fontMetrics().elidedText(
         QFileInfo(path).fileName(), Qt::ElideMiddle, readingNote_->width() - 80);
     readingNote_->setText(QStringLiteral("Reading %1\u2026").arg(name));
