@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
+#include <mutex>
 
 #include "core/convert/picture_length_check.h"
 
@@ -14,18 +16,42 @@ namespace qm::picture_io {
 namespace {
 
 // The JPEG reader only warns about a file that ends early and fills the rest with grey; the
-// warning is the one sign of it.
-bool jpegEndedEarly = false;
-QtMessageHandler previousHandler = nullptr;
+// warning is the one sign of it. It comes on the thread that reads, and pictures may be read on
+// several threads at once: the watcher is installed while any read runs, and each read sees only
+// its own thread's warnings.
+thread_local bool watchingJpeg = false;
+thread_local bool jpegEndedEarly = false;
+std::mutex watchMutex;
+int watchingReads = 0;
+std::atomic<QtMessageHandler> previousHandler = nullptr;
 
 void WatchJpegWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (context.category && QByteArray(context.category).startsWith("qt.gui.imageio") &&
+    if (watchingJpeg && context.category &&
+        QByteArray(context.category).startsWith("qt.gui.imageio") &&
         text.contains(QLatin1String("premature end"), Qt::CaseInsensitive)) {
         jpegEndedEarly = true;
         return;
     }
-    if (previousHandler) previousHandler(type, context, text);
+    if (const QtMessageHandler previous = previousHandler.load()) previous(type, context, text);
 }
+
+// Watches this thread's JPEG warnings for as long as it lives.
+class JpegWarningWatch {
+public:
+    JpegWarningWatch() {
+        const std::lock_guard lock(watchMutex);
+        if (watchingReads++ == 0) previousHandler = qInstallMessageHandler(WatchJpegWarnings);
+        jpegEndedEarly = false;
+        watchingJpeg = true;
+    }
+    ~JpegWarningWatch() {
+        watchingJpeg = false;
+        const std::lock_guard lock(watchMutex);
+        if (--watchingReads == 0) qInstallMessageHandler(previousHandler.load());
+    }
+    JpegWarningWatch(const JpegWarningWatch&) = delete;
+    JpegWarningWatch& operator=(const JpegWarningWatch&) = delete;
+};
 
 QString BmpShortfall(QFile& file) {
     const QByteArray head = file.peek(qm::BmpHeadBytes);
@@ -74,10 +100,11 @@ QImage ReadChecked(const QString& path, QString* reason,
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     if (prepare && !prepare(reader, reason)) return {};
-    jpegEndedEarly = false;
-    previousHandler = qInstallMessageHandler(WatchJpegWarnings);
-    QImage picture = reader.read();
-    qInstallMessageHandler(previousHandler);
+    QImage picture;
+    {
+        const JpegWarningWatch watch;
+        picture = reader.read();
+    }
     if (picture.isNull()) {
         *reason = file.size() == 0 ? QStringLiteral("The file is empty") : reader.errorString();
         return {};

@@ -5,12 +5,16 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
+#include <QTimer>
 
 #include "app/import/colour_import_job.h"
 #include "app/import/tform6.h"
@@ -49,6 +53,31 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Waits, as a user would, until the picture chosen has been read and shown; false if it never is.
+bool readDone(TForm6* dialog) {
+    return QTest::qWaitFor([dialog] { return !dialog->reading(); }, 10000);
+}
+
+// A picture large enough that reading it takes far longer than a turn of the event loop: dark on
+// the left of the screen's part, light elsewhere. Written once for all the tests.
+const QString& largePicture() {
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        QImage image(6000, 4000, QImage::Format_RGB32);
+        image.fill(qRgb(200, 200, 200));
+        QPainter(&image).fillRect(0, 0, 128, 192, QColor(50, 50, 50));
+        const QString file = dir.filePath(QStringLiteral("large.png"));
+        return image.save(file) ? file : QString();
+    }();
+    return path;
+}
+
+// Lets every read still on another thread end, and whatever it sends arrive.
+void letReadsEnd() {
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+}
+
 QImage shownImage(TForm6* dialog, const char* view) {
     return dialog->findChild<QLabel*>(QLatin1String(view))
         ->pixmap()
@@ -80,6 +109,7 @@ TEST_F(ImportDialogTest, APictureLandsUnscaledAtTheSourcesCorner) {
     ASSERT_TRUE(picture.save(path));
     fake.openAnswers.push_back(path);
     forms.Form6->Convert1Click();
+    ASSERT_TRUE(readDone(forms.Form6));
     EXPECT_TRUE(fake.errorsSeen.isEmpty()) << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
     int wrong = 0;
     for (int y = 0; y < qm::ScreenHeight; ++y)
@@ -101,7 +131,9 @@ TEST_F(ImportDialogTest, SmallerPictureLeavesTheRestOfTheSource) {
     ASSERT_TRUE(blue.save(small));
     fake.openAnswers = {big, small};
     forms.Form6->Convert1Click();
+    ASSERT_TRUE(readDone(forms.Form6));
     forms.Form6->Convert1Click();
+    ASSERT_TRUE(readDone(forms.Form6));
     const auto& source = editor->Import.Source;
     EXPECT_EQ(source[49 * 256 + 99], 0xFF0000u);                      // blue, inside 100 x 50
     EXPECT_EQ(source[50 * 256 + 99], tcolorOf(qRgb(200, 200, 200)));  // the older picture
@@ -116,6 +148,7 @@ TEST_F(ImportDialogTest, TransparentPartsShowWhatWasThereBefore) {
     ASSERT_TRUE(picture.save(path));
     fake.openAnswers.push_back(path);
     forms.Form6->Convert1Click();
+    ASSERT_TRUE(readDone(forms.Form6));
     EXPECT_EQ(editor->Import.Source[5 * 256 + 5], 0x00FF00u);
     EXPECT_EQ(editor->Import.Source[6 * 256 + 6], 0xFFFFFFu);  // the white the source began with
 }
@@ -136,10 +169,38 @@ TEST_F(ImportDialogTest, AReaderFailureShowsTheReadersMessageAndChangesNothing) 
     const qm::ScreenImage screenBefore = editor->NormalScreen;
     fake.openAnswers.push_back(path);
     forms.Form6->Convert1Click();
+    ASSERT_TRUE(readDone(forms.Form6));
     EXPECT_EQ(fake.errorsSeen, QStringList{path + QStringLiteral(": ") + reason});
     EXPECT_FALSE(forms.Form6->isVisible());
     EXPECT_EQ(editor->Import.Source, sourceBefore);
     EXPECT_TRUE(SameScreen(editor->NormalScreen, screenBefore));
+}
+
+// Cancel while a picture is read closes the dialog at once; the picture is dropped when it comes,
+// as it is when the dialog is gone by then.
+TEST_F(ImportDialogTest, CancelOrClosingTheDialogDuringAReadDropsThePicture) {
+    ASSERT_FALSE(largePicture().isEmpty());
+    const auto sourceBefore = editor->Import.Source;
+    const qm::ScreenImage screenBefore = editor->NormalScreen;
+    fake.openAnswers.push_back(largePicture());
+    forms.Form6->Convert1Click();
+    ASSERT_TRUE(forms.Form6->reading());
+    forms.Form6->findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+    EXPECT_FALSE(forms.Form6->isVisible());
+    EXPECT_FALSE(forms.Form6->reading());
+    letReadsEnd();
+    EXPECT_FALSE(forms.Form6->isVisible());
+    EXPECT_EQ(editor->Import.Source, sourceBefore);
+
+    fake.openAnswers.push_back(largePicture());
+    forms.Form6->Convert1Click();
+    ASSERT_TRUE(forms.Form6->reading());
+    delete forms.Form6;
+    forms.Form6 = nullptr;
+    letReadsEnd();
+    EXPECT_EQ(editor->Import.Source, sourceBefore);
+    EXPECT_TRUE(SameScreen(editor->NormalScreen, screenBefore));
+    EXPECT_TRUE(fake.errorsSeen.isEmpty());
 }
 
 // The controls show the conversion's settings from the start, and each sets its own.
@@ -186,6 +247,7 @@ protected:
         ASSERT_TRUE(twoTonePicture(256, 192).save(path));
         fake.openAnswers.push_back(path);
         forms.Form6->Convert1Click();
+        ASSERT_TRUE(readDone(forms.Form6));
         ASSERT_TRUE(forms.Form6->isVisible());
         dialog = forms.Form6;
     }
@@ -232,6 +294,72 @@ TEST_F(ImportConversionDialogTest, MethodsAndSwitchesConvertAtOnceButWeightsWait
     EXPECT_GT(chunky, 0);
     EXPECT_LT(chunky, light.width() * light.height());
     EXPECT_EQ(editor->Import.Method, qm::ImportMethod::Chunks4x4);
+}
+
+// The window goes on while a large picture is read; the dialog says what it reads, and Convert,
+// OK and the preview wait for the picture, then show it with the settings chosen meanwhile.
+TEST_F(ImportConversionDialogTest, ALargePictureIsReadWhileTheWindowGoesOn) {
+    ASSERT_FALSE(largePicture().isEmpty());
+    fake.openAnswers.push_back(largePicture());
+    dialog->Convert1Click();
+    bool readingOnFirstTurn = false;
+    QTimer::singleShot(0, dialog, [&] { readingOnFirstTurn = dialog->reading(); });
+    auto* note = child<QLabel>(QStringLiteral("ReadingNote"));
+    auto* ok = child<QPushButton>(QStringLiteral("Button1"));
+    auto* convert = child<QPushButton>(QStringLiteral("Button3"));
+    ASSERT_TRUE(dialog->reading());
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("Reading large.png\u2026"));
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_FALSE(convert->isEnabled());
+    const QImage resultBefore = shownImage(dialog, "Image2");
+    child<QRadioButton>(QStringLiteral("RadioButton1"))->click();  // "50% B/W"
+    EXPECT_EQ(shownImage(dialog, "Image2"), resultBefore);
+
+    ASSERT_TRUE(readDone(dialog));
+    EXPECT_TRUE(readingOnFirstTurn);
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_TRUE(convert->isEnabled());
+    EXPECT_EQ(editor->Import.Source[100 * 256 + 50], tcolorOf(qRgb(50, 50, 50)));
+    EXPECT_EQ(editor->Import.Source[100 * 256 + 200], tcolorOf(qRgb(200, 200, 200)));
+    EXPECT_EQ(shownImage(dialog, "Image1").pixel(50, 100), qRgb(50, 50, 50));
+    EXPECT_EQ(whiteIn(light), 0);
+    EXPECT_EQ(whiteIn(dark), dark.width() * dark.height());
+}
+
+// A file chosen while another is read wins, though the other ends later; a file that cannot be
+// read says why and leaves the picture shown before.
+TEST_F(ImportConversionDialogTest, TheNewestChoiceWinsAndABrokenOneChangesNothing) {
+    QImage blue(100, 50, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 255));
+    ASSERT_TRUE(blue.save(pathOf(QStringLiteral("blue.png"))));
+    ASSERT_FALSE(largePicture().isEmpty());
+    fake.openAnswers = {largePicture(), pathOf(QStringLiteral("blue.png"))};
+    dialog->Convert1Click();
+    dialog->Convert1Click();
+    ASSERT_TRUE(readDone(dialog));
+    letReadsEnd();
+    EXPECT_EQ(editor->Import.Source[10 * 256 + 10], 0xFF0000u);  // blue
+    EXPECT_EQ(editor->Import.Source[100 * 256 + 50], tcolorOf(qRgb(200, 200, 200)));
+    EXPECT_TRUE(fake.errorsSeen.isEmpty());
+
+    const QString broken = pathOf(QStringLiteral("broken.png"));
+    ASSERT_TRUE(writeFile(broken, "\x89PNG\r\n\x1a\n and then no picture"));
+    QString reason;
+    ASSERT_TRUE(ReadPicture(broken, &reason).isNull());
+    const auto source = editor->Import.Source;
+    const QImage shownSource = shownImage(dialog, "Image1");
+    const QImage shownResult = shownImage(dialog, "Image2");
+    fake.openAnswers.push_back(broken);
+    dialog->Convert1Click();
+    ASSERT_TRUE(readDone(dialog));
+    EXPECT_EQ(fake.errorsSeen, QStringList{broken + QStringLiteral(": ") + reason});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(editor->Import.Source, source);
+    EXPECT_EQ(shownImage(dialog, "Image1"), shownSource);
+    EXPECT_EQ(shownImage(dialog, "Image2"), shownResult);
+    EXPECT_TRUE(child<QPushButton>(QStringLiteral("Button1"))->isEnabled());
 }
 
 TEST_F(ImportConversionDialogTest, ResultViewHoldsOnlyBlackAndWhite) {
@@ -289,6 +417,7 @@ TEST_F(ImportConversionDialogTest, SettingsStayForTheNextImport) {
     child<QPushButton>(QStringLiteral("Button2"))->click();
     fake.openAnswers.push_back(pathOf(QStringLiteral("two.bmp")));
     dialog->Convert1Click();
+    ASSERT_TRUE(readDone(dialog));
     EXPECT_TRUE(child<QRadioButton>(QStringLiteral("RadioButton2"))->isChecked());
     EXPECT_FALSE(child<QCheckBox>(QStringLiteral("CheckBox2"))->isChecked());
     EXPECT_EQ(child<QSlider>(QStringLiteral("TrackBar3"))->value(), 40);
@@ -353,6 +482,7 @@ TEST_F(ColourImportDialogTest, ScaleAndAdjustmentsReachTheOldMethodsOffTheWindow
     ASSERT_TRUE(wide.save(pathOf(QStringLiteral("wide.png"))));
     fake.openAnswers.push_back(pathOf(QStringLiteral("wide.png")));
     dialog->Convert1Click();
+    ASSERT_TRUE(readDone(dialog));
     scale()->setCurrentIndex(1);
     ASSERT_TRUE(settle());
     EXPECT_EQ(whiteIn({0, 0, 256, 40}), 256 * 40);
@@ -448,6 +578,7 @@ TEST_F(ColourImportDialogTest, ABurstOverALargePictureEndsWithTheLastSettings) {
     ASSERT_TRUE(large.save(path));
     fake.openAnswers.push_back(path);
     dialog->Convert1Click();
+    ASSERT_TRUE(readDone(dialog));
     const qm::SourcePicture whole = SourcePictureFromImage(large);
     const auto saturation = child<QSlider>(QStringLiteral("SaturationBar"));
 

@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -17,9 +19,7 @@
 #include "app/common/view_host.h"
 #include "app/common/view_image.h"
 #include "core/editor.h"
-#include "picture_io/picture_reader.h"
 #include "picture_io/qt_colour.h"
-#include "picture_io/source_picture_image.h"
 
 namespace qm::app {
 
@@ -57,6 +57,7 @@ TForm6::TForm6(qm::Editor& editor, ViewHost& host)
     buildControls();
     buildColourControls();
     connect(&watcher_, &QFutureWatcher<ColourImportResult>::finished, this, &TForm6::jobFinished);
+    connect(&reader_, &QFutureWatcher<ImportPictureRead>::finished, this, &TForm6::readFinished);
     showWeights();
     showSource();
 }
@@ -74,6 +75,10 @@ void TForm6::buildControls() {
     image1_ = MakeView(frame, "Image1", 8, 20);
     image1_->setCursor(Qt::SizeAllCursor);
     image2_ = MakeView(frame, "Image2", 269, 20);
+    readingNote_ = MakeView(frame, "ReadingNote", 8, 20);
+    readingNote_->setAlignment(Qt::AlignCenter);
+    readingNote_->setAutoFillBackground(true);
+    readingNote_->hide();
 
     static const char* const channelNames[] = {"R", "G", "B"};
     for (int i = 0; i < 3; ++i) {
@@ -95,10 +100,10 @@ void TForm6::buildControls() {
         checkBoxes_[i] = box;
     }
 
-    auto* convert = new QPushButton(QStringLiteral("Convert"), frame);
-    convert->setObjectName(QStringLiteral("Button3"));
-    convert->setGeometry(252, 222, 75, 25);
-    connect(convert, &QPushButton::clicked, this, &TForm6::Button3Click);
+    convert_ = new QPushButton(QStringLiteral("Convert"), frame);
+    convert_->setObjectName(QStringLiteral("Button3"));
+    convert_->setGeometry(252, 222, 75, 25);
+    connect(convert_, &QPushButton::clicked, this, &TForm6::Button3Click);
     auto* defaults = new QPushButton(QStringLiteral("Default"), frame);
     defaults->setObjectName(QStringLiteral("Button4"));
     defaults->setGeometry(252, 256, 75, 25);
@@ -122,10 +127,10 @@ void TForm6::buildControls() {
     cancel->setObjectName(QStringLiteral("Button2"));
     cancel->setGeometry(378, 318, 75, 25);
     connect(cancel, &QPushButton::clicked, this, &TForm6::Button2Click);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Button1"));
-    ok->setGeometry(462, 318, 75, 25);
-    connect(ok, &QPushButton::clicked, this, &TForm6::Button1Click);
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("Button1"));
+    ok_->setGeometry(462, 318, 75, 25);
+    connect(ok_, &QPushButton::clicked, this, &TForm6::Button1Click);
 }
 
 void TForm6::buildColourControls() {
@@ -204,43 +209,71 @@ void TForm6::buildColourControls() {
 
 void TForm6::Convert1Click() {
     const std::optional<QString> path = CurrentPrompts().openFile(host_.hostWindow(), OpenFilter());
-    if (!path || !LoadSource(*path)) return;
+    if (path) startReading(*path);
+}
+
+// The dialog shows at once, saying what it reads; a big photograph takes seconds.
+void TForm6::startReading(const QString& path) {
+    if (!reading_) openedForReading_ = !isVisible();
+    reading_ = true;
+    const QString name = readingNote_->fontMetrics().elidedText(
+        QFileInfo(path).fileName(), Qt::ElideMiddle, readingNote_->width() - 80);
+    readingNote_->setText(QStringLiteral("Reading %1\u2026").arg(name));
+    showReading(true);
+    reader_.setFuture(QtConcurrent::run(ReadImportPicture, path));
     if (isVisible())
         raise();
     else
         show();
+}
+
+void TForm6::readFinished() {
+    // A read that was dropped, or the end of one chosen over since, is not taken.
+    if (!reading_ || !reader_.isFinished()) return;
+    reading_ = false;
+    showReading(false);
+    const ImportPictureRead read = reader_.result();
+    if (!read.Error.isEmpty()) {
+        if (openedForReading_) hide();
+        CurrentPrompts().showError(host_.hostWindow(), read.Error);
+        return;
+    }
+    takePicture(read);
+    Button3Click();
     editor_.Convert1Click();
     host_.showChanges();
 }
 
-bool TForm6::LoadSource(const QString& path) {
-    QString reason;
-    QImage picture = picture_io::ReadLargePicture(path, QSize(), &reason);
-    if (picture.isNull()) {
-        CurrentPrompts().showError(host_.hostWindow(), QStringLiteral("%1: %2").arg(path, reason));
-        return false;
-    }
+void TForm6::showReading(bool reading) {
+    readingNote_->setVisible(reading);
+    convert_->setEnabled(!reading);
+    ok_->setEnabled(!reading);
+    image2_->setEnabled(!reading);
+    if (reading)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+void TForm6::takePicture(const ImportPictureRead& read) {
     // Drawn over what the source shows, so a picture with transparent parts lets it through,
     // as does everything beyond a smaller picture.
     QImage canvas = sourceImage(editor_.Import);
-    picture.setDevicePixelRatio(1.0);
     {
         QPainter painter(&canvas);
-        painter.drawImage(0, 0, picture);
+        painter.drawImage(0, 0, read.Corner);
     }
     editor_.Import.DrawSource(qm::ScreenWidth, qm::ScreenHeight, [&](int x, int y) {
         return qm::picture_io::ToTColor(canvas.pixel(x, y));
     });
     // Scaled or adjusted, the picture is taken whole, on white. Its Fit and Fill forms are worked
     // out at once in the background, so that choosing either later shows within a moment.
-    picture_ = std::make_shared<const qm::ScaledPictureCache>(
-        std::make_shared<const qm::SourcePicture>(picture_io::SourcePictureFromImage(picture)));
+    picture_ = read.Whole;
     (void)QtConcurrent::run([kept = picture_] {
         kept->Scale(qm::ScaleMode::Fit);
         kept->Scale(qm::ScaleMode::Fill);
     });
     showSource();
-    return true;
 }
 
 void TForm6::showWeights() {
@@ -258,6 +291,15 @@ void TForm6::showEvent(QShowEvent* event) {
     Button3Click();
 }
 
+// Closed or cancelled by the program or the user, not minimised: the picture on its way is
+// dropped.
+void TForm6::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (event->spontaneous() || !reading_) return;
+    reading_ = false;
+    showReading(false);
+}
+
 void TForm6::Button3Click() {
     qm::ImportConversion& import = editor_.Import;
     import.WeightR = trackBars_[0]->value();
@@ -268,6 +310,7 @@ void TForm6::Button3Click() {
     import.UseB = checkBoxes_[2]->isChecked();
     for (int i = 0; i < 5; ++i)
         if (radioButtons_[i]->isChecked()) import.Method = static_cast<qm::ImportMethod>(i);
+    if (reading_) return;  // the picture's arrival converts with these settings
     ++newest_;
     if (family() == ImportFamily::InkOnPaper && preparedDefault()) {
         pending_ = false;

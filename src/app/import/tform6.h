@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/import/colour_import_job.h"
+#include "app/import/import_picture_read.h"
 #include "core/convert/import_conversion.h"
 
 class QButtonGroup;
@@ -26,14 +27,17 @@ namespace qm::app {
 class ViewHost;
 
 // "Import screen": a picture beside its conversion. Modeless; its settings and the last source
-// picture stay for the whole run. The five ink-on-paper methods convert the source as it stands,
-// at once; the colour methods, and any scaling or adjustment of the picture, are worked out on
-// another thread, the newest settings only, and shown when they arrive.
+// picture stay for the whole run. A chosen picture is read on another thread while the dialog
+// says so and waits for it with Convert, OK and the preview; the newest choice wins. The five
+// ink-on-paper methods convert the source as it stands, at once; the colour methods, and any
+// scaling or adjustment of the picture, are worked out on another thread, the newest settings only,
+// and shown when they arrive.
 class TForm6 : public QDialog {
     Q_OBJECT
 public:
     TForm6(qm::Editor& editor, ViewHost& host);
-    // Convert1Click: asks for a picture, draws it into the source view and shows the dialog.
+    // Convert1Click: asks for a picture, shows the dialog and reads the picture into the source
+    // view.
     void Convert1Click();
     void Button3Click();  // "Convert", also a channel switch or a method
     void Button4Click();  // "Default"
@@ -44,13 +48,19 @@ public:
 
     // True while a conversion on the other thread is still to be shown.
     bool previewPending() const { return running_ != 0 || pending_; }
+    // True while a chosen picture is still being read.
+    bool reading() const { return reading_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    // Reads the file and draws it over the source; false after reporting why it could not.
-    bool LoadSource(const QString& path);
+    void startReading(const QString& path);
+    void readFinished();
+    void showReading(bool reading);
+    // Draws the picture read over the source and keeps it whole for scaling and adjusting.
+    void takePicture(const ImportPictureRead& read);
     void buildControls();
     void showSource();
     void showWeights();  // the track bars from the conversion's weights
@@ -72,6 +82,9 @@ private:
     qm::BwPicture result_{};
     QLabel* image1_ = nullptr;
     QLabel* image2_ = nullptr;
+    QLabel* readingNote_ = nullptr;  // over the source view while a picture is read
+    QPushButton* convert_ = nullptr;
+    QPushButton* ok_ = nullptr;
     std::array<QSlider*, 3> trackBars_{};
     std::array<QCheckBox*, 3> checkBoxes_{};
     std::array<QRadioButton*, 5> radioButtons_{};
@@ -95,6 +108,10 @@ private:
     int newest_ = 0;
     int running_ = 0;  // the number of the request on the other thread, 0 for none
     bool pending_ = false;
+    // Only the newest read is watched; its result is dropped once the dialog is hidden.
+    QFutureWatcher<ImportPictureRead> reader_;
+    bool reading_ = false;
+    bool openedForReading_ = false;  // hidden before the read: hidden again if it fails
 };
 
 }  // namespace qm::app
