@@ -3,6 +3,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_screen_input.h"
+#include "cli/cli_status.h"
 #include "core/formats/screen_containers.h"
 #include "core/screen/file_io.h"
 #include "core/screen/unpack_commit.h"
@@ -27,10 +28,7 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const IoStatus read = format->Container
                               ? ReadContainerScreen(path, image.Screen1)
                               : ReadFileExact(path, &image, TraitsOf(format->Mode).ReadCount);
-    if (!read) {
-        err << "quillmark-cli: " << read.Message() << '\n';
-        return 1;
-    }
+    if (!read) return ExitStatusOf(read, err);
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) {

@@ -1,0 +1,11 @@
+#include "cli/cli_status.h"
+
+namespace qm::cli {
+
+int ExitStatusOf(const IoStatus& status, std::ostream& err) {
+    if (status) return 0;
+    err << "quillmark-cli: " << status.Message() << '\n';
+    return 1;
+}
+
+}  // namespace qm::cli
