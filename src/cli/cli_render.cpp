@@ -73,11 +73,10 @@ std::string ReadOptions(const std::vector<std::string>& args, RenderOptions& o) 
 }
 
 // The two frames the hardware alternates, each screen alone.
-IoStatus WriteAlternatingGif(const std::string& path, const ScreenDocument& document, bool grid) {
+IoStatus WriteAnimation(const std::string& path, const ScreenDocument& document, bool grid) {
     auto frames = std::make_unique<AlternatingFrames>();
     ComposeAlternatingFrames(ViewSourceOf(document, 0, 0, grid), *frames);
-    const ViewPicture* const shown[] = {&(*frames)[0], &(*frames)[1]};
-    return WriteAnimatedGif(path, shown);
+    return WriteAlternatingGif(path, *frames);
 }
 
 // The picture the options ask for, written in the format of the output's extension.
@@ -109,7 +108,7 @@ int RunRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
     if (!ReadPaletteOption(o.PaletteFile, palette, err)) return 1;
     const auto views = ReadScreenViews(o.Format, o.Input, palette, o.Hide1, o.Hide2, o.Grid, err);
     if (!views) return 1;
-    if (o.Animate) return ExitStatusOf(WriteAlternatingGif(o.Output, views->Document, o.Grid), err);
+    if (o.Animate) return ExitStatusOf(WriteAnimation(o.Output, views->Document, o.Grid), err);
     return ExitStatusOf(WriteRender(o, *views), err);
 }
 

@@ -1,6 +1,7 @@
 #include "app/common/prompts.h"
 
 #include <QColorDialog>
+#include <algorithm>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -21,11 +22,21 @@ public:
 
     std::optional<QString> saveFile(QWidget* parent, const QString& filter,
                                     const QString& preset) override {
+        const auto choice = saveFileAndFilter(parent, filter, preset);
+        if (!choice) return std::nullopt;
+        return choice->path;
+    }
+
+    std::optional<SaveChoice> saveFileAndFilter(QWidget* parent, const QString& filter,
+                                                const QString& preset) override {
+        const QString entries = QtFileFilter(filter);
+        QString chosenEntry;
         const QString name = QFileDialog::getSaveFileName(
-            parent, QString(), preset, QtFileFilter(filter), nullptr,
+            parent, QString(), preset, entries, &chosenEntry,
             QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
         if (name.isEmpty()) return std::nullopt;
-        return name;
+        const qsizetype entry = entries.split(QStringLiteral(";;")).indexOf(chosenEntry);
+        return SaveChoice{name, static_cast<int>(std::max<qsizetype>(0, entry))};
     }
 
     bool askOkCancel(QWidget* parent, const QString& caption, const QString& text) override {
@@ -53,6 +64,13 @@ DialogPrompts dialogPrompts;
 Prompts* current = &dialogPrompts;
 
 }  // namespace
+
+std::optional<SaveChoice> Prompts::saveFileAndFilter(QWidget* parent, const QString& filter,
+                                                     const QString& preset) {
+    const std::optional<QString> name = saveFile(parent, filter, preset);
+    if (!name) return std::nullopt;
+    return SaveChoice{*name, 0};
+}
 
 Prompts& CurrentPrompts() {
     return *current;

@@ -1,5 +1,6 @@
 #include "core/export/export_format.h"
 
+#include "core/convert/gif_writer.h"
 #include "core/screen/file_extension.h"
 
 namespace qm {
@@ -62,6 +63,11 @@ void ComposeAlternatingFrames(const ViewSource& source, AlternatingFrames& frame
         ComposeEditView(alone, frames[i]);
         if (source.Grid) DrawGridDots(frames[i]);
     }
+}
+
+IoStatus WriteAlternatingGif(const std::string& path, const AlternatingFrames& frames) {
+    const ViewPicture* const shown[] = {&frames[0], &frames[1]};
+    return WriteAnimatedGif(path, shown, GigaScreenFrameDelay);
 }
 
 }  // namespace qm

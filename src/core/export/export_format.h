@@ -6,6 +6,7 @@
 #include "core/render/view_picture.h"
 #include "core/render/view_render.h"
 #include "core/screen/edit_mode.h"
+#include "core/screen/file_io.h"
 
 namespace qm {
 
@@ -30,5 +31,9 @@ std::string ExportFileName(const std::string& chosen, ExportFormat format);
 // edit view shows a Normal screen, with the grid dots when the source has the grid.
 using AlternatingFrames = std::array<ViewPicture, 2>;
 void ComposeAlternatingFrames(const ViewSource& source, AlternatingFrames& frames);
+
+// The frames as a GIF that shows them in turn at the hardware's pace, for ever; written whole or
+// not at all.
+IoStatus WriteAlternatingGif(const std::string& path, const AlternatingFrames& frames);
 
 }  // namespace qm
