@@ -9,6 +9,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_screen_input.h"
+#include "cli/cli_status.h"
 #include "core/convert/colour_conversion.h"
 #include "core/convert/giga_colour_conversion.h"
 #include "core/convert/import_conversion.h"
@@ -254,15 +255,12 @@ ScreenImage ConvertInkOnPaper(const ImportOptions& o,
     return screen;
 }
 
-
 }  // namespace
 
 int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     ImportOptions o;
-    if (const std::string problem = ParseImport(args, o); !problem.empty()) {
-        err << "quillmark-cli: import: " << problem << "\n";
-        return 2;
-    }
+    if (const std::string problem = ParseImport(args, o); !problem.empty())
+        return UsageError("quillmark-cli: import: ", problem, err);
     PaletteTable palette;
     if (!ReadPaletteOption(o.PaletteFile, palette, err)) return 1;
     auto prepared = std::make_unique<std::array<TColor, ScreenPixels>>();
@@ -271,8 +269,8 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         case Family::GigaColour: {
             const auto giga = std::make_unique<GigaImage>(
                 ConvertGigaColour(*prepared, palette, o.Dither, o.Strength));
-            return WrittenOutput(o.Output, WriteFileAtomic(o.Output, giga.get(), sizeof *giga),
-                                 out, err);
+            return WrittenOutput(o.Output, WriteFileAtomic(o.Output, giga.get(), sizeof *giga), out,
+                                 err);
         }
         case Family::Colour:
             return WriteScreenOutput(

@@ -18,10 +18,7 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (error.empty() && p.Positional.size() != 1) error = "info takes one INPUT file";
     std::optional<ScreenFormat> format;
     if (error.empty()) format = FormatOf(p.Positional[0], p.Value("--format"), error);
-    if (!error.empty()) {
-        err << "quillmark-cli info: " << error << '\n';
-        return 2;
-    }
+    if (!error.empty()) return UsageError("quillmark-cli info: ", error, err);
     const std::string& path = p.Positional[0];
     // Only the picture is read: the planes and views are not needed for what is printed.
     IfliImage image{};

@@ -64,8 +64,7 @@ std::string ReadOptions(const std::vector<std::string>& args, RenderOptions& o) 
     if (o.Enlarge && HasExtension(o.Output, ".gif")) return "--enlarge writes a BMP or PNG";
     o.Animate = p.Switches.count("--animate") != 0;
     if (o.Animate) {
-        if (!TraitsOf(o.Format.Mode).AlternatesScreens)
-            return "--animate takes a GigaScreen input";
+        if (!TraitsOf(o.Format.Mode).AlternatesScreens) return "--animate takes a GigaScreen input";
         if (!HasExtension(o.Output, ".gif")) return "--animate writes a .gif OUTPUT";
         if (o.Enlarge || o.Preview) return "--animate shows the screens as the edit view does";
     }
@@ -100,10 +99,8 @@ IoStatus WriteRender(const RenderOptions& o, const ScreenViews& views) {
 // screens alternating in a GIF.
 int RunRender(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
     RenderOptions o;
-    if (const std::string error = ReadOptions(args, o); !error.empty()) {
-        err << "quillmark-cli render: " << error << '\n';
-        return 2;
-    }
+    if (const std::string error = ReadOptions(args, o); !error.empty())
+        return UsageError("quillmark-cli render: ", error, err);
     PaletteTable palette;
     if (!ReadPaletteOption(o.PaletteFile, palette, err)) return 1;
     const auto views = ReadScreenViews(o.Format, o.Input, palette, o.Hide1, o.Hide2, o.Grid, err);

@@ -1,7 +1,5 @@
 #include "cli/cli_screen_input.h"
 
-#include <iterator>
-
 #include "cli/cli_status.h"
 #include "core/formats/screen_containers.h"
 #include "core/formats/tap_writer.h"
@@ -17,10 +15,9 @@ constexpr ScreenFormat Formats[] = {
     {"gsc", EditMode::Giga, "GigaScreen"},
     {"lce", EditMode::Giga, "GigaScreen"},
     {"icr", EditMode::Ifli, "IFLI"},
-    {"fcr", EditMode::Flash, "FlashColor"},
 };
-// The formats --format names; the rest are known by their extensions only.
-constexpr int NamedFormats = 4;
+// Known by its extension only, as are the tapes and snapshots.
+constexpr ScreenFormat FlashColor{"fcr", EditMode::Flash, "FlashColor"};
 // Known by their extensions only (--format names the plain screen files), in the order of
 // ScreenContainer.
 constexpr ScreenFormat Containers[] = {
@@ -34,12 +31,13 @@ const ScreenFormat NormalScreen{"scr", EditMode::Normal, "ZX Spectrum screen"};
 
 std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string& formatOption,
                                      std::string& error) {
-    if (formatOption.empty())
+    if (formatOption.empty()) {
         if (const auto kind = ScreenContainerOf(path)) return Containers[int(*kind)];
-    for (int i = 0; i < int(std::size(Formats)); ++i) {
-        const ScreenFormat& f = Formats[i];
+        if (HasExtension(path, ".fcr")) return FlashColor;
+    }
+    for (const ScreenFormat& f : Formats) {
         if (formatOption.empty() ? HasExtension(path, std::string(".") + f.Name)
-                                 : i < NamedFormats && formatOption == f.Name)
+                                 : formatOption == f.Name)
             return f;
     }
     error = formatOption.empty()

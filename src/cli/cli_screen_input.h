@@ -20,8 +20,9 @@ struct ScreenFormat {
     bool Container = false;  // a tape or snapshot whose screen is read as a Normal one
 };
 
-// The format named by --format, or else the one of the file's extension (in any case), tapes and
-// snapshots included. nullopt with the usage error in words when neither tells.
+// The format named by --format, or else the one of the file's extension (in any case), tapes,
+// snapshots and FlashColor pictures included. nullopt with the usage error in words when neither
+// tells.
 std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string& formatOption,
                                      std::string& error);
 

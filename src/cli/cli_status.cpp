@@ -8,4 +8,9 @@ int ExitStatusOf(const IoStatus& status, std::ostream& err) {
     return 1;
 }
 
+int UsageError(const char* prefix, const std::string& error, std::ostream& err) {
+    err << prefix << error << '\n';
+    return 2;
+}
+
 }  // namespace qm::cli

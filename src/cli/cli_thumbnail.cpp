@@ -47,14 +47,13 @@ std::string ReadOptions(const std::vector<std::string>& args, ThumbnailOptions& 
 // longer side is N pixels, as a PNG.
 int RunThumbnail(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
     ThumbnailOptions o;
-    if (const std::string error = ReadOptions(args, o); !error.empty()) {
-        err << "quillmark-cli thumbnail: " << error << '\n';
-        return 2;
-    }
+    if (const std::string error = ReadOptions(args, o); !error.empty())
+        return UsageError("quillmark-cli thumbnail: ", error, err);
     const auto views = ReadScreenViews(o.Format, o.Input, DefaultPalette(), 0, 0, false, err);
     if (!views) return 1;
     const ScaledPicture thumbnail = MakeThumbnail(views->Preview, o.Size);
-    if (!thumbnail.Error.empty()) return ExitStatusOf(IoStatus::Fail(o.Input, thumbnail.Error), err);
+    if (!thumbnail.Error.empty())
+        return ExitStatusOf(IoStatus::Fail(o.Input, thumbnail.Error), err);
     return ExitStatusOf(picture_io::WritePng(
                             o.Output, {thumbnail.Pixels.data(), thumbnail.Width, thumbnail.Height}),
                         err);

@@ -99,7 +99,8 @@ TEST_F(ExportDialogTest, WritesTheChosenDepth) {
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_TRUE(fake.errorsSeen.isEmpty())
             << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
-        ASSERT_TRUE(fake.filtersSeen.last().startsWith(QStringLiteral("BitMap files (*.bmp)|*.BMP|")))
+        ASSERT_TRUE(
+            fake.filtersSeen.last().startsWith(QStringLiteral("BitMap files (*.bmp)|*.BMP|")))
             << fake.filtersSeen.last().toStdString();
         const BmpFile bmp = readBmp(name + QStringLiteral(".bmp"));
         ASSERT_EQ(bmp.error, "");

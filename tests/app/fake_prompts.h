@@ -12,7 +12,8 @@ class FakePrompts : public Prompts {
 public:
     std::deque<std::optional<QString>> openAnswers;  // empty queue: cancelled
     std::deque<std::optional<QString>> saveAnswers;
-    std::deque<int> filterAnswers;  // the entry chosen with each save answer; empty queue: the first
+    // The filter entry chosen with each save answer; empty queue: the first.
+    std::deque<int> filterAnswers;
     std::deque<bool> okCancelAnswers;  // empty queue: OK
     std::deque<std::optional<QColor>> colourAnswers;
 

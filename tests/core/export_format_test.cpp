@@ -22,12 +22,9 @@ TEST(ExportFormatTest, EntriesOfEachMode) {
             int entry;
             ExportFormat format;
         } cases[] = {
-            {0, ExportFormat::Bmp},
-            {1, ExportFormat::Png},
-            {2, ExportFormat::Gif},
-            {3, animated ? ExportFormat::AnimatedGif : ExportFormat::Bmp},
-            {4, ExportFormat::Bmp},
-            {-1, ExportFormat::Bmp},
+            {0, ExportFormat::Bmp}, {1, ExportFormat::Png},
+            {2, ExportFormat::Gif}, {3, animated ? ExportFormat::AnimatedGif : ExportFormat::Bmp},
+            {4, ExportFormat::Bmp}, {-1, ExportFormat::Bmp},
         };
         for (const auto& c : cases)
             EXPECT_EQ(ExportFormatOfEntry(mode, c.entry), c.format) << c.entry;

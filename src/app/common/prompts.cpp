@@ -1,10 +1,10 @@
 #include "app/common/prompts.h"
 
 #include <QColorDialog>
-#include <algorithm>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <algorithm>
 
 namespace qm::app {
 

@@ -27,8 +27,8 @@ qm::IoStatus WriteExport(const std::string& path, qm::ExportFormat format,
                          int bitsPerPixel) {
     switch (format) {
         case qm::ExportFormat::Png:
-            return picture_io::WritePng(
-                path, {picture.Pixels.data(), qm::ScreenWidth, qm::ScreenHeight});
+            return picture_io::WritePng(path,
+                                        {picture.Pixels.data(), qm::ScreenWidth, qm::ScreenHeight});
         case qm::ExportFormat::Gif:
             return qm::WriteGif(path, picture);
         case qm::ExportFormat::AnimatedGif:

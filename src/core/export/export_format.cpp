@@ -58,8 +58,8 @@ std::string ExportFileName(const std::string& chosen, ExportFormat format) {
 void ComposeAlternatingFrames(const ViewSource& source, AlternatingFrames& frames) {
     const ScreenPlanes* screens[] = {source.First, source.Second};
     for (int i = 0; i < 2; ++i) {
-        const ViewSource alone{EditMode::Normal, screens[i], screens[i], 0, 0, source.Mask,
-                               source.Grid};
+        const ViewSource alone{EditMode::Normal, screens[i], screens[i], 0, 0,
+                               source.Mask,      source.Grid};
         ComposeEditView(alone, frames[i]);
         if (source.Grid) DrawGridDots(frames[i]);
     }

@@ -34,12 +34,14 @@ constexpr ModeTraits Traits[] = {
      NormalLoadFilter, NormalSaveFilter, "autosave.scr", NormalDocumentLoadFilter,
      NormalDocumentSaveFilter, true, ".tap", false},
     {sizeof(GigaImage), sizeof(GigaImage), 2, true, false, false, "ZX Spectrum GigaScreen file",
-     GigaLoadFilter, GigaSaveFilter, "autosave.gsc", GigaLoadFilter, GigaSaveFilter, false, "", true},
+     GigaLoadFilter, GigaSaveFilter, "autosave.gsc", GigaLoadFilter, GigaSaveFilter, false, "",
+     true},
     {sizeof(ScreenImage), sizeof(ScreenImage), 1, false, false, false,
      "ZX Spectrum FlashColor screen file", FlashLoadFilter, FlashSaveFilter, "", FlashLoadFilter,
      FlashSaveFilter, false, "", false},
     {sizeof(IfliImage), IfliReadCount, 2, true, true, false, "ZX Spectrum IFLI screen file",
-     IfliLoadFilter, IfliSaveFilter, "autosave.icr", IfliLoadFilter, IfliSaveFilter, false, "", false},
+     IfliLoadFilter, IfliSaveFilter, "autosave.icr", IfliLoadFilter, IfliSaveFilter, false, "",
+     false},
 };
 
 }  // namespace
