@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
-#include <algorithm>
 
 namespace qm::app {
 
@@ -29,14 +28,12 @@ public:
 
     std::optional<SaveChoice> saveFileAndFilter(QWidget* parent, const QString& filter,
                                                 const QString& preset) override {
-        const QString entries = QtFileFilter(filter);
         QString chosenEntry;
         const QString name = QFileDialog::getSaveFileName(
-            parent, QString(), preset, entries, &chosenEntry,
+            parent, QString(), preset, QtFileFilter(filter), &chosenEntry,
             QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
         if (name.isEmpty()) return std::nullopt;
-        const qsizetype entry = entries.split(QStringLiteral(";;")).indexOf(chosenEntry);
-        return SaveChoice{name, static_cast<int>(std::max<qsizetype>(0, entry))};
+        return SaveChoice{name, FilterEntryOf(filter, chosenEntry)};
     }
 
     bool askOkCancel(QWidget* parent, const QString& caption, const QString& text) override {
@@ -96,6 +93,15 @@ QString QtFileFilter(const QString& filter) {
                        QLatin1Char(')');
     }
     return entries.join(QStringLiteral(";;"));
+}
+
+// Qt's dialogs report the chosen entry as they show it, without the patterns they hide.
+int FilterEntryOf(const QString& filter, const QString& chosen) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    const QStringList entries = QtFileFilter(filter).split(QStringLiteral(";;"));
+    for (int i = 0; i < entries.size(); ++i)
+        if (chosen == parts[2 * i] || chosen == entries[i]) return i;
+    return 0;
 }
 
 void ShowErrors(QWidget* parent, const std::vector<std::string>& messages) {

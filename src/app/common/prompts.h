@@ -44,6 +44,10 @@ void SetPrompts(Prompts* replacement);  // nullptr restores the real dialogs
 // "desc|*.a;*.B|All files|*.*" in the form Qt's file dialogs take.
 QString QtFileFilter(const QString& filter);
 
+// The entry of the filter (in the editor's form) that a file dialog reports as chosen, counted
+// from 0; 0 when it names none of them.
+int FilterEntryOf(const QString& filter, const QString& chosen);
+
 // Shows each message in an error box.
 void ShowErrors(QWidget* parent, const std::vector<std::string>& messages);
 
