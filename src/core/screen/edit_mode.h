@@ -31,7 +31,8 @@ struct ModeTraits {
     bool HasMask;           // the IFLI line mask
     bool ClearsWithPen;     // Clear screen fills the attributes with the pen's colours
     const char* DefaultName;
-    const char* LoadFilter;  // "description|patterns|description|patterns"
+    // The mode's own file alone, "description|patterns|description|patterns".
+    const char* LoadFilter;
     const char* SaveFilter;
     const char* AutosaveName;  // empty: never autosaved
     // What Load screen and Save screen offer: the mode's own file and whatever else can carry
