@@ -3,6 +3,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_screen_input.h"
+#include "cli/cli_status.h"
 #include "core/convert/chunking.h"
 #include "core/screen/file_io.h"
 #include "core/screen/screen_document.h"
@@ -37,10 +38,8 @@ std::string ParseChunk(const std::vector<std::string>& args, ChunkOptions& o) {
 
 int RunChunk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     ChunkOptions o;
-    if (const std::string problem = ParseChunk(args, o); !problem.empty()) {
-        err << "quillmark-cli: chunk: " << problem << "\n";
-        return 2;
-    }
+    if (const std::string problem = ParseChunk(args, o); !problem.empty())
+        return UsageError("quillmark-cli: chunk: ", problem, err);
     auto document = std::make_unique<ScreenDocument>();
     if (!ReadScreenFile(*document, NormalFormatOf(o.Input), o.Input, err)) return 1;
     UnpackDocument(*document, DefaultPalette());

@@ -9,6 +9,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_screen_input.h"
+#include "cli/cli_status.h"
 #include "core/convert/colour_conversion.h"
 #include "core/convert/giga_colour_conversion.h"
 #include "core/convert/import_conversion.h"
@@ -254,39 +255,22 @@ ScreenImage ConvertInkOnPaper(const ImportOptions& o,
     return screen;
 }
 
-int WriteGigaOutput(const std::string& path, const GigaImage& giga, std::ostream& out,
-                    std::ostream& err) {
-    const IoStatus written = WriteFileAtomic(path, &giga, sizeof giga);
-    if (!written) {
-        err << "quillmark-cli: " << written.Message() << "\n";
-        return 1;
-    }
-    out << "wrote " << path << "\n";
-    return 0;
-}
-
 }  // namespace
 
 int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     ImportOptions o;
-    if (const std::string problem = ParseImport(args, o); !problem.empty()) {
-        err << "quillmark-cli: import: " << problem << "\n";
-        return 2;
-    }
-    PaletteTable palette = DefaultPalette();
-    if (!o.PaletteFile.empty()) {
-        if (const IoStatus status = ReadPaletteFile(o.PaletteFile, palette); !status) {
-            err << "quillmark-cli: " << status.Message() << '\n';
-            return 1;
-        }
-    }
+    if (const std::string problem = ParseImport(args, o); !problem.empty())
+        return UsageError("quillmark-cli: import: ", problem, err);
+    PaletteTable palette;
+    if (!ReadPaletteOption(o.PaletteFile, palette, err)) return 1;
     auto prepared = std::make_unique<std::array<TColor, ScreenPixels>>();
     if (!ReadPrepared(o, *prepared, err)) return 1;
     switch (o.Kind) {
         case Family::GigaColour: {
             const auto giga = std::make_unique<GigaImage>(
                 ConvertGigaColour(*prepared, palette, o.Dither, o.Strength));
-            return WriteGigaOutput(o.Output, *giga, out, err);
+            return WrittenOutput(o.Output, WriteFileAtomic(o.Output, giga.get(), sizeof *giga), out,
+                                 err);
         }
         case Family::Colour:
             return WriteScreenOutput(

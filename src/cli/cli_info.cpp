@@ -3,6 +3,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_screen_input.h"
+#include "cli/cli_status.h"
 #include "core/formats/screen_containers.h"
 #include "core/screen/file_io.h"
 #include "core/screen/unpack_commit.h"
@@ -17,20 +18,14 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (error.empty() && p.Positional.size() != 1) error = "info takes one INPUT file";
     std::optional<ScreenFormat> format;
     if (error.empty()) format = FormatOf(p.Positional[0], p.Value("--format"), error);
-    if (!error.empty()) {
-        err << "quillmark-cli info: " << error << '\n';
-        return 2;
-    }
+    if (!error.empty()) return UsageError("quillmark-cli info: ", error, err);
     const std::string& path = p.Positional[0];
     // Only the picture is read: the planes and views are not needed for what is printed.
     IfliImage image{};
     const IoStatus read = format->Container
                               ? ReadContainerScreen(path, image.Screen1)
                               : ReadFileExact(path, &image, TraitsOf(format->Mode).ReadCount);
-    if (!read) {
-        err << "quillmark-cli: " << read.Message() << '\n';
-        return 1;
-    }
+    if (!read) return ExitStatusOf(read, err);
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) {

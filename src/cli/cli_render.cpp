@@ -3,14 +3,14 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
-#include "cli/cli_picture_output.h"
 #include "cli/cli_screen_input.h"
+#include "cli/cli_status.h"
 #include "core/convert/bmp_writer.h"
 #include "core/convert/gif_writer.h"
+#include "core/export/export_format.h"
 #include "core/render/enlargement.h"
-#include "core/render/view_render.h"
 #include "core/screen/file_extension.h"
-#include "core/screen/screen_document.h"
+#include "picture_io/picture_writer.h"
 
 namespace qm::cli {
 
@@ -64,25 +64,32 @@ std::string ReadOptions(const std::vector<std::string>& args, RenderOptions& o) 
     if (o.Enlarge && HasExtension(o.Output, ".gif")) return "--enlarge writes a BMP or PNG";
     o.Animate = p.Switches.count("--animate") != 0;
     if (o.Animate) {
-        if (o.Format.Mode != EditMode::Giga) return "--animate takes a GigaScreen input";
+        if (!TraitsOf(o.Format.Mode).AlternatesScreens) return "--animate takes a GigaScreen input";
         if (!HasExtension(o.Output, ".gif")) return "--animate writes a .gif OUTPUT";
         if (o.Enlarge || o.Preview) return "--animate shows the screens as the edit view does";
     }
     return {};
 }
 
-// The two frames the hardware alternates: each screen alone, as the edit view of a Normal screen
-// shows it.
-IoStatus WriteGigaAnimation(const std::string& path, const ScreenDocument& document, bool grid) {
-    auto frames = std::make_unique<std::array<ViewPicture, 2>>();
-    for (int i = 0; i < 2; ++i) {
-        const ViewSource alone{
-            EditMode::Normal, &document.Planes[i], &document.Planes[i], 0, 0, &document.Mask, grid};
-        ComposeEditView(alone, (*frames)[i]);
-        if (grid) DrawGridDots((*frames)[i]);
+// The two frames the hardware alternates, each screen alone.
+IoStatus WriteAnimation(const std::string& path, const ScreenDocument& document, bool grid) {
+    auto frames = std::make_unique<AlternatingFrames>();
+    ComposeAlternatingFrames(ViewSourceOf(document, 0, 0, grid), *frames);
+    return WriteAlternatingGif(path, *frames);
+}
+
+// The picture the options ask for, written in the format of the output's extension.
+IoStatus WriteRender(const RenderOptions& o, const ScreenViews& views) {
+    const ViewPicture& view = o.Preview ? views.Preview : views.Edit;
+    if (HasExtension(o.Output, ".gif")) return WriteGif(o.Output, view);
+    auto large = std::make_unique<LargePicture>();
+    BmpSource picture{view.Pixels.data(), ScreenWidth, ScreenHeight};
+    if (o.Enlarge) {
+        Enlarge(views.Preview, o.Filter, *large);
+        picture = {large->Pixels.data(), LargePicture::Width, LargePicture::Height};
     }
-    const ViewPicture* const shown[] = {&(*frames)[0], &(*frames)[1]};
-    return WriteAnimatedGif(path, shown);
+    if (HasExtension(o.Output, ".png")) return picture_io::WritePng(o.Output, picture);
+    return WriteBmp(o.Output, picture, o.Depth);
 }
 
 }  // namespace
@@ -92,49 +99,14 @@ IoStatus WriteGigaAnimation(const std::string& path, const ScreenDocument& docum
 // screens alternating in a GIF.
 int RunRender(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
     RenderOptions o;
-    if (const std::string error = ReadOptions(args, o); !error.empty()) {
-        err << "quillmark-cli render: " << error << '\n';
-        return 2;
-    }
-    PaletteTable palette = DefaultPalette();
-    if (!o.PaletteFile.empty()) {
-        if (const IoStatus status = ReadPaletteFile(o.PaletteFile, palette); !status) {
-            err << "quillmark-cli: " << status.Message() << '\n';
-            return 1;
-        }
-    }
-    auto document = std::make_unique<ScreenDocument>();
-    if (!ReadScreenFile(*document, o.Format, o.Input, err)) return 1;
-    UnpackDocument(*document, palette);
-    if (o.Animate) {
-        const IoStatus status = WriteGigaAnimation(o.Output, *document, o.Grid);
-        if (!status) err << "quillmark-cli: " << status.Message() << '\n';
-        return status ? 0 : 1;
-    }
-    const ViewSource source = ViewSourceOf(*document, o.Hide1, o.Hide2, o.Grid);
-
-    auto views = std::make_unique<std::array<ViewPicture, 2>>();
-    ViewPicture& edit = (*views)[0];
-    ViewPicture& preview = (*views)[1];
-    RenderViews(source, edit, preview);
-    auto large = std::make_unique<LargePicture>();
-    BmpSource picture{(o.Preview ? preview : edit).Pixels.data(), ScreenWidth, ScreenHeight};
-    if (o.Enlarge) {
-        Enlarge(preview, o.Filter, *large);
-        picture = {large->Pixels.data(), LargePicture::Width, LargePicture::Height};
-    }
-    IoStatus status;
-    if (HasExtension(o.Output, ".png"))
-        status = WritePng(o.Output, picture);
-    else if (HasExtension(o.Output, ".gif"))
-        status = WriteGif(o.Output, o.Preview ? preview : edit);
-    else
-        status = WriteBmp(o.Output, picture, o.Depth);
-    if (!status) {
-        err << "quillmark-cli: " << status.Message() << '\n';
-        return 1;
-    }
-    return 0;
+    if (const std::string error = ReadOptions(args, o); !error.empty())
+        return UsageError("quillmark-cli render: ", error, err);
+    PaletteTable palette;
+    if (!ReadPaletteOption(o.PaletteFile, palette, err)) return 1;
+    const auto views = ReadScreenViews(o.Format, o.Input, palette, o.Hide1, o.Hide2, o.Grid, err);
+    if (!views) return 1;
+    if (o.Animate) return ExitStatusOf(WriteAnimation(o.Output, views->Document, o.Grid), err);
+    return ExitStatusOf(WriteRender(o, *views), err);
 }
 
 }  // namespace qm::cli

@@ -1,7 +1,9 @@
 #include "cli/cli_screen_input.h"
 
+#include "cli/cli_status.h"
 #include "core/formats/screen_containers.h"
 #include "core/formats/tap_writer.h"
+#include "core/render/view_render.h"
 #include "core/screen/file_extension.h"
 #include "core/screen/file_io.h"
 
@@ -14,6 +16,8 @@ constexpr ScreenFormat Formats[] = {
     {"lce", EditMode::Giga, "GigaScreen"},
     {"icr", EditMode::Ifli, "IFLI"},
 };
+// Known by its extension only, as are the tapes and snapshots.
+constexpr ScreenFormat FlashColor{"fcr", EditMode::Flash, "FlashColor"};
 // Known by their extensions only (--format names the plain screen files), in the order of
 // ScreenContainer.
 constexpr ScreenFormat Containers[] = {
@@ -27,8 +31,10 @@ const ScreenFormat NormalScreen{"scr", EditMode::Normal, "ZX Spectrum screen"};
 
 std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string& formatOption,
                                      std::string& error) {
-    if (formatOption.empty())
+    if (formatOption.empty()) {
         if (const auto kind = ScreenContainerOf(path)) return Containers[int(*kind)];
+        if (HasExtension(path, ".fcr")) return FlashColor;
+    }
     for (const ScreenFormat& f : Formats) {
         if (formatOption.empty() ? HasExtension(path, std::string(".") + f.Name)
                                  : formatOption == f.Name)
@@ -45,6 +51,12 @@ ScreenFormat NormalFormatOf(const std::string& path) {
     return kind ? Containers[int(*kind)] : NormalScreen;
 }
 
+int WrittenOutput(const std::string& path, const IoStatus& written, std::ostream& out,
+                  std::ostream& err) {
+    if (written) out << "wrote " << path << "\n";
+    return ExitStatusOf(written, err);
+}
+
 bool ReadScreenFile(ScreenDocument& document, const ScreenFormat& format, const std::string& path,
                     std::ostream& err) {
     IoStatus status;
@@ -54,21 +66,38 @@ bool ReadScreenFile(ScreenDocument& document, const ScreenFormat& format, const 
     } else {
         status = ReadScreenDocument(path, format.Mode, document);
     }
-    if (!status) err << "quillmark-cli: " << status.Message() << '\n';
-    return status.ok;
+    return ExitStatusOf(status, err) == 0;
+}
+
+std::unique_ptr<ScreenViews> ReadScreenViews(const ScreenFormat& format, const std::string& path,
+                                             const PaletteTable& palette, int hide1, int hide2,
+                                             bool grid, std::ostream& err) {
+    auto views = std::make_unique<ScreenViews>();
+    if (!ReadScreenFile(views->Document, format, path, err)) return nullptr;
+    ScreenDocument& document = views->Document;
+    if (!TraitsOf(document.Mode).Editable) {
+        // FlashColor has no planes: the editor composes nothing for it, and its preview is black.
+        views->Preview.Pixels.fill(ToViewPixel(0));
+        views->Edit = views->Preview;
+        if (grid) DrawGridDots(views->Edit);
+        return views;
+    }
+    UnpackDocument(document, palette);
+    RenderViews(ViewSourceOf(document, hide1, hide2, grid), views->Edit, views->Preview);
+    return views;
+}
+
+bool ReadPaletteOption(const std::string& file, PaletteTable& palette, std::ostream& err) {
+    palette = DefaultPalette();
+    return file.empty() || ExitStatusOf(ReadPaletteFile(file, palette), err) == 0;
 }
 
 int WriteScreenOutput(const std::string& path, const ScreenImage& screen, std::ostream& out,
                       std::ostream& err) {
-    const IoStatus written = HasExtension(path, ".tap")
+    const IoStatus written = HasExtension(path, TraitsOf(EditMode::Normal).TapeExtension)
                                  ? WriteTap(path, screen)
                                  : WriteFileAtomic(path, &screen, sizeof screen);
-    if (!written) {
-        err << "quillmark-cli: " << written.Message() << "\n";
-        return 1;
-    }
-    out << "wrote " << path << "\n";
-    return 0;
+    return WrittenOutput(path, written, out, err);
 }
 
 }  // namespace qm::cli

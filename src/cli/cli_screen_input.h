@@ -1,8 +1,11 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "core/render/palette.h"
+#include "core/render/view_picture.h"
 #include "core/screen/edit_mode.h"
 #include "core/screen/screen_document.h"
 #include "core/screen/screen_image.h"
@@ -17,8 +20,9 @@ struct ScreenFormat {
     bool Container = false;  // a tape or snapshot whose screen is read as a Normal one
 };
 
-// The format named by --format, or else the one of the file's extension (in any case), tapes and
-// snapshots included. nullopt with the usage error in words when neither tells.
+// The format named by --format, or else the one of the file's extension (in any case), tapes,
+// snapshots and FlashColor pictures included. nullopt with the usage error in words when neither
+// tells.
 std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string& formatOption,
                                      std::string& error);
 
@@ -26,6 +30,22 @@ std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string&
 // "quillmark-cli: <path>: <reason>" to err and returns false.
 bool ReadScreenFile(ScreenDocument& document, const ScreenFormat& format, const std::string& path,
                     std::ostream& err);
+
+// A screen file and the pictures of its two views, as the editor composes them.
+struct ScreenViews {
+    ScreenDocument Document;
+    ViewPicture Edit, Preview;
+};
+
+// Reads the file as a picture of its format and composes its views with the palette, the Hide
+// flags and the grid. nullptr after writing "quillmark-cli: <path>: <reason>" to err.
+std::unique_ptr<ScreenViews> ReadScreenViews(const ScreenFormat& format, const std::string& path,
+                                             const PaletteTable& palette, int hide1, int hide2,
+                                             bool grid, std::ostream& err);
+
+// The palette of --palette FILE, or the default one when file is empty. False after writing
+// "quillmark-cli: <path>: <reason>" to err.
+bool ReadPaletteOption(const std::string& file, PaletteTable& palette, std::ostream& err);
 
 // The format of a command that reads one Normal screen: the tape or snapshot the extension names,
 // else a .scr whatever the name.
@@ -35,5 +55,9 @@ ScreenFormat NormalFormatOf(const std::string& path);
 // not at all. Returns the exit status.
 int WriteScreenOutput(const std::string& path, const ScreenImage& screen, std::ostream& out,
                       std::ostream& err);
+
+// Says "wrote <path>" on out when the write went well, or why not on err; the exit status.
+int WrittenOutput(const std::string& path, const IoStatus& written, std::ostream& out,
+                  std::ostream& err);
 
 }  // namespace qm::cli

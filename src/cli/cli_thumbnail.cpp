@@ -3,11 +3,10 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
-#include "cli/cli_picture_output.h"
 #include "cli/cli_screen_input.h"
+#include "cli/cli_status.h"
 #include "core/render/thumbnail.h"
-#include "core/render/view_render.h"
-#include "core/screen/screen_document.h"
+#include "picture_io/picture_writer.h"
 
 namespace qm::cli {
 
@@ -48,25 +47,16 @@ std::string ReadOptions(const std::vector<std::string>& args, ThumbnailOptions& 
 // longer side is N pixels, as a PNG.
 int RunThumbnail(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
     ThumbnailOptions o;
-    if (const std::string error = ReadOptions(args, o); !error.empty()) {
-        err << "quillmark-cli thumbnail: " << error << '\n';
-        return 2;
-    }
-    auto document = std::make_unique<ScreenDocument>();
-    if (!ReadScreenFile(*document, o.Format, o.Input, err)) return 1;
-    UnpackDocument(*document, DefaultPalette());
-    auto views = std::make_unique<std::array<ViewPicture, 2>>();
-    RenderViews(ViewSourceOf(*document, 0, 0, false), (*views)[0], (*views)[1]);
-    const ScaledPicture thumbnail = MakeThumbnail((*views)[1], o.Size);
-    IoStatus status =
-        thumbnail.Error.empty()
-            ? WritePng(o.Output, {thumbnail.Pixels.data(), thumbnail.Width, thumbnail.Height})
-            : IoStatus::Fail(o.Input, thumbnail.Error);
-    if (!status) {
-        err << "quillmark-cli: " << status.Message() << '\n';
-        return 1;
-    }
-    return 0;
+    if (const std::string error = ReadOptions(args, o); !error.empty())
+        return UsageError("quillmark-cli thumbnail: ", error, err);
+    const auto views = ReadScreenViews(o.Format, o.Input, DefaultPalette(), 0, 0, false, err);
+    if (!views) return 1;
+    const ScaledPicture thumbnail = MakeThumbnail(views->Preview, o.Size);
+    if (!thumbnail.Error.empty())
+        return ExitStatusOf(IoStatus::Fail(o.Input, thumbnail.Error), err);
+    return ExitStatusOf(picture_io::WritePng(
+                            o.Output, {thumbnail.Pixels.data(), thumbnail.Width, thumbnail.Height}),
+                        err);
 }
 
 }  // namespace qm::cli

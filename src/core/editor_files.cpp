@@ -10,18 +10,13 @@ namespace qm {
 
 namespace {
 
-// Normal screens also travel in tapes and snapshots: Load screen reads them, Save screen writes
-// a tape.
-constexpr char NormalLoadFilter[] =
-    "ZX Spectrum screens, tapes and snapshots (*.scr,*.tap,*.tzx,*.sna,*.z80)|*.scr;*.SCR;*.tap;"
-    "*.TAP;*.tzx;*.TZX;*.sna;*.SNA;*.z80;*.Z80|ZX Specrum screen files (*.scr)|*.scr;*.SCR|"
-    "ZX Spectrum tapes (*.tap,*.tzx)|*.tap;*.TAP;*.tzx;*.TZX|"
-    "ZX Spectrum snapshots (*.sna,*.z80)|*.sna;*.SNA;*.z80;*.Z80|All files|*.*";
-constexpr char NormalSaveFilter[] =
-    "ZX Spectrum screen file (*.scr)|*.scr|ZX Spectrum tape (*.tap)|*.tap";
-
 bool InContainer(qm::EditMode mode, const std::string& path) {
-    return mode == qm::EditMode::Normal && ScreenContainerOf(path).has_value();
+    return TraitsOf(mode).ReadsContainers && ScreenContainerOf(path).has_value();
+}
+
+bool WritesTape(qm::EditMode mode, const std::string& path) {
+    const char* tape = TraitsOf(mode).TapeExtension;
+    return *tape && HasExtension(path, tape);
 }
 
 }  // namespace
@@ -76,7 +71,7 @@ bool Editor::WriteMode(qm::EditMode mode, const std::string& path) {
     b.Name = path;
     changes_.Name = true;
     CommitMode(mode);
-    if (mode == qm::EditMode::Normal && HasExtension(path, ".tap")) {
+    if (WritesTape(mode, path)) {
         const IoStatus status = WriteTap(path, *b.Screens[0]);
         if (!status) Report(status.Message());
         return status.ok;
@@ -93,11 +88,11 @@ bool Editor::WriteOut(const std::string& path, const void* data, std::size_t siz
 // ---- File commands ----
 
 const char* Editor::LoadFilter() const {
-    return EditMode == qm::EditMode::Normal ? NormalLoadFilter : TraitsOf(EditMode).LoadFilter;
+    return TraitsOf(EditMode).DocumentLoadFilter;
 }
 
 const char* Editor::SaveFilter() const {
-    return EditMode == qm::EditMode::Normal ? NormalSaveFilter : TraitsOf(EditMode).SaveFilter;
+    return TraitsOf(EditMode).DocumentSaveFilter;
 }
 
 const std::string& Editor::DocumentName() const {

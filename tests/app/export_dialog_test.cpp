@@ -1,9 +1,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 
+#include "../core/spectrum_files.h"
 #include "app/export/tform5.h"
 #include "bmp_reader.h"
 #include "forms_fixture.h"
@@ -29,10 +32,22 @@ protected:
         pixelFormat = dialog->findChild<QComboBox*>(QStringLiteral("PixelFormat"));
         ASSERT_NE(pixelFormat, nullptr);
     }
-    void exportTo(const QString& name) {
+    // Filter entries: 0 BMP, 1 PNG, 2 GIF, 3 (GigaScreen only) the animation.
+    void exportTo(const QString& name, int filter = 0) {
         dialog->showExport();
         fake.saveAnswers.push_back(pathOf(name));
+        fake.filterAnswers.push_back(filter);
         dialog->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    }
+    // The picture of a file Qt reads, in 0xRRGGBB.
+    QImage readImage(const QString& name) const {
+        return QImage(pathOf(name)).convertToFormat(QImage::Format_RGB32);
+    }
+    static int PixelsDiffering(const QImage& image, const BmpFile& bmp) {
+        int wrong = 0;
+        for (int y = 0; y < 192; ++y)
+            for (int x = 0; x < 256; ++x) wrong += (image.pixel(x, y) & 0xFFFFFF) != bmp.At(x, y);
+        return wrong;
     }
     static std::uint32_t rgbOf(qm::ViewPixel p) { return p & 0xFFFFFF; }
     BmpFile readBmp(const QString& name) const {
@@ -84,7 +99,9 @@ TEST_F(ExportDialogTest, WritesTheChosenDepth) {
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_TRUE(fake.errorsSeen.isEmpty())
             << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
-        ASSERT_EQ(fake.filtersSeen.last(), QStringLiteral("BitMap files (*.bmp)|*.BMP"));
+        ASSERT_TRUE(
+            fake.filtersSeen.last().startsWith(QStringLiteral("BitMap files (*.bmp)|*.BMP|")))
+            << fake.filtersSeen.last().toStdString();
         const BmpFile bmp = readBmp(name + QStringLiteral(".bmp"));
         ASSERT_EQ(bmp.error, "");
         EXPECT_EQ(bmp.bits, c.bits);
@@ -151,6 +168,96 @@ TEST_F(ExportDialogTest, FailedWriteIsReportedAndLeavesTheViews) {
     EXPECT_TRUE(fake.errorsSeen[0].contains(pathOf(QStringLiteral("no-such-folder/pic.bmp"))))
         << fake.errorsSeen[0].toStdString();
     EXPECT_EQ(editor->PreviewPicture.Pixels, before.Pixels);
+}
+
+// PNG and GIF hold the very picture the BMP export writes, at the same size; the name gains the
+// format's extension only when it lacks it.
+TEST_F(ExportDialogTest, EachFilterWritesItsFormat) {
+    exportTo(QStringLiteral("ref"));
+    const BmpFile bmp = readBmp(QStringLiteral("ref.bmp"));
+    ASSERT_EQ(bmp.error, "");
+    ASSERT_EQ(fake.filtersSeen.last(),
+              QStringLiteral("BitMap files (*.bmp)|*.BMP|PNG image (*.png)|*.png|"
+                             "GIF image (*.gif)|*.gif"));
+    struct Case {
+        const char* typed;
+        int filter;
+        const char* written;
+        const char* format;
+    } cases[] = {{"pic", 1, "pic.png", "png"},
+                 {"pic.PNG", 1, "pic.PNG", "png"},
+                 {"pic.bmp", 1, "pic.bmp.png", "png"},
+                 {"pic", 2, "pic.gif", "gif"},
+                 {"shot.png", 2, "shot.png.gif", "gif"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        exportTo(QString::fromUtf8(c.typed), c.filter);
+        EXPECT_TRUE(fake.errorsSeen.isEmpty())
+            << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
+        QImageReader reader(pathOf(QString::fromUtf8(c.written)));
+        EXPECT_EQ(reader.format(), QByteArray(c.format));
+        const QImage image = readImage(QString::fromUtf8(c.written));
+        ASSERT_EQ(image.size(), QSize(256, 192));
+        EXPECT_EQ(PixelsDiffering(image, bmp), 0);
+    }
+    EXPECT_FALSE(QFile::exists(pathOf(QStringLiteral("pic.bmp.png.bmp"))));
+}
+
+TEST_F(ExportDialogTest, FailedPngAndGifWritesNameTheFile) {
+    exportTo(QStringLiteral("no-such-folder/pic"), 1);
+    exportTo(QStringLiteral("no-such-folder/pic"), 2);
+    ASSERT_EQ(fake.errorsSeen.size(), 2);
+    EXPECT_TRUE(fake.errorsSeen[0].startsWith(pathOf(QStringLiteral("no-such-folder/pic.png: "))))
+        << fake.errorsSeen[0].toStdString();
+    EXPECT_TRUE(fake.errorsSeen[1].startsWith(pathOf(QStringLiteral("no-such-folder/pic.gif: "))))
+        << fake.errorsSeen[1].toStdString();
+}
+
+// Only a GigaScreen offers the animation: its two screens in turn, each as the edit view shows a
+// Normal screen, 2/100 s each, for ever. Chosen from the main window's Export command.
+TEST_F(ExportDialogTest, GigaScreenExportsItsScreensAlternating) {
+    exportTo(QStringLiteral("normal"), 3);  // no such entry in Normal mode: a BMP
+    EXPECT_TRUE(QFile::exists(pathOf(QStringLiteral("normal.bmp"))));
+    EXPECT_FALSE(fake.filtersSeen.last().contains(QStringLiteral("Animated")));
+
+    // Each screen's reference: the BMP export of it as a Normal screen.
+    const qm::ScreenImage screens[] = {editor->NormalScreen, qm::test::RandomScreen(21)};
+    editor->NormalScreen = screens[1];
+    editor->UnpackNormal();
+    editor->RefreshViews();
+    exportTo(QStringLiteral("second"));
+    editor->NormalScreen = screens[0];
+    editor->UnpackNormal();
+    editor->RefreshViews();
+    exportTo(QStringLiteral("first"));
+    const BmpFile wanted[] = {readBmp(QStringLiteral("first.bmp")),
+                              readBmp(QStringLiteral("second.bmp"))};
+
+    editor->GigaScreens.Screen1 = screens[0];
+    editor->GigaScreens.Screen2 = screens[1];
+    editor->UnpackGiga();
+    editor->Grid1Click();  // the animation leaves the grid out, as the BMP export does
+    main->GigaScreen1Click();
+    main->Export1Click();
+    ASSERT_TRUE(dialog->isVisible());
+    fake.saveAnswers.push_back(pathOf(QStringLiteral("anim")));
+    fake.filterAnswers.push_back(3);
+    dialog->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    ASSERT_TRUE(fake.errorsSeen.isEmpty()) << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(fake.filtersSeen.last().endsWith(
+        QStringLiteral("|Animated GIF, both screens (*.gif)|*.gif")));
+
+    QImageReader reader(pathOf(QStringLiteral("anim.gif")));
+    ASSERT_TRUE(reader.supportsAnimation());
+    EXPECT_EQ(reader.imageCount(), 2);
+    EXPECT_TRUE(reader.loopCount() == -1 || reader.loopCount() == 0) << reader.loopCount();
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        const QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(reader.nextImageDelay(), 20);
+        ASSERT_EQ(image.size(), QSize(256, 192));
+        EXPECT_EQ(PixelsDiffering(image, wanted[frame]), 0);
+    }
 }
 
 }  // namespace

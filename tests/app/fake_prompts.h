@@ -12,6 +12,8 @@ class FakePrompts : public Prompts {
 public:
     std::deque<std::optional<QString>> openAnswers;  // empty queue: cancelled
     std::deque<std::optional<QString>> saveAnswers;
+    // The filter entry chosen with each save answer; empty queue: the first.
+    std::deque<int> filterAnswers;
     std::deque<bool> okCancelAnswers;  // empty queue: OK
     std::deque<std::optional<QColor>> colourAnswers;
 
@@ -30,6 +32,17 @@ public:
         filtersSeen << filter;
         presetsSeen << preset;
         return take(saveAnswers);
+    }
+    std::optional<SaveChoice> saveFileAndFilter(QWidget* parent, const QString& filter,
+                                                const QString& preset) override {
+        const std::optional<QString> name = saveFile(parent, filter, preset);
+        int entry = 0;
+        if (!filterAnswers.empty()) {
+            entry = filterAnswers.front();
+            filterAnswers.pop_front();
+        }
+        if (!name) return std::nullopt;
+        return SaveChoice{*name, entry};
     }
     bool askOkCancel(QWidget*, const QString& caption, const QString&) override {
         captionsSeen << caption;

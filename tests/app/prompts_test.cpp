@@ -41,4 +41,22 @@ TEST(PromptsTest, FileFiltersShowEachDescriptionOnce) {
     }
 }
 
+// The entry a save takes its format from is the one the dialog reports chosen, as it shows it.
+TEST(PromptsTest, ChosenFilterEntryIsTheOneTheDialogReports) {
+    const QString filter = QStringLiteral(
+        "BitMap files (*.bmp)|*.BMP|GIF image (*.gif)|*.gif|Animated GIF, both screens "
+        "(*.gif)|*.gif|All files|*.*");
+    QFileDialog dialog;
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(QtFileFilter(filter));
+    const QStringList entries = QtFileFilter(filter).split(QStringLiteral(";;"));
+    for (int i = 0; i < entries.size(); ++i) {
+        dialog.selectNameFilter(entries[i]);
+        EXPECT_EQ(FilterEntryOf(filter, dialog.selectedNameFilter()), i) << entries[i].toStdString();
+    }
+    EXPECT_EQ(FilterEntryOf(filter, entries[2]), 2);
+    EXPECT_EQ(FilterEntryOf(filter, QStringLiteral("PNG image (*.png)")), 0);
+    EXPECT_EQ(FilterEntryOf(filter, QString()), 0);
+}
+
 }  // namespace

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cli_files_fixture.h"
 #include "cli_run.h"
-#include "file_bytes.h"
-#include "temp_dir.h"
 
 namespace {
 
@@ -16,14 +15,7 @@ using qm::test::CliResult;
 using qm::test::ReadBytes;
 using qm::test::RunCli;
 
-class BatchTest : public ::testing::Test {
-protected:
-    std::string Write(const std::string& name, std::size_t size, unsigned seed) {
-        qm::test::WriteBytes(dir / name, qm::test::RandomBytes(size, seed));
-        return dir / name;
-    }
-    qm::test::TempDir dir;
-};
+using BatchTest = qm::test::CliFilesTest;
 
 // Each command over good files and one broken one: every good file's output is what the
 // one-file command makes, the broken one is named, and the status says something failed.

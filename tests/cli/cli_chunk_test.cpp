@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "cli_files_fixture.h"
 #include "cli_run.h"
-#include "file_bytes.h"
 #include "screen_byte.h"
-#include "temp_dir.h"
 
 namespace {
 
@@ -17,14 +16,7 @@ using qm::test::ReadBytes;
 using qm::test::RunCli;
 using qm::test::ScreenByte;
 
-class CliChunkTest : public ::testing::Test {
-protected:
-    std::string Write(const std::string& name, const Bytes& bytes) {
-        qm::test::WriteBytes(dir / name, bytes);
-        return dir / name;
-    }
-    qm::test::TempDir dir;
-};
+using CliChunkTest = qm::test::CliFilesTest;
 
 TEST_F(CliChunkTest, RunsTheEffectOnTheScreen) {
     Bytes scr(6912, 0);

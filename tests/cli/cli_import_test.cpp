@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "bmp_builder.h"
+#include "cli_files_fixture.h"
 #include "cli_run.h"
 #include "core/render/colour.h"
 #include "core/render/palette.h"
 #include "file_bytes.h"
 #include "picture_io/picture_reader.h"
 #include "screen_byte.h"
-#include "temp_dir.h"
 
 using namespace qm::picture_io;
 
@@ -31,13 +31,8 @@ std::uint32_t Square(int x, int y) {
 
 // The pictures' formats and depths, and the files they cannot be read from, are the picture
 // reader's own tests; these are the import command's.
-class CliImportTest : public ::testing::Test {
+class CliImportTest : public qm::test::CliFilesTest {
 protected:
-    std::string Write(const std::string& name, const Bytes& bytes) {
-        qm::test::WriteBytes(dir / name, bytes);
-        return dir / name;
-    }
-
     // The screen the Square gives under "50% B/W": white is ink, the black square paper.
     static Bytes SquareScreen(std::uint8_t attribute) {
         Bytes s(6912, 0xFF);
@@ -45,8 +40,6 @@ protected:
         std::fill(s.begin() + 6144, s.end(), attribute);
         return s;
     }
-
-    qm::test::TempDir dir;
 };
 
 TEST_F(CliImportTest, ThePictureBecomesTheScreenOfItsConversion) {

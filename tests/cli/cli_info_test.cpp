@@ -18,6 +18,7 @@ TEST(InfoTest, FormatBytesAndIfliLines) {
     qm::test::TempDir dir;
     qm::test::WriteBytes(dir / "a.scr", qm::test::RandomBytes(6913, 1));
     qm::test::WriteBytes(dir / "b.LCE", qm::test::RandomBytes(13824, 2));
+    qm::test::WriteBytes(dir / "d.fcr", qm::test::RandomBytes(6912, 4));
     qm::test::Bytes ifli = qm::test::RandomBytes(14016, 3);
     // 10 lines Screen1 (1 and 5), 20 Screen2 (2), the rest interlace (0, 3, 4, 0xFF).
     for (int y = 0; y < 192; ++y)
@@ -28,6 +29,8 @@ TEST(InfoTest, FormatBytesAndIfliLines) {
     EXPECT_EQ(out, "format: scr (ZX Spectrum screen)\nbytes: 6913\n");
     ASSERT_EQ(Info({dir / "b.LCE"}, out, err), 0) << err;
     EXPECT_EQ(out, "format: lce (GigaScreen)\nbytes: 13824\n");
+    ASSERT_EQ(Info({dir / "d.fcr"}, out, err), 0) << err;
+    EXPECT_EQ(out, "format: fcr (FlashColor)\nbytes: 6912\n");
     ASSERT_EQ(Info({dir / "c.dat", "--format", "icr"}, out, err), 0) << err;
     EXPECT_EQ(out,
               "format: icr (IFLI)\nbytes: 14016\nScreen1 lines: 10\nScreen2 lines: 20\n"
@@ -37,10 +40,13 @@ TEST(InfoTest, FormatBytesAndIfliLines) {
 TEST(InfoTest, ErrorsPrintNothing) {
     qm::test::TempDir dir;
     qm::test::WriteBytes(dir / "short.icr", qm::test::RandomBytes(14015, 4));
+    qm::test::WriteBytes(dir / "short.fcr", qm::test::RandomBytes(6911, 5));
     std::string out, err;
     EXPECT_EQ(Info({dir / "short.icr"}, out, err), 1);
     EXPECT_EQ(err, "quillmark-cli: " + (dir / "short.icr") + ": Read beyond end of file\n");
     EXPECT_EQ(out, "");
+    EXPECT_EQ(Info({dir / "short.fcr"}, out, err), 1);
+    EXPECT_EQ(err, "quillmark-cli: " + (dir / "short.fcr") + ": Read beyond end of file\n");
     EXPECT_EQ(Info({dir / "none.scr"}, out, err), 1);
     EXPECT_NE(err.find("none.scr: File not found"), std::string::npos);
     EXPECT_EQ(Info({}, out, err), 2);

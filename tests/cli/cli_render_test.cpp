@@ -38,8 +38,10 @@ struct Model {
         for (int s = 0; s < 24; s += 8) m |= (((a >> s & 255) + (b >> s & 255)) / 2) << s;
         return m;
     }
-    // kind: 's' Normal, 'g' GigaScreen, 'i' IFLI.
+    // kind: 's' Normal, 'g' GigaScreen, 'i' IFLI, 'f' FlashColor (black: the editor composes
+    // nothing for it).
     std::uint32_t At(char kind, int x, int y, bool preview, bool hide1, bool hide2) const {
+        if (kind == 'f') return 0;
         if (kind == 's') return Own(0, x, y);
         const std::uint32_t a = Own(0, x, y), b = Own(1, x, y);
         const int mask = kind == 'i' ? file[13824 + y] & 3 : 3;
@@ -94,6 +96,9 @@ TEST_F(RenderTest, PicturesMatchTheModel) {
         {"i.icr", 14080, 'i', {"--view", "preview", "--grid"}, true, false, false, false},
         {"j.bin", 14080, 'i', {"--format", "icr", "--hide", "both"}, false, true, true, false},
         {"k.icr", 13824, 'g', {"--format", "gsc"}, false, false, false, false},
+        {"l.fcr", 6912, 'f', {}, false, false, false, false},
+        {"m.FCR", 6912, 'f', {"--view", "preview", "--grid"}, true, false, false, false},
+        {"n.fcr", 7000, 'f', {"--grid"}, false, false, false, true},
     };
     unsigned seed = 1;
     for (const Case& c : cases) {
@@ -177,6 +182,7 @@ TEST_F(RenderTest, EnlargedPreview) {
 TEST_F(RenderTest, FileErrorsWriteNothing) {
     const std::string good = Screen("good.scr", 6912, 9);
     Screen("short.scr", 6911, 10);
+    Screen("short.fcr", 6911, 10);
     Screen("short.dat", 63, 11);
     std::filesystem::create_directory(dir / "folder");
     std::filesystem::create_directory(dir / "folder.scr");
@@ -187,6 +193,7 @@ TEST_F(RenderTest, FileErrorsWriteNothing) {
     const Case cases[] = {
         {{dir / "missing.scr", "-o", dir / "o.bmp"}, dir / "missing.scr", "File not found"},
         {{dir / "short.scr", "-o", dir / "o.bmp"}, dir / "short.scr", "Read beyond end of file"},
+        {{dir / "short.fcr", "-o", dir / "o.bmp"}, dir / "short.fcr", "Read beyond end of file"},
         {{dir / "folder.scr", "-o", dir / "o.bmp"}, dir / "folder.scr", "Is a folder, not a file"},
         {{good, "-o", dir / "no/o.bmp"}, dir / "no/o.bmp", "Path not found"},
         {{good, "-o", dir / "folder"}, dir / "folder", "Is a folder, not a file"},

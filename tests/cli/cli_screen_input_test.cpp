@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "../core/spectrum_files.h"
+#include "cli_files_fixture.h"
 #include "cli_run.h"
-#include "file_bytes.h"
-#include "temp_dir.h"
 
 namespace {
 
@@ -17,12 +16,8 @@ using qm::test::ReadBytes;
 using qm::test::RunCli;
 
 // Every command that reads a screen takes it from tapes and snapshots as from a .scr.
-class CliContainerTest : public ::testing::Test {
+class CliContainerTest : public qm::test::CliFilesTest {
 protected:
-    std::string Write(const std::string& name, const Bytes& bytes) {
-        qm::test::WriteBytes(dir / name, bytes);
-        return dir / name;
-    }
     // The same screen as a .scr and in each kind of tape and snapshot.
     std::vector<std::string> Files() {
         const Bytes scr = BytesOf(screen);
@@ -37,7 +32,6 @@ protected:
                 Write("pic.tzx", qm::test::Tzx({qm::test::TzxStandard(tapeBytes)}))};
     }
     qm::ScreenImage screen = qm::test::RandomScreen(7);
-    qm::test::TempDir dir;
 };
 
 TEST_F(CliContainerTest, RenderInfoThumbnailAndChunkReadTheScreenInside) {

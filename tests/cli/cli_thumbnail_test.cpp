@@ -4,33 +4,27 @@
 #include <string>
 #include <vector>
 
+#include "cli_files_fixture.h"
 #include "cli_run.h"
-#include "file_bytes.h"
-#include "temp_dir.h"
 
 namespace {
 
 using qm::test::CliResult;
 using qm::test::RunCli;
 
-class ThumbnailTest : public ::testing::Test {
+class ThumbnailTest : public qm::test::CliFilesTest {
 protected:
-    std::string Screen(const std::string& name, std::size_t size, unsigned seed) {
-        qm::test::WriteBytes(dir / name, qm::test::RandomBytes(size, seed));
-        return dir / name;
-    }
     static QImage Read(const std::string& path) {
         return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
     }
-    qm::test::TempDir dir;
 };
 
 // The preview at full size is the thumbnail's reference: whole factors copy each of its pixels
 // into a square, other sizes keep the proportions.
 TEST_F(ThumbnailTest, SizesAndPixels) {
-    for (const char* file : {"a.scr", "b.gsc"}) {
+    for (const char* file : {"a.scr", "b.gsc", "c.fcr"}) {
         SCOPED_TRACE(file);
-        const std::string in = Screen(file, 13824, file[0]);
+        const std::string in = Write(file, 13824, file[0]);
         ASSERT_EQ(RunCli({"render", in, "-o", dir / "full.png", "--view", "preview"}).status, 0);
         const QImage full = Read(dir / "full.png");
         struct Case {
@@ -63,8 +57,8 @@ TEST_F(ThumbnailTest, SizesAndPixels) {
 }
 
 TEST_F(ThumbnailTest, BadInputAndUsage) {
-    const std::string good = Screen("a.scr", 6912, 3);
-    const std::string shortFile = Screen("short.scr", 100, 4);
+    const std::string good = Write("a.scr", 6912, 3);
+    const std::string shortFile = Write("short.scr", 100, 4);
     CliResult r = RunCli({"thumbnail", shortFile, dir / "t.png"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find(shortFile + ": Read beyond end of file"), std::string::npos) << r.err;

@@ -21,11 +21,19 @@ public:
 
     std::optional<QString> saveFile(QWidget* parent, const QString& filter,
                                     const QString& preset) override {
+        const auto choice = saveFileAndFilter(parent, filter, preset);
+        if (!choice) return std::nullopt;
+        return choice->path;
+    }
+
+    std::optional<SaveChoice> saveFileAndFilter(QWidget* parent, const QString& filter,
+                                                const QString& preset) override {
+        QString chosenEntry;
         const QString name = QFileDialog::getSaveFileName(
-            parent, QString(), preset, QtFileFilter(filter), nullptr,
+            parent, QString(), preset, QtFileFilter(filter), &chosenEntry,
             QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
         if (name.isEmpty()) return std::nullopt;
-        return name;
+        return SaveChoice{name, FilterEntryOf(filter, chosenEntry)};
     }
 
     bool askOkCancel(QWidget* parent, const QString& caption, const QString& text) override {
@@ -54,6 +62,13 @@ Prompts* current = &dialogPrompts;
 
 }  // namespace
 
+std::optional<SaveChoice> Prompts::saveFileAndFilter(QWidget* parent, const QString& filter,
+                                                     const QString& preset) {
+    const std::optional<QString> name = saveFile(parent, filter, preset);
+    if (!name) return std::nullopt;
+    return SaveChoice{*name, 0};
+}
+
 Prompts& CurrentPrompts() {
     return *current;
 }
@@ -78,6 +93,15 @@ QString QtFileFilter(const QString& filter) {
                        QLatin1Char(')');
     }
     return entries.join(QStringLiteral(";;"));
+}
+
+// Qt's dialogs report the chosen entry as they show it, without the patterns they hide.
+int FilterEntryOf(const QString& filter, const QString& chosen) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    const QStringList entries = QtFileFilter(filter).split(QStringLiteral(";;"));
+    for (int i = 0; i < entries.size(); ++i)
+        if (chosen == parts[2 * i] || chosen == entries[i]) return i;
+    return 0;
 }
 
 void ShowErrors(QWidget* parent, const std::vector<std::string>& messages) {

@@ -9,6 +9,13 @@ class QWidget;
 
 namespace qm::app {
 
+// A file the user chose to save to, and the entry of the dialog's filter that was chosen with it
+// (0 the first).
+struct SaveChoice {
+    QString path;
+    int filter = 0;
+};
+
 // Every question and file dialog the editor puts to the user goes through here, so that tests
 // can answer them without a person.
 class Prompts {
@@ -18,6 +25,10 @@ public:
     virtual std::optional<QString> openFile(QWidget* parent, const QString& filter) = 0;
     virtual std::optional<QString> saveFile(QWidget* parent, const QString& filter,
                                             const QString& preset) = 0;
+    // saveFile for a save whose format follows the filter entry chosen. Prompts that cannot tell
+    // which entry was chosen answer the first.
+    virtual std::optional<SaveChoice> saveFileAndFilter(QWidget* parent, const QString& filter,
+                                                        const QString& preset);
     // A message box with OK and Cancel; true for OK.
     virtual bool askOkCancel(QWidget* parent, const QString& caption, const QString& text) = 0;
     virtual void showError(QWidget* parent, const QString& text) = 0;
@@ -32,6 +43,10 @@ void SetPrompts(Prompts* replacement);  // nullptr restores the real dialogs
 
 // "desc|*.a;*.B|All files|*.*" in the form Qt's file dialogs take.
 QString QtFileFilter(const QString& filter);
+
+// The entry of the filter (in the editor's form) that a file dialog reports as chosen, counted
+// from 0; 0 when it names none of them.
+int FilterEntryOf(const QString& filter, const QString& chosen);
 
 // Shows each message in an error box.
 void ShowErrors(QWidget* parent, const std::vector<std::string>& messages);

@@ -6,14 +6,40 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <memory>
 
 #include "app/common/prompts.h"
 #include "app/common/view_host.h"
 #include "app/common/view_image.h"
 #include "core/convert/bmp_writer.h"
+#include "core/convert/gif_writer.h"
 #include "core/editor.h"
+#include "core/export/export_format.h"
+#include "picture_io/picture_writer.h"
 
 namespace qm::app {
+
+namespace {
+
+// The exported picture, or for the animation the two screens, in the chosen container.
+qm::IoStatus WriteExport(const std::string& path, qm::ExportFormat format,
+                         const qm::ViewPicture& picture, const qm::AlternatingFrames& frames,
+                         int bitsPerPixel) {
+    switch (format) {
+        case qm::ExportFormat::Png:
+            return picture_io::WritePng(path,
+                                        {picture.Pixels.data(), qm::ScreenWidth, qm::ScreenHeight});
+        case qm::ExportFormat::Gif:
+            return qm::WriteGif(path, picture);
+        case qm::ExportFormat::AnimatedGif:
+            return qm::WriteAlternatingGif(path, frames);
+        case qm::ExportFormat::Bmp:
+            break;
+    }
+    return qm::WriteBmp(path, picture, bitsPerPixel);
+}
+
+}  // namespace
 
 TForm5::TForm5(qm::Editor& editor, ViewHost& host)
     : QDialog(host.hostWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -24,11 +50,6 @@ TForm5::TForm5(qm::Editor& editor, ViewHost& host)
     setModal(false);
     setFixedSize(423, 254);
     buildControls();
-}
-
-const QString& TForm5::SaveFilter() {
-    static const QString filter = QStringLiteral("BitMap files (*.bmp)|*.BMP");
-    return filter;
 }
 
 void TForm5::buildControls() {
@@ -90,16 +111,26 @@ int TForm5::BitsPerPixel() const {
 
 void TForm5::Button1Click() {
     hide();
-    // The picture as the views last rendered it, taken before the file dialog can change focus.
+    // The pictures as the views last rendered them, taken before the file dialog can change focus.
+    // The animation shows each screen whole, as the hardware does, without the grid.
     const qm::ViewPicture picture = editor_.ExportPicture();
+    const qm::EditMode mode = editor_.EditMode;
+    auto frames = std::make_unique<qm::AlternatingFrames>();
+    if (qm::TraitsOf(mode).AlternatesScreens) {
+        qm::ViewSource source = editor_.ViewSourceOf(mode);
+        source.Grid = false;
+        qm::ComposeAlternatingFrames(source, *frames);
+    }
     QWidget* parent = host_.hostWindow();
-    const std::optional<QString> chosen =
-        CurrentPrompts().saveFile(parent, SaveFilter(), lastName_);
+    const std::optional<SaveChoice> chosen = CurrentPrompts().saveFileAndFilter(
+        parent, QString::fromStdString(qm::ExportFilterOf(mode)), lastName_);
     if (!chosen) return;
-    lastName_ = *chosen;
+    lastName_ = chosen->path;
+    const qm::ExportFormat format = qm::ExportFormatOfEntry(mode, chosen->filter);
     // File names reach the core in the system's own encoding, so any name the dialog offers works.
-    const std::string path = qm::ExportFileName(QFile::encodeName(*chosen).toStdString());
-    const qm::IoStatus status = qm::WriteBmp(path, picture, BitsPerPixel());
+    const std::string path =
+        qm::ExportFileName(QFile::encodeName(chosen->path).toStdString(), format);
+    const qm::IoStatus status = WriteExport(path, format, picture, *frames, BitsPerPixel());
     if (!status)
         CurrentPrompts().showError(parent, QFile::decodeName(status.path.c_str()) +
                                                QStringLiteral(": ") +

@@ -13,7 +13,8 @@ namespace qm::app {
 class ViewHost;
 
 // "Export screen": the picture the edit view last rendered, saved as a bitmap of the chosen
-// depth. Modeless; the depth stays chosen for the run.
+// depth, a PNG or a GIF, as the file dialog's filter says; a GigaScreen picture also as a GIF
+// that alternates its two screens. Modeless; the depth stays chosen for the run.
 class TForm5 : public QDialog {
     Q_OBJECT
 public:
@@ -26,10 +27,8 @@ public:
     void Button1Click();  // "OK": asks for the file and writes it
     void Button2Click();  // "Cancel"
 
-    // Bits per pixel of the chosen depth; 24 until one is chosen.
+    // Bits per pixel of the chosen BMP depth; 24 until one is chosen.
     int BitsPerPixel() const;
-
-    static const QString& SaveFilter();
 
 private:
     void buildControls();

@@ -6,21 +6,42 @@ namespace qm {
 
 namespace {
 
-// By EditMode. The load filters' "Specrum" is how the program has always spelled it.
+// The load filters' "Specrum" is how the program has always spelled it.
+constexpr char NormalLoadFilter[] = "ZX Specrum screen files (*.scr)|*.scr;*.SCR|All files|*.*";
+constexpr char NormalSaveFilter[] = "ZX Spectrum screen file (*.scr)|*.scr";
+constexpr char GigaLoadFilter[] =
+    "ZX Specrum GigaScreen files (*.gsc,*.lce)|*.gsc;*.GSC;*.lce;*.LCE|All files|*.*";
+constexpr char GigaSaveFilter[] = "ZX Spectrum GigaScreen file (*.gsc)|*.gsc";
+constexpr char FlashLoadFilter[] =
+    "ZX Specrum FlashColor screen files (*.fcr)|*.fcr;*.FCR|All files|*.*";
+constexpr char FlashSaveFilter[] = "ZX Spectrum FlashColor screen file (*.fcr)|*.fcr";
+constexpr char IfliLoadFilter[] = "ZX Specrum IFLI screen files (*.icr)|*.icr;*.ICR|All files|*.*";
+constexpr char IfliSaveFilter[] = "ZX Spectrum IFLI screen file (*.icr)|*.icr";
+
+// Normal screens also travel in tapes and snapshots: Load screen reads them, Save screen writes
+// a tape.
+constexpr char NormalDocumentLoadFilter[] =
+    "ZX Spectrum screens, tapes and snapshots (*.scr,*.tap,*.tzx,*.sna,*.z80)|*.scr;*.SCR;*.tap;"
+    "*.TAP;*.tzx;*.TZX;*.sna;*.SNA;*.z80;*.Z80|ZX Specrum screen files (*.scr)|*.scr;*.SCR|"
+    "ZX Spectrum tapes (*.tap,*.tzx)|*.tap;*.TAP;*.tzx;*.TZX|"
+    "ZX Spectrum snapshots (*.sna,*.z80)|*.sna;*.SNA;*.z80;*.Z80|All files|*.*";
+constexpr char NormalDocumentSaveFilter[] =
+    "ZX Spectrum screen file (*.scr)|*.scr|ZX Spectrum tape (*.tap)|*.tap";
+
+// By EditMode.
 constexpr ModeTraits Traits[] = {
     {sizeof(ScreenImage), sizeof(ScreenImage), 1, true, false, true, "ZX Spectrum screen file",
-     "ZX Specrum screen files (*.scr)|*.scr;*.SCR|All files|*.*",
-     "ZX Spectrum screen file (*.scr)|*.scr", "autosave.scr"},
+     NormalLoadFilter, NormalSaveFilter, "autosave.scr", NormalDocumentLoadFilter,
+     NormalDocumentSaveFilter, true, ".tap", false},
     {sizeof(GigaImage), sizeof(GigaImage), 2, true, false, false, "ZX Spectrum GigaScreen file",
-     "ZX Specrum GigaScreen files (*.gsc,*.lce)|*.gsc;*.GSC;*.lce;*.LCE|All files|*.*",
-     "ZX Spectrum GigaScreen file (*.gsc)|*.gsc", "autosave.gsc"},
+     GigaLoadFilter, GigaSaveFilter, "autosave.gsc", GigaLoadFilter, GigaSaveFilter, false, "",
+     true},
     {sizeof(ScreenImage), sizeof(ScreenImage), 1, false, false, false,
-     "ZX Spectrum FlashColor screen file",
-     "ZX Specrum FlashColor screen files (*.fcr)|*.fcr;*.FCR|All files|*.*",
-     "ZX Spectrum FlashColor screen file (*.fcr)|*.fcr", ""},
+     "ZX Spectrum FlashColor screen file", FlashLoadFilter, FlashSaveFilter, "", FlashLoadFilter,
+     FlashSaveFilter, false, "", false},
     {sizeof(IfliImage), IfliReadCount, 2, true, true, false, "ZX Spectrum IFLI screen file",
-     "ZX Specrum IFLI screen files (*.icr)|*.icr;*.ICR|All files|*.*",
-     "ZX Spectrum IFLI screen file (*.icr)|*.icr", "autosave.icr"},
+     IfliLoadFilter, IfliSaveFilter, "autosave.icr", IfliLoadFilter, IfliSaveFilter, false, "",
+     false},
 };
 
 }  // namespace

@@ -31,9 +31,17 @@ struct ModeTraits {
     bool HasMask;           // the IFLI line mask
     bool ClearsWithPen;     // Clear screen fills the attributes with the pen's colours
     const char* DefaultName;
-    const char* LoadFilter;  // "description|patterns|description|patterns"
+    // The mode's own file alone, "description|patterns|description|patterns".
+    const char* LoadFilter;
     const char* SaveFilter;
     const char* AutosaveName;  // empty: never autosaved
+    // What Load screen and Save screen offer: the mode's own file and whatever else can carry
+    // its picture.
+    const char* DocumentLoadFilter;
+    const char* DocumentSaveFilter;
+    bool ReadsContainers;       // the picture also comes from tapes and snapshots
+    const char* TapeExtension;  // a save to a name with this ending writes a tape; empty: none
+    bool AlternatesScreens;     // the hardware shows the two screens in turn, 50 times a second
 };
 
 const ModeTraits& TraitsOf(EditMode mode);

@@ -1,10 +1,10 @@
-#include "cli/cli_picture_output.h"
+#include "picture_io/picture_writer.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 
-namespace qm::cli {
+namespace qm::picture_io {
 
 IoStatus WritePng(const std::string& path, const BmpSource& picture) {
     const QImage image(reinterpret_cast<const uchar*>(picture.Pixels), picture.Width,
@@ -18,4 +18,4 @@ IoStatus WritePng(const std::string& path, const BmpSource& picture) {
     return WriteFileAtomic(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-}  // namespace qm::cli
+}  // namespace qm::picture_io
