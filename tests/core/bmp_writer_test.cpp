@@ -94,14 +94,5 @@ TEST(BmpWriterTest, RefusalsWriteNothing) {
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"many.bmp"});
 }
 
-TEST(BmpWriterTest, ExportNameGetsTheExtensionOnce) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"pic", "pic.bmp"},           {"pic.bmp", "pic.bmp"},
-        {"pic.BMP", "pic.BMP"},       {"pic.Bmp", "pic.Bmp"},
-        {"pic.scr", "pic.scr.bmp"},   {"bmp", "bmp.bmp"},
-        {"/a.bmp/b", "/a.bmp/b.bmp"}, {"", ".bmp"}};
-    for (const auto& [chosen, name] : cases) EXPECT_EQ(ExportFileName(chosen), name) << chosen;
-}
-
 }  // namespace
 }  // namespace qm

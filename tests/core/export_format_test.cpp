@@ -47,6 +47,10 @@ TEST(ExportFormatTest, NameGainsTheFormatsExtensionOnlyWhenItLacksIt) {
         {"pic", ExportFormat::AnimatedGif, "pic.gif"},
         {"anim.GIF", ExportFormat::AnimatedGif, "anim.GIF"},
         {"dir.png/pic", ExportFormat::Png, "dir.png/pic.png"},
+        {"pic.scr", ExportFormat::Bmp, "pic.scr.bmp"},
+        {"bmp", ExportFormat::Bmp, "bmp.bmp"},
+        {"/a.bmp/b", ExportFormat::Bmp, "/a.bmp/b.bmp"},
+        {"", ExportFormat::Bmp, ".bmp"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ExportFileName(c.chosen, c.format), c.written) << c.chosen;

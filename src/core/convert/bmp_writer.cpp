@@ -118,8 +118,4 @@ IoStatus WriteBmp(const std::string& path, const ViewPicture& picture, int bitsP
                     bitsPerPixel);
 }
 
-std::string ExportFileName(const std::string& chosen) {
-    return HasExtension(chosen, ".bmp") ? chosen : chosen + ".bmp";
-}
-
 }  // namespace qm

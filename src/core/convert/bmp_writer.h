@@ -29,7 +29,4 @@ BmpEncoding EncodeBmp(const BmpSource& source, int bitsPerPixel);
 IoStatus WriteBmp(const std::string& path, const BmpSource& source, int bitsPerPixel);
 IoStatus WriteBmp(const std::string& path, const ViewPicture& picture, int bitsPerPixel);
 
-// The export's file name: ".bmp" is appended unless the name already ends in it (in any case).
-std::string ExportFileName(const std::string& chosen);
-
 }  // namespace qm
