@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <cstring>
 
 #include "app/settings/tform2.h"
 #include "main_window_fixture.h"
@@ -51,6 +52,31 @@ TEST_F(LayoutTest, OrdinaryLayoutFollowsTheWindowSize) {
     QApplication::processEvents();
     EXPECT_EQ(editView()->geometry(), QRect(290, 2, 605 + frame.width(), 578 + frame.height()));
     EXPECT_EQ(control("ScrollBox2")->height(), 350 + frame.height());
+}
+
+// The drawing tools hide no control of any mode panel, beside the preview's buttons or under
+// the panels, at any window height the panels fit in, and stay inside the window.
+TEST_F(LayoutTest, DrawingToolsHideNoPanelControl) {
+    QWidget* tools = control("DrawingTools");
+    for (const int height : {700, 560}) {
+        main->resize(1000, height);
+        QApplication::processEvents();
+        const QRect row(tools->mapTo(main.get(), QPoint()), tools->size());
+        const QRect client = main->centralWidget()->geometry();
+        EXPECT_TRUE(client.contains(row)) << height;
+        for (const char* name : {"ScrollBox2", "ScrollBox3", "ScrollBox4", "ScrollBox5"}) {
+            const auto* panel = control<QScrollArea>(name);
+            const QRect visible(panel->mapTo(main.get(), QPoint()), panel->size());
+            for (const QWidget* w : panel->widget()->findChildren<QWidget*>()) {
+                // Plain holders, such as a tab page not yet shown, have no size of their own.
+                if (std::strcmp(w->metaObject()->className(), "QWidget") == 0) continue;
+                const QRect shown =
+                    QRect(w->mapTo(main.get(), QPoint()), w->size()).intersected(visible);
+                EXPECT_FALSE(row.intersects(shown)) << height << " " << name << " "
+                                                    << w->objectName().toStdString();
+            }
+        }
+    }
 }
 
 // Every one-line label of the mode panels and of Settings shows its whole text in the font in

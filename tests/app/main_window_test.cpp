@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, MenuBarIsItsTableInOrder) {
             EXPECT_EQ(action->menu(), nullptr);
         }
         EXPECT_EQ(action->objectName(), QLatin1String(e.name));
-        EXPECT_EQ(action->text(), QLatin1String(e.caption));
+        EXPECT_EQ(action->text(), QString::fromUtf8(e.caption));
         const QList<QKeySequence> keys =
             *e.shortcuts ? QKeySequence::listFromString(QLatin1String(e.shortcuts))
                          : QList<QKeySequence>();
@@ -91,6 +91,9 @@ TEST_F(MainWindowTest, MenuBarIsItsTableInOrder) {
     }
     EXPECT_EQ(item, inMenu.size());
     EXPECT_EQ(onBar, bar.size());
+    // The table is UTF-8: a caption beyond ASCII shows as written.
+    EXPECT_EQ(main->findChild<QAction*>(QStringLiteral("Rotate1"))->text(),
+              QStringLiteral(u"Rotate 90\u00B0 clockwise"));
 }
 
 // What running one command leaves for a test to see.

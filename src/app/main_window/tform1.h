@@ -110,6 +110,7 @@ private:
     QAction* menuItem(const char* name) const;
     void SelectMode();  // the mode's panel and every menu tick
     QScrollArea* modePanel(qm::EditMode mode) const;
+    int placeDrawingTools(int panelHeight);
     void buildToolBar();
     void buildToolButtons();
     void buildDrawingTools();  // tform1_tools.cpp

@@ -28,9 +28,10 @@ void TForm1::FormResize() {
         ScrollBox1->setGeometry(client_->rect());
     else
         ScrollBox1->setGeometry(290, 2, window.width() - 295, window.height() - 72);
+    const int panelHeight = placeDrawingTools(window.height() - 300);
     for (QWidget* panel : {static_cast<QWidget*>(ScrollBox2), static_cast<QWidget*>(ScrollBox3),
                            static_cast<QWidget*>(ScrollBox4), static_cast<QWidget*>(ScrollBox5)})
-        panel->setGeometry(panel->x(), 230, panel->width(), window.height() - 300);
+        panel->setGeometry(panel->x(), 230, panel->width(), panelHeight);
     ToolBar1->setGeometry(0, 0, client_->width(), 30);
 }
 

@@ -32,7 +32,7 @@ void TForm1::buildMenus() {
     bar->setObjectName(QStringLiteral("MainMenu1"));
     QMenu* menu = nullptr;
     for (const MenuEntry& e : MenuTable()) {
-        const QString caption = QString::fromLatin1(e.caption);
+        const QString caption = QString::fromUtf8(e.caption);
         QAction* action = nullptr;
         switch (e.kind) {
             case MenuEntry::Kind::Menu:

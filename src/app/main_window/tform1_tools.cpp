@@ -1,13 +1,15 @@
 #include <QButtonGroup>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
+#include <algorithm>
 
 #include "app/main_window/tform1.h"
 #include "app/views/edit_image.h"
 #include "core/editor.h"
 
-// The drawing tools' buttons in the tool column and their keys on the edit view.
+// The drawing tools' buttons, in a row under the mode panels, and their keys on the edit view.
 
 namespace qm::app {
 
@@ -35,20 +37,16 @@ const ToolButton ToolButtons[] = {
 };
 
 constexpr int ToolSide = 25;
-// The mode panels start at 230 and their controls take 205 pixels; the row starts 6 in, as the
-// panels' frames do.
-constexpr int ToolRowLeft = 6;
-constexpr int ToolRowTop = 230 + 205 + 4;
+constexpr int ToolRowLeft = 6;  // in line with the panels' frames
+constexpr int PanelsTop = 230;
+constexpr int ToolRowGap = 4;
 
 }  // namespace
 
 void TForm1::buildDrawingTools() {
     drawingTools_ = new QWidget(client_);
     drawingTools_->setObjectName(QStringLiteral("DrawingTools"));
-    // A row under the mode panels' controls: the narrow column beside the preview is taken by
-    // the panels from their top down, and would hide their right edge.
-    drawingTools_->setGeometry(ToolRowLeft, ToolRowTop, ToolSide * std::size(ToolButtons),
-                               ToolSide);
+    drawingTools_->resize(ToolSide * std::size(ToolButtons), ToolSide);
     auto* group = new QButtonGroup(drawingTools_);
     group->setExclusive(true);
     int x = 0;
@@ -85,7 +83,22 @@ void TForm1::buildDrawingTools() {
     viewKey(QKeySequence(Qt::Key_Escape), [](qm::Editor& e) { e.EscapePressed(); });
     viewKey(QKeySequence(Qt::Key_Return), [](qm::Editor& e) { e.CommitFloating(); });
     viewKey(QKeySequence(Qt::Key_Enter), [](qm::Editor& e) { e.CommitFloating(); });
+    placeDrawingTools(modePanel(qm::EditMode::Normal)->height());
+}
+
+// A row under the tallest mode panel's controls: the narrow column beside the preview is taken
+// by the panels from their top down, and would hide their right edge. A window too short for
+// both gives the panels less height, and they scroll. Returns the panels' height.
+int TForm1::placeDrawingTools(int panelHeight) {
+    if (!drawingTools_) return panelHeight;
+    int tallest = 0;
+    for (const qm::EditMode mode : qm::AllEditModes)
+        tallest = std::max(tallest, modePanel(mode)->widget()->height());
+    const int row = ToolRowGap + ToolSide;
+    if (panelHeight < tallest + row) panelHeight = std::max(0, panelHeight - row);
+    drawingTools_->move(ToolRowLeft, PanelsTop + std::min(panelHeight, tallest) + ToolRowGap);
     drawingTools_->raise();  // above the mode panels' scroll areas
+    return panelHeight;
 }
 
 }  // namespace qm::app
