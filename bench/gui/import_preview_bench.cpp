@@ -101,9 +101,11 @@ struct ImportDialog {
     }
     qint64 previewKey() { return child<QLabel>("Image2")->pixmap().cacheKey(); }
 
-    // Waits, as the window does, until the newest settings' result is in the preview.
+    // Waits, as the window does, until the picture is read and the newest settings' result is
+    // in the preview.
     void settle() {
-        while (dialog->previewPending()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (dialog->reading() || dialog->previewPending())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 };
 
