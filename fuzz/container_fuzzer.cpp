@@ -25,13 +25,13 @@ constexpr qm::ScreenContainer Container = Kind == "tap"   ? qm::ScreenContainer:
 
 // The reason ends up in a message box and on the terminal after "<path>: ".
 bool Printable(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return c >= 0x20 && c < 0x7F;
-    });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
 
 // Tapes keep the screen's bytes as they are, inside one block.
-[[maybe_unused]] bool HeldInInput(std::span<const std::uint8_t> input, const qm::ScreenImage& screen) {
+[[maybe_unused]] bool HeldInInput(std::span<const std::uint8_t> input,
+                                  const qm::ScreenImage& screen) {
     return ::memmem(input.data(), input.size(), &screen, sizeof screen) != nullptr;
 }
 

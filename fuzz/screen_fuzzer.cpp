@@ -8,8 +8,8 @@
 
 #include "core/render/colour_rules.h"
 #include "core/render/palette.h"
-#include "core/screen/file_io.h"
 #include "core/screen/edit_mode.h"
+#include "core/screen/file_io.h"
 #include "core/screen/screen_image.h"
 #include "core/screen/screen_planes.h"
 #include "core/screen/unpack_commit.h"
