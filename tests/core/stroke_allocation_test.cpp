@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "editor_fixture.h"
 
@@ -52,6 +54,16 @@ TEST_F(StrokeAllocationTest, StrokesAllocateNothing) {
         EXPECT_EQ(allocations.load(), before) << "mode " << mode;
         e->Image2MouseUp(ButtonLeft, 0, 0, 0);
     }
+}
+
+// std::stable_sort takes its buffer with the no-throw operator new: it must be counted, and
+// given back with the delete that matches it, or the sanitized build stops here.
+TEST(AllocationCountTest, CountsTheNoThrowBufferOfAStableSort) {
+    std::vector<int> values(300);
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<int>(i * 7919 % 300);
+    const long before = allocations.load();
+    std::stable_sort(values.begin(), values.end());
+    EXPECT_GT(allocations.load(), before);
 }
 
 }  // namespace
