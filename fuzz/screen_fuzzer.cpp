@@ -8,6 +8,7 @@
 
 #include "core/render/colour_rules.h"
 #include "core/render/palette.h"
+#include "core/screen/edit_mode.h"
 #include "core/screen/file_io.h"
 #include "core/screen/screen_image.h"
 #include "core/screen/screen_planes.h"
@@ -22,7 +23,6 @@ constexpr std::string_view Format = QM_FUZZ_FORMAT;
 static_assert(Format == "scr" || Format == "gsc" || Format == "lce" || Format == "fcr" ||
                   Format == "icr",
               "QM_FUZZ_FORMAT is one of scr, gsc, lce, fcr, icr");
-constexpr int ModeNormal = 0, ModeGiga = 1, ModeIfli = 3;  // as the editor numbers them
 
 struct Work {
     qm::PaletteTable palette = qm::DefaultPalette();
@@ -43,7 +43,7 @@ struct Work {
               "unpack and commit keep the attributes but flash");
 }
 
-[[maybe_unused]] void Compose(int mode, Work& w) {
+[[maybe_unused]] void Compose(qm::EditMode mode, Work& w) {
     for (int y = 0; y < qm::ScreenHeight; ++y) {
         const int i = y * qm::ScreenWidth;
         const qm::TColor* c1 = &w.planes1.ColourPlane[i];
@@ -82,13 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         static qm::ScreenImage image;
         if (!ReadChecked(data, size, image, sizeof image)) return 0;
         UnpackAndCheck(image, w.planes1, w);
-        Compose(ModeNormal, w);  // the second screen is not looked at
+        Compose(qm::EditMode::Normal, w);  // the second screen is not looked at
     } else if constexpr (Format == "gsc" || Format == "lce") {
         static qm::GigaImage image;
         if (!ReadChecked(data, size, image, sizeof image)) return 0;
         UnpackAndCheck(image.Screen1, w.planes1, w);
         UnpackAndCheck(image.Screen2, w.planes2, w);
-        Compose(ModeGiga, w);
+        Compose(qm::EditMode::Giga, w);
     } else if constexpr (Format == "fcr") {
         // FlashColor keeps the file's bytes as they are: reading is all there is.
         static qm::ScreenImage image;
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "every mask line shows screen 1, screen 2 or both");
         UnpackAndCheck(image.Screen1, w.planes1, w);
         UnpackAndCheck(image.Screen2, w.planes2, w);
-        Compose(ModeIfli, w);
+        Compose(qm::EditMode::Ifli, w);
     }
     return 0;
 }

@@ -233,13 +233,13 @@ TEST_F(CommandTest, ChoosingAMenuItemRunsItsHandler) {
     };
     const std::span<const MenuEntry> table = MenuTable();
     for (const auto& [name, mark] : items) {
-        const auto entry = std::find_if(table.begin(), table.end(), [name](const MenuEntry& e) {
-            return std::strcmp(e.name, name) == 0;
-        });
+        const auto entry = std::find_if(
+            table.begin(), table.end(),
+            [name = name](const MenuEntry& e) { return std::strcmp(e.name, name) == 0; });
         ASSERT_NE(entry, table.end()) << name;
         EXPECT_NE(entry->handler, nullptr) << name;
         expectReached(
-            name, [this, name] { action(name)->trigger(); }, mark);
+            name, [this, name = name] { action(name)->trigger(); }, mark);
     }
 }
 

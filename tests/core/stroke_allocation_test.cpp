@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "editor_fixture.h"
 
@@ -16,7 +18,16 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
+// The no-throw form too: under AddressSanitizer it would otherwise stay the sanitizer's, whose
+// blocks the delete here hands to free, a mismatch it reports (std::stable_sort's buffer is one).
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size ? size : 1);
+}
 void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
@@ -43,6 +54,16 @@ TEST_F(StrokeAllocationTest, StrokesAllocateNothing) {
         EXPECT_EQ(allocations.load(), before) << "mode " << mode;
         e->Image2MouseUp(ButtonLeft, 0, 0, 0);
     }
+}
+
+// std::stable_sort takes its buffer with the no-throw operator new: it must be counted, and
+// given back with the delete that matches it, or the sanitized build stops here.
+TEST(AllocationCountTest, CountsTheNoThrowBufferOfAStableSort) {
+    std::vector<int> values(300);
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<int>(i * 7919 % 300);
+    const long before = allocations.load();
+    std::stable_sort(values.begin(), values.end());
+    EXPECT_GT(allocations.load(), before);
 }
 
 }  // namespace
