@@ -29,7 +29,7 @@ const BrushPattern& PatternOf(int brushShape) {
 
 ToolTarget Editor::CurrentToolTarget() {
     const ModeBundle b = Bundle();
-    return {PlotTargetOf(b), b.Pens[0], b.Pens[1], &Palette,
+    return {PlotTargetOf(b), b.Pens[0],       b.Pens[1],  &Palette,
             &EditPicture,    &PreviewPicture, GridOn != 0};
 }
 

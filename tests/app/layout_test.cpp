@@ -72,8 +72,8 @@ TEST_F(LayoutTest, DrawingToolsHideNoPanelControl) {
                 if (std::strcmp(w->metaObject()->className(), "QWidget") == 0) continue;
                 const QRect shown =
                     QRect(w->mapTo(main.get(), QPoint()), w->size()).intersected(visible);
-                EXPECT_FALSE(row.intersects(shown)) << height << " " << name << " "
-                                                    << w->objectName().toStdString();
+                EXPECT_FALSE(row.intersects(shown))
+                    << height << " " << name << " " << w->objectName().toStdString();
             }
         }
     }

@@ -52,7 +52,8 @@ TEST(PromptsTest, ChosenFilterEntryIsTheOneTheDialogReports) {
     const QStringList entries = QtFileFilter(filter).split(QStringLiteral(";;"));
     for (int i = 0; i < entries.size(); ++i) {
         dialog.selectNameFilter(entries[i]);
-        EXPECT_EQ(FilterEntryOf(filter, dialog.selectedNameFilter()), i) << entries[i].toStdString();
+        EXPECT_EQ(FilterEntryOf(filter, dialog.selectedNameFilter()), i)
+            << entries[i].toStdString();
     }
     EXPECT_EQ(FilterEntryOf(filter, entries[2]), 2);
     EXPECT_EQ(FilterEntryOf(filter, QStringLiteral("PNG image (*.png)")), 0);
