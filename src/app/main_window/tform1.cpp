@@ -56,7 +56,11 @@ TForm1::TForm1(qm::Editor& editor, QWidget* parent) : QMainWindow(parent), edito
     autosavePoll->start(250);
 }
 
-TForm1::~TForm1() = default;
+// The navigation watches every event of the application: it goes first, before the widgets it
+// looks at are taken apart and send their last events.
+TForm1::~TForm1() {
+    delete navigation_;
+}
 
 void TForm1::buildClientArea() {
     client_ = new QWidget(this);
@@ -77,7 +81,7 @@ void TForm1::buildClientArea() {
     Image2->setAccessibleName(QStringLiteral("Edit view"));
     ScrollBox1->setWidget(Image2);
     // A zoom from the wheel is chosen as the Magnify items choose it.
-    new ViewNavigation(
+    navigation_ = new ViewNavigation(
         *ScrollBox1, *Image2,
         [this](int zoom) {
             const QString item = QLatin1Char('X') + QString::number(zoom) + QLatin1Char('1');

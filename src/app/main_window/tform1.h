@@ -20,6 +20,7 @@ class Editor;
 namespace qm::app {
 
 class EditImage;
+class ViewNavigation;
 class NormalPanel;
 class PreviewImage;
 class StatusPanel;
@@ -138,6 +139,7 @@ private:
     QScrollArea* ScrollBox4 = nullptr;
     TwoScreenPanel* ScrollBox5 = nullptr;
     std::array<QWidget*, 4> toolButtons_{};  // BitBtn4, BitBtn5, BitBtn1, BitBtn2
+    ViewNavigation* navigation_ = nullptr;
     QWidget* drawingTools_ = nullptr;        // the Brush ... Pick colour buttons
     StatusPanel* statusDocument_ = nullptr;
     StatusPanel* statusCoordinates_ = nullptr;
