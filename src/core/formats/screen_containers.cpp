@@ -64,4 +64,8 @@ IoStatus ReadContainerScreen(const std::string& path, ScreenImage& screen) {
     return IoStatus::Ok();
 }
 
+IoStatus WriteScreenToContainer(const std::string& path, const ScreenImage&) {
+    return IoStatus::Fail(path, "Writing a screen into a tape or snapshot is not possible yet");
+}
+
 }  // namespace qm

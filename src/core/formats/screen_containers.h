@@ -24,4 +24,11 @@ ScreenReading ScreenFromContainer(ScreenContainer kind, std::span<const std::uin
 // whose extension names none of the kinds is refused as such.
 IoStatus ReadContainerScreen(const std::string& path, ScreenImage& screen);
 
+// Writes the screen into the tape or snapshot at path, keeping everything else in it: an existing
+// file has the screen it would be read from replaced (the same block of a tape, the same memory
+// of a snapshot) and every other block or byte of machine state kept; a tape not yet there is
+// made with the screen alone. Whole or not at all: on failure the old file stays and the status
+// names the file and the reason.
+IoStatus WriteScreenToContainer(const std::string& path, const ScreenImage& screen);
+
 }  // namespace qm
