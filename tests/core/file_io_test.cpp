@@ -26,11 +26,14 @@ TEST(ReadFileExactTest, ReadsTheFirstBytesOfALongerFile) {
     const Bytes content = test::RandomBytes(100, 1);
     test::WriteBytes(dir / "f", content);
     Bytes dest(60, 0xEE);
-    EXPECT_TRUE(ReadFileExact(dir / "f", dest.data(), 60).ok);
+    std::uint64_t extra = 99;
+    EXPECT_TRUE(ReadFileExact(dir / "f", dest.data(), 60, &extra).ok);
     EXPECT_EQ(dest, Bytes(content.begin(), content.begin() + 60));
+    EXPECT_EQ(extra, 40u);
     Bytes exact(100);
-    EXPECT_TRUE(ReadFileExact(dir / "f", exact.data(), 100).ok);
+    EXPECT_TRUE(ReadFileExact(dir / "f", exact.data(), 100, &extra).ok);
     EXPECT_EQ(exact, content);
+    EXPECT_EQ(extra, 0u);
 }
 
 // Every failure names the file and the reason and leaves the destination as it was.

@@ -177,7 +177,9 @@ bool FileExists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-IoStatus ReadFileExact(const std::string& path, void* dest, std::size_t count) {
+IoStatus ReadFileExact(const std::string& path, void* dest, std::size_t count,
+                       std::uint64_t* extra) {
+    if (extra) *extra = 0;
     Fd fd;
     struct stat st {};
     if (IoStatus opened = OpenRegularFile(path, fd, st); !opened) return opened;
@@ -186,6 +188,8 @@ IoStatus ReadFileExact(const std::string& path, void* dest, std::size_t count) {
     if (n < 0) return IoStatus::Fail(path, IoReason(errno));
     if (static_cast<std::size_t>(n) < count) return IoStatus::Fail(path, "Read beyond end of file");
     std::memcpy(dest, scratch.data(), count);
+    if (extra && static_cast<std::uint64_t>(st.st_size) > count)
+        *extra = static_cast<std::uint64_t>(st.st_size) - count;
     return IoStatus::Ok();
 }
 

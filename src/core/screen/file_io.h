@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace qm {
@@ -22,8 +23,10 @@ struct IoStatus {
 
 // Reads exactly count bytes from the start of the file into dest, all or nothing: on any failure
 // (missing, unreadable, shorter than count) dest is left as it was. Bytes beyond count are ignored.
-// The file is opened for reading only.
-IoStatus ReadFileExact(const std::string& path, void* dest, std::size_t count);
+// The file is opened for reading only. When extra is given it receives how many bytes the file
+// holds beyond count (0 on failure), so that a caller can say what it left unread.
+IoStatus ReadFileExact(const std::string& path, void* dest, std::size_t count,
+                       std::uint64_t* extra = nullptr);
 
 // Replaces the file with exactly these bytes, or leaves the old file as it was: the bytes go to a
 // temporary file in the same folder, which is flushed and then renamed over the target, keeping
