@@ -24,6 +24,7 @@ install(FILES data/quillmark-mime.xml DESTINATION "${QUILLMARK_SHARE}/mime/packa
 install(FILES data/io.github.quillmark.Quillmark.metainfo.xml
         DESTINATION "${QUILLMARK_SHARE}/metainfo")
 install(FILES data/quillmark.thumbnailer DESTINATION "${QUILLMARK_SHARE}/thumbnailers")
+install(FILES data/copyright DESTINATION "${QUILLMARK_SHARE}/doc/quillmark")
 foreach(size 16 32 48 64 128 256)
   install(FILES data/icons/quillmark-${size}.png
           DESTINATION "${QUILLMARK_SHARE}/icons/hicolor/${size}x${size}/apps"

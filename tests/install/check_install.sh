@@ -19,6 +19,7 @@ expected=(
   share/mime/packages/quillmark.xml
   share/metainfo/io.github.quillmark.Quillmark.metainfo.xml
   share/thumbnailers/quillmark.thumbnailer
+  share/doc/quillmark/copyright
   share/icons/hicolor/scalable/apps/quillmark.svg
 )
 for size in 16 32 48 64 128 256; do
