@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <new>
@@ -84,6 +85,15 @@ QString GifShortfall(QFile& file) {
                          static_cast<std::size_t>(whole.size())));
 }
 
+bool MemoryForPicture(const QImageReader& reader, QSize size) {
+    QSize decoded = reader.scaledSize().isValid() ? reader.scaledSize() : size;
+    if (reader.clipRect().isValid()) decoded = reader.clipRect().size();
+    if (!decoded.isValid() || decoded.isEmpty()) return true;
+    void* block = std::malloc(static_cast<std::size_t>(decoded.width()) * decoded.height() * 4);
+    std::free(block);
+    return block != nullptr;
+}
+
 QImage ReadOpened(QFile& file, const QString& name, QString* reason, bool* outOfMemory,
                   const std::function<bool(QImageReader&, QString*)>& prepare) {
     QString shortfall = BmpShortfall(file);
@@ -96,7 +106,9 @@ QImage ReadOpened(QFile& file, const QString& name, QString* reason, bool* outOf
     reader.setDecideFormatFromContent(true);
     QImage picture;
     bool lacking = false;
+    QSize size;  // known before the read: a failed read may no longer tell it
     try {
+        size = reader.size();
         if (prepare && !prepare(reader, reason)) return {};
         const JpegWarningWatch watch;
         picture = reader.read();
@@ -104,10 +116,13 @@ QImage ReadOpened(QFile& file, const QString& name, QString* reason, bool* outOf
     } catch (const std::bad_alloc&) {
         lacking = true;
     }
+    // Qt's readers fail without a word when the picture's memory cannot be had: a failure is
+    // put down to memory when that memory cannot be had now.
+    if (picture.isNull() && !lacking) lacking = !MemoryForPicture(reader, size);
     if (lacking) {
         picture = QImage();
         if (outOfMemory) *outOfMemory = true;
-        *reason = NotEnoughMemory(name, reader.size());
+        *reason = NotEnoughMemory(name, size);
         return {};
     }
     if (picture.isNull()) {
