@@ -23,8 +23,9 @@ QImage Sweep(QImage::Format format) {
     QImage picture(301, 203, QImage::Format_ARGB32);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, qRgba(x * 255 / 300, y * 255 / 202, (x ^ y) & 255,
-                                         std::min(255, (x + y) / 2)));
+            picture.setPixel(
+                x, y,
+                qRgba(x * 255 / 300, y * 255 / 202, (x ^ y) & 255, std::min(255, (x + y) / 2)));
     return picture.convertToFormat(format);
 }
 
@@ -102,7 +103,8 @@ TEST(ReadPreparedPictureTest, FilesThatCannotBeReadSayWhy) {
     };
     for (const auto& c : cases) {
         Prepared prepared;
-        const PreparedRead read = ReadPreparedPicture(c.path, Options(qm::ScaleMode::Fit), prepared);
+        const PreparedRead read =
+            ReadPreparedPicture(c.path, Options(qm::ScaleMode::Fit), prepared);
         EXPECT_FALSE(read.Ok);
         EXPECT_EQ(read.Error, c.error);
     }
