@@ -11,6 +11,7 @@ namespace qm::app {
 
 ImportPictureRead ReadImportPicture(const QString& path) {
     ImportPictureRead read;
+    read.Name = path;
     QString reason;
     bool outOfMemory = false;
     QImage picture = picture_io::ReadLargePicture(path, QSize(), &reason, &outOfMemory);
@@ -30,6 +31,7 @@ ImportPictureRead ReadImportPicture(const QString& path) {
         read.Whole = std::make_shared<const qm::ScaledPictureCache>(std::move(whole));
     } catch (const std::bad_alloc&) {
         read = ImportPictureRead();
+        read.Name = path;
         read.Error = picture_io::NotEnoughMemory(path, size);
     }
     return read;
