@@ -31,7 +31,7 @@ QImage ReadOpenPicture(QFile& file, const QString& name, QSize least, QString* r
                        bool* outOfMemory,
                        const std::function<bool(QImageReader&, QString*)>& prepare);
 
-// "Not enough memory to read NAME (W \u00D7 H)", what a picture too large for the memory left is
+// "Not enough memory to read NAME (W × H)", what a picture too large for the memory left is
 // refused with.
 QString NotEnoughMemory(const QString& name, QSize size);
 

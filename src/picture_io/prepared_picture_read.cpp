@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QRect>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -40,7 +41,10 @@ struct FileCloser {
 bool ReadPng(Fd& fd, const PrepareOptions& options, std::optional<PictureIntake>& intake,
              PreparedRead& read, QString& reason) {
     std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd.get(), "rb"));
-    if (!file) throw std::bad_alloc();
+    if (!file) {
+        reason = QString::fromStdString(IoReason(errno));
+        return false;
+    }
     fd.release();
     RowFlattener flattener(options.Paper);
     std::vector<TColor> line;
@@ -71,8 +75,10 @@ bool ReadPng(Fd& fd, const PrepareOptions& options, std::optional<PictureIntake>
 bool ReadOther(Fd& fd, const std::string& path, const PrepareOptions& options,
                std::optional<PictureIntake>& intake, PreparedRead& read, QString& reason) {
     QFile file;
-    if (!file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        throw std::bad_alloc();
+    if (!file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        reason = QStringLiteral("File access denied");
+        return false;
+    }
     fd.release();
     const bool none = options.Scale == ScaleMode::None;
     PixelBudget::Hold hold;
