@@ -112,7 +112,7 @@ TEST(ReadPreparedPictureTest, FilesThatCannotBeReadSayWhy) {
 
 // Red on the left half, blue on the right.
 std::uint32_t Halves(int x, int) {
-    return x < 2000 ? 0xFF0000 : 0x0000FF;
+    return x < 1500 ? 0xFF0000 : 0x0000FF;
 }
 
 // A picture far larger than the memory left: read row by row it is prepared; read whole (Qt's
@@ -120,9 +120,9 @@ std::uint32_t Halves(int x, int) {
 TEST(ReadPreparedPictureTest, APictureLargerThanTheMemoryLeftIsRefusedWithAMessage) {
     const qm::test::TempDir dir;
     const std::string rows = dir / "rows.png", interlaced = dir / "interlaced.png";
-    ASSERT_TRUE(qm::test::WritePngRows(rows, 4000, 4000, false, Halves));
-    ASSERT_TRUE(qm::test::WritePngRows(interlaced, 4000, 4000, true, Halves));
-    const std::uint64_t extra = 32u << 20;  // far short of 4000 x 4000 at four bytes a pixel
+    ASSERT_TRUE(qm::test::WritePngRows(rows, 3000, 3000, false, Halves));
+    ASSERT_TRUE(qm::test::WritePngRows(interlaced, 3000, 3000, true, Halves));
+    const std::uint64_t extra = 32u << 20;  // short of 3000 x 3000 at four bytes a pixel
     const auto prepare = [](const std::string& path, qm::ScaleMode scale) {
         return [=] {
             Prepared prepared;
@@ -137,7 +137,7 @@ TEST(ReadPreparedPictureTest, APictureLargerThanTheMemoryLeftIsRefusedWithAMessa
               "read: " + red + " " + blue);
     EXPECT_EQ(qm::test::WithLittleMemory(extra, prepare(rows, qm::ScaleMode::None)),
               "read: " + red + " " + red);
-    const std::string refusal = "Not enough memory to read " + interlaced + " (4000 \u00D7 4000)";
+    const std::string refusal = "Not enough memory to read " + interlaced + " (3000 \u00D7 3000)";
     EXPECT_EQ(qm::test::WithLittleMemory(extra, prepare(interlaced, qm::ScaleMode::Fit)), refusal);
 
     // The whole read the Import dialog makes, and the picture it makes of it.
@@ -149,7 +149,7 @@ TEST(ReadPreparedPictureTest, APictureLargerThanTheMemoryLeftIsRefusedWithAMessa
         return std::string(outOfMemory ? "out of memory: " : "") + reason.toStdString() +
                (picture.isNull() ? "" : " a picture");
     });
-    EXPECT_EQ(whole, "out of memory: Not enough memory to read " + rows + " (4000 \u00D7 4000)");
+    EXPECT_EQ(whole, "out of memory: Not enough memory to read " + rows + " (3000 \u00D7 3000)");
 }
 
 }  // namespace
