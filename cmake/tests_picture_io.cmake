@@ -15,3 +15,8 @@ endforeach()
 # cli_tests also run the command-line program itself, as a user would.
 add_dependencies(cli_tests quillmark-cli)
 target_compile_definitions(cli_tests PRIVATE QUILLMARK_CLI="$<TARGET_FILE:quillmark-cli>")
+
+# Tests write PNGs too large to hold, and interlaced ones, through libpng.
+foreach(tests cli_tests app_tests picture_io_tests)
+  target_link_libraries(${tests} PRIVATE PNG::PNG)
+endforeach()

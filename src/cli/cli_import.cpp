@@ -1,10 +1,9 @@
-#include <QImage>
-#include <QSize>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
@@ -13,13 +12,13 @@
 #include "core/convert/colour_conversion.h"
 #include "core/convert/giga_colour_conversion.h"
 #include "core/convert/import_conversion.h"
+#include "core/convert/memory_message.h"
 #include "core/convert/picture_preparation.h"
 #include "core/edit/pen.h"
 #include "core/render/palette.h"
 #include "core/screen/file_io.h"
 #include "core/screen/unpack_commit.h"
-#include "picture_io/picture_reader.h"
-#include "picture_io/source_picture_image.h"
+#include "picture_io/prepared_picture_read.h"
 
 namespace qm::cli {
 
@@ -215,25 +214,6 @@ std::string ParseImport(const std::vector<std::string>& args, ImportOptions& o) 
     return CheckOptionsFitMethod(p, o);
 }
 
-// The picture as the conversions take it, from the screen-sized picture the preparation made
-// of the file. A picture laid unscaled needs its own pixels; a scaled one no more than the
-// screen's worth, which a JPEG can be decoded to directly.
-bool ReadPrepared(const ImportOptions& o, std::array<TColor, ScreenPixels>& prepared,
-                  std::ostream& err) {
-    const QSize least =
-        o.Prepare.Scale == ScaleMode::None ? QSize() : QSize(ScreenWidth, ScreenHeight);
-    QString reason;
-    const QImage picture =
-        picture_io::ReadLargePicture(QString::fromStdString(o.Image), least, &reason);
-    if (picture.isNull()) {
-        err << "quillmark-cli: " << o.Image << ": " << reason.toStdString() << "\n";
-        return false;
-    }
-    prepared =
-        PreparePicture(picture_io::SourcePictureFromImage(picture, o.Prepare.Paper), o.Prepare);
-    return true;
-}
-
 // The ink-on-paper methods on a white source, as the Import dialog shows it before its first
 // conversion, and the pen's attribute in every cell.
 ScreenImage ConvertInkOnPaper(const ImportOptions& o,
@@ -255,6 +235,26 @@ ScreenImage ConvertInkOnPaper(const ImportOptions& o,
     return screen;
 }
 
+// Nothing is written until the conversion is whole.
+int ConvertAndWrite(const ImportOptions& o, const PaletteTable& palette,
+                    const std::array<TColor, ScreenPixels>& prepared, std::ostream& out,
+                    std::ostream& err) {
+    switch (o.Kind) {
+        case Family::GigaColour: {
+            const auto giga = std::make_unique<GigaImage>(
+                ConvertGigaColour(prepared, palette, o.Dither, o.Strength));
+            return WrittenOutput(o.Output, WriteFileAtomic(o.Output, giga.get(), sizeof *giga), out,
+                                 err);
+        }
+        case Family::Colour:
+            return WriteScreenOutput(
+                o.Output, ConvertColour(prepared, palette, o.Dither, o.Strength), out, err);
+        case Family::InkOnPaper:
+            break;
+    }
+    return WriteScreenOutput(o.Output, ConvertInkOnPaper(o, prepared), out, err);
+}
+
 }  // namespace
 
 int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -264,21 +264,19 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     PaletteTable palette;
     if (!ReadPaletteOption(o.PaletteFile, palette, err)) return 1;
     auto prepared = std::make_unique<std::array<TColor, ScreenPixels>>();
-    if (!ReadPrepared(o, *prepared, err)) return 1;
-    switch (o.Kind) {
-        case Family::GigaColour: {
-            const auto giga = std::make_unique<GigaImage>(
-                ConvertGigaColour(*prepared, palette, o.Dither, o.Strength));
-            return WrittenOutput(o.Output, WriteFileAtomic(o.Output, giga.get(), sizeof *giga), out,
-                                 err);
-        }
-        case Family::Colour:
-            return WriteScreenOutput(
-                o.Output, ConvertColour(*prepared, palette, o.Dither, o.Strength), out, err);
-        case Family::InkOnPaper:
-            break;
+    const picture_io::PreparedRead read =
+        picture_io::ReadPreparedPicture(o.Image, o.Prepare, *prepared);
+    if (!read.Ok) {
+        err << "quillmark-cli: " << read.Error << "\n";
+        return 1;
     }
-    return WriteScreenOutput(o.Output, ConvertInkOnPaper(o, *prepared), out, err);
+    try {
+        return ConvertAndWrite(o, palette, *prepared, out, err);
+    } catch (const std::bad_alloc&) {
+        err << "quillmark-cli: " << NotEnoughMemoryMessage(o.Image, read.Width, read.Height)
+            << "\n";
+        return 1;
+    }
 }
 
 }  // namespace qm::cli

@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
+#include <new>
 
+#include "core/convert/memory_message.h"
 #include "core/convert/picture_length_check.h"
 
 namespace qm::picture_io {
@@ -21,11 +24,24 @@ namespace {
 // its own thread's warnings.
 thread_local bool watchingJpeg = false;
 thread_local bool jpegEndedEarly = false;
+thread_local bool readerOutOfMemory = false;
 std::mutex watchMutex;
 int watchingReads = 0;
 std::atomic<QtMessageHandler> previousHandler = nullptr;
 
+// Qt's readers say so when memory runs out, and then give no picture; libpng's own complaints
+// about a damaged file come with the reason the read gives anyway.
+bool SaysOutOfMemory(const QString& text) {
+    return text.contains(QLatin1String("out of memory"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("insufficient memory"), Qt::CaseInsensitive);
+}
+
 void WatchJpegWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (watchingJpeg && SaysOutOfMemory(text)) {
+        readerOutOfMemory = true;
+        return;
+    }
+    if (watchingJpeg && text.startsWith(QLatin1String("libpng"))) return;
     if (watchingJpeg && context.category &&
         QByteArray(context.category).startsWith("qt.gui.imageio") &&
         text.contains(QLatin1String("premature end"), Qt::CaseInsensitive)) {
@@ -42,6 +58,7 @@ public:
         const std::lock_guard lock(watchMutex);
         if (watchingReads++ == 0) previousHandler = qInstallMessageHandler(WatchJpegWarnings);
         jpegEndedEarly = false;
+        readerOutOfMemory = false;
         watchingJpeg = true;
     }
     ~JpegWarningWatch() {
@@ -68,9 +85,60 @@ QString GifShortfall(QFile& file) {
                          static_cast<std::size_t>(whole.size())));
 }
 
+bool MemoryForPicture(const QImageReader& reader, QSize size) {
+    QSize decoded = reader.scaledSize().isValid() ? reader.scaledSize() : size;
+    if (reader.clipRect().isValid()) decoded = reader.clipRect().size();
+    if (!decoded.isValid() || decoded.isEmpty()) return true;
+    void* block = std::malloc(static_cast<std::size_t>(decoded.width()) * decoded.height() * 4);
+    std::free(block);
+    return block != nullptr;
+}
+
+QImage ReadOpened(QFile& file, const QString& name, QString* reason, bool* outOfMemory,
+                  const std::function<bool(QImageReader&, QString*)>& prepare) {
+    QString shortfall = BmpShortfall(file);
+    if (shortfall.isEmpty() && file.peek(3) == "GIF") shortfall = GifShortfall(file);
+    if (!shortfall.isEmpty()) {
+        *reason = QStringLiteral("Read beyond end of file: ") + shortfall;
+        return {};
+    }
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    QImage picture;
+    bool lacking = false;
+    QSize size;  // known before the read: a failed read may no longer tell it
+    try {
+        size = reader.size();
+        if (prepare && !prepare(reader, reason)) return {};
+        const JpegWarningWatch watch;
+        picture = reader.read();
+        lacking = readerOutOfMemory;
+    } catch (const std::bad_alloc&) {
+        lacking = true;
+    }
+    // Qt's readers fail without a word when the picture's memory cannot be had: a failure is
+    // put down to memory when that memory cannot be had now.
+    if (picture.isNull() && !lacking) lacking = !MemoryForPicture(reader, size);
+    if (lacking) {
+        picture = QImage();
+        if (outOfMemory) *outOfMemory = true;
+        *reason = NotEnoughMemory(name, size);
+        return {};
+    }
+    if (picture.isNull()) {
+        *reason = file.size() == 0 ? QStringLiteral("The file is empty") : reader.errorString();
+        return {};
+    }
+    if (jpegEndedEarly) {
+        *reason = QStringLiteral("Read beyond end of file: the file ends before the picture does");
+        return {};
+    }
+    return picture;
+}
+
 // The checks every read makes, around a reader that prepare may set up once it knows the file
 // (prepare returns false, with a reason, to refuse it).
-QImage ReadChecked(const QString& path, QString* reason,
+QImage ReadChecked(const QString& path, QString* reason, bool* outOfMemory,
                    const std::function<bool(QImageReader&, QString*)>& prepare) {
     if (QFileInfo(path).isDir()) {
         *reason = QStringLiteral("Is a folder, not a file");
@@ -91,29 +159,7 @@ QImage ReadChecked(const QString& path, QString* reason,
         *reason = QStringLiteral("File access denied");
         return {};
     }
-    QString shortfall = BmpShortfall(file);
-    if (shortfall.isEmpty() && file.peek(3) == "GIF") shortfall = GifShortfall(file);
-    if (!shortfall.isEmpty()) {
-        *reason = QStringLiteral("Read beyond end of file: ") + shortfall;
-        return {};
-    }
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
-    if (prepare && !prepare(reader, reason)) return {};
-    QImage picture;
-    {
-        const JpegWarningWatch watch;
-        picture = reader.read();
-    }
-    if (picture.isNull()) {
-        *reason = file.size() == 0 ? QStringLiteral("The file is empty") : reader.errorString();
-        return {};
-    }
-    if (jpegEndedEarly) {
-        *reason = QStringLiteral("Read beyond end of file: the file ends before the picture does");
-        return {};
-    }
-    return picture;
+    return ReadOpened(file, path, reason, outOfMemory, prepare);
 }
 
 // Refuses a picture beyond MaxPicturePixels; decodes a JPEG at the smallest size that is still
@@ -149,13 +195,26 @@ bool PrepareLarge(QImageReader& reader, QSize least, QString* reason) {
 
 }  // namespace
 
-QImage ReadPicture(const QString& path, QString* reason) {
-    return ReadChecked(path, reason, nullptr);
+QString NotEnoughMemory(const QString& name, QSize size) {
+    return QString::fromStdString(
+        qm::NotEnoughMemoryMessage(name.toStdString(), size.width(), size.height()));
 }
 
-QImage ReadLargePicture(const QString& path, QSize least, QString* reason) {
-    return ReadChecked(path, reason, [least](QImageReader& reader, QString* why) {
+QImage ReadPicture(const QString& path, QString* reason) {
+    return ReadChecked(path, reason, nullptr, nullptr);
+}
+
+QImage ReadLargePicture(const QString& path, QSize least, QString* reason, bool* outOfMemory) {
+    return ReadChecked(path, reason, outOfMemory, [least](QImageReader& reader, QString* why) {
         return PrepareLarge(reader, least, why);
+    });
+}
+
+QImage ReadOpenPicture(QFile& file, const QString& name, QSize least, QString* reason,
+                       bool* outOfMemory,
+                       const std::function<bool(QImageReader&, QString*)>& prepare) {
+    return ReadOpened(file, name, reason, outOfMemory, [&](QImageReader& reader, QString* why) {
+        return PrepareLarge(reader, least, why) && (!prepare || prepare(reader, why));
     });
 }
 

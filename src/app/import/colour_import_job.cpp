@@ -1,8 +1,11 @@
 #include "app/import/colour_import_job.h"
 
+#include <new>
+
 #include "core/convert/colour_conversion.h"
 #include "core/convert/giga_colour_conversion.h"
 #include "core/screen/screen_address.h"
+#include "picture_io/picture_reader.h"
 
 namespace qm::app {
 
@@ -26,9 +29,26 @@ QImage ImageOf(ColourAt colourAt) {
     return image;
 }
 
+// The preparation and, for the colour methods, the conversion.
+ColourImportResult ConvertPrepared(const ColourImportRequest& request);
+
 }  // namespace
 
 ColourImportResult RunColourImport(const ColourImportRequest& request) {
+    try {
+        return ConvertPrepared(request);
+    } catch (const std::bad_alloc&) {
+        ColourImportResult refused{};
+        const qm::SourcePicture& source = request.Picture->Source();
+        refused.Error =
+            picture_io::NotEnoughMemory(request.Name, QSize(source.Width, source.Height));
+        return refused;
+    }
+}
+
+namespace {
+
+ColourImportResult ConvertPrepared(const ColourImportRequest& request) {
     ColourImportResult result;
     result.Prepared = request.Picture->Prepare(request.Prepare);
     switch (request.Family) {
@@ -45,6 +65,8 @@ ColourImportResult RunColourImport(const ColourImportRequest& request) {
     }
     return result;
 }
+
+}  // namespace
 
 QImage ShownScreen(const qm::ScreenImage& screen, const qm::PaletteTable& palette) {
     return ImageOf([&](int x, int y) { return ShownColour(screen, palette, x, y); });

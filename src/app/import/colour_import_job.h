@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QString>
 #include <array>
 #include <memory>
 
@@ -19,6 +20,7 @@ enum class ImportFamily { InkOnPaper, Colour, GigaColour };
 // the window's thread while the user goes on changing the settings.
 struct ColourImportRequest {
     std::shared_ptr<const qm::ScaledPictureCache> Picture;
+    QString Name;  // the picture's file, for a message
     qm::PrepareOptions Prepare;
     ImportFamily Family = ImportFamily::Colour;
     qm::PaletteTable Palette;
@@ -28,10 +30,12 @@ struct ColourImportRequest {
 
 // The prepared picture, and for the colour methods their result (the ink-on-paper methods are
 // converted on the window's thread: their random numbers run on for the whole program).
+// When memory ran out on the way, Error says so and the rest is empty.
 struct ColourImportResult {
     std::array<qm::TColor, qm::ScreenPixels> Prepared;
     qm::ScreenImage Screen{};
     qm::GigaImage Giga{};
+    QString Error;
 };
 
 ColourImportResult RunColourImport(const ColourImportRequest& request);

@@ -13,6 +13,7 @@ namespace qm::app {
 struct ImportPictureRead {
     QImage Corner;  // the picture's part within the screen's 256 x 192, from its top-left corner
     std::shared_ptr<const qm::ScaledPictureCache> Whole;
+    QString Name;   // the file, for messages that come later
     QString Error;  // "<path>: <reason>" when the file could not be read; then the rest is empty
 };
 

@@ -269,6 +269,7 @@ void TForm6::takePicture(const ImportPictureRead& read) {
     // Scaled or adjusted, the picture is taken whole, on white. Its Fit and Fill forms are worked
     // out at once in the background, so that choosing either later shows within a moment.
     picture_ = read.Whole;
+    pictureName_ = read.Name;
     (void)QtConcurrent::run([kept = picture_] {
         kept->Scale(qm::ScaleMode::Fit);
         kept->Scale(qm::ScaleMode::Fill);
@@ -344,6 +345,7 @@ bool TForm6::preparedDefault() const {
 ColourImportRequest TForm6::request() const {
     ColourImportRequest r;
     r.Picture = picture_;
+    r.Name = pictureName_;
     if (!r.Picture) {
         // Before any picture, the source as it stands (white).
         const auto& source = editor_.Import.Source;
@@ -379,7 +381,12 @@ void TForm6::jobFinished() {
         startJob();
 }
 
-void TForm6::showResult(const ColourImportResult& result) {
+// A result that memory ran short for is said, and the one shown stays.
+bool TForm6::showResult(const ColourImportResult& result) {
+    if (!result.Error.isEmpty()) {
+        CurrentPrompts().showError(host_.hostWindow(), result.Error);
+        return false;
+    }
     image1_->setPixmap(QPixmap::fromImage(ShownPicture(result.Prepared)));
     resultFamily_ = family();
     switch (resultFamily_) {
@@ -395,6 +402,7 @@ void TForm6::showResult(const ColourImportResult& result) {
             image2_->setPixmap(QPixmap::fromImage(ShownGiga(gigaResult_, editor_.Palette)));
             break;
     }
+    return true;
 }
 
 void TForm6::convertInkOnPaper(const std::array<qm::TColor, qm::ScreenPixels>& picture) {
@@ -428,7 +436,7 @@ void TForm6::Button1Click() {
     if (previewPending()) {
         ++newest_;
         pending_ = false;
-        showResult(RunColourImport(request()));
+        if (!showResult(RunColourImport(request()))) return;
     }
     hide();
     switch (resultFamily_) {

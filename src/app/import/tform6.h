@@ -73,7 +73,7 @@ private:
     ColourImportRequest request() const;
     void startJob();
     void jobFinished();
-    void showResult(const ColourImportResult& result);
+    bool showResult(const ColourImportResult& result);
     // The ink-on-paper result of a prepared picture, the conversion's random numbers running on.
     void convertInkOnPaper(const std::array<qm::TColor, qm::ScreenPixels>& picture);
 
@@ -100,6 +100,7 @@ private:
     // The picture last read, whole, with its scaled forms as they are worked out; null until one
     // is read.
     std::shared_ptr<const qm::ScaledPictureCache> picture_;
+    QString pictureName_;
     ImportFamily resultFamily_ = ImportFamily::InkOnPaper;
     qm::ScreenImage colourResult_{};
     qm::GigaImage gigaResult_{};

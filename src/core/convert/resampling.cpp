@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/convert/row_scaling.h"
+
 namespace qm {
 
 namespace {
@@ -56,37 +58,10 @@ AxisTaps::AxisTaps(int sourceSize, int outputs, double start, double step) {
 
 std::vector<LinearRgb> Resample(const SourcePicture& source, const AxisTaps& xTaps,
                                 const AxisTaps& yTaps) {
-    const int width = static_cast<int>(xTaps.Outputs.size());
-    const int height = static_cast<int>(yTaps.Outputs.size());
-    int firstRow = source.Height, lastRow = -1;
-    for (const auto& taps : yTaps.Outputs)
-        for (const auto& t : taps)
-            firstRow = std::min(firstRow, t.Index), lastRow = std::max(lastRow, t.Index);
-
-    // Each needed source row resampled across first, then the columns down.
-    std::vector<LinearRgb> rows(static_cast<std::size_t>(std::max(0, lastRow - firstRow + 1)) *
-                                width);
-    for (int y = firstRow; y <= lastRow; ++y) {
-        const TColor* in = &source.Pixels[static_cast<std::size_t>(y) * source.Width];
-        LinearRgb* out = &rows[static_cast<std::size_t>(y - firstRow) * width];
-        for (int x = 0; x < width; ++x) {
-            LinearRgb sum;
-            for (const auto& t : xTaps.Outputs[x]) sum += ToLinear(in[t.Index]) * t.Weight;
-            out[x] = sum;
-        }
-    }
-    std::vector<LinearRgb> result(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            LinearRgb sum;
-            for (const auto& t : yTaps.Outputs[y])
-                sum += rows[static_cast<std::size_t>(t.Index - firstRow) * width + x] * t.Weight;
-            result[static_cast<std::size_t>(y) * width + x] = {std::clamp(sum.R, 0.0f, 1.0f),
-                                                               std::clamp(sum.G, 0.0f, 1.0f),
-                                                               std::clamp(sum.B, 0.0f, 1.0f)};
-        }
-    }
-    return result;
+    RowScaler scaler(xTaps, yTaps);
+    for (int y = scaler.FirstRow(); y <= scaler.LastRow(); ++y)
+        scaler.Take(y, &source.Pixels[static_cast<std::size_t>(y) * source.Width]);
+    return scaler.Finish();
 }
 
 }  // namespace qm
