@@ -76,6 +76,7 @@ ViewSource Editor::ViewSourceOf(qm::EditMode mode) const {
 
 // Autosave failures are noticed by the writer's thread and picked up here, on the window's.
 EditorChanges Editor::TakeChanges() {
+    NoteModifiedFlags();
     if (autosaveWriter_.HasMessages())
         for (std::string& message : autosaveWriter_.TakeMessages())
             changes_.Messages.push_back(std::move(message));

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -162,7 +163,21 @@ public:
     bool SaveHalf(qm::EditMode mode, int screen, const std::optional<std::string>& path);
     void ClsHalf(qm::EditMode mode, int screen);
     void New1Click(bool confirmed);
+    // New empties the document of this mode only; elsewhere it does nothing.
+    bool NewClearsDocument() const { return EditMode == qm::EditMode::Normal; }
     void Clearscreen1Click(bool confirmed);
+
+    // ---- Unsaved work (editor_unsaved.cpp) ----
+    // The mode's picture is not the one last read, saved or emptied by New. A stroke counts once
+    // its button is released, a pasted block once it is put down.
+    bool IsModified(qm::EditMode mode) const;
+    // The document was read from or saved to a file; before that it has only its default name.
+    bool HasFile(qm::EditMode mode) const;
+    // A mode's document saved as Save screen saves the current one, without refreshing the views.
+    bool SaveDocument(qm::EditMode mode, const std::string& path);
+    // The bytes a save of the mode's document to path would cut off the end of the file: those
+    // beyond the picture in the file it was read from, when path is that file; 0 otherwise.
+    std::uint64_t BytesSaveWouldDrop(qm::EditMode mode, const std::string& path) const;
 
     // ---- Undo ----
     void TakeSnapshot();
@@ -267,6 +282,12 @@ private:
     void Report(const std::string& message);
     bool ReadMode(qm::EditMode mode, const std::string& path);
     bool WriteMode(qm::EditMode mode, const std::string& path);
+    bool SaveMode(qm::EditMode mode, const std::string& path);  // WriteMode, then MarkSaved
+    // The picture as it stands becomes the one IsModified compares with; unread: the bytes the
+    // file it came from holds beyond the picture.
+    void MarkSaved(qm::EditMode mode, std::uint64_t unread = 0);
+    void NoteRead(qm::EditMode mode, const std::string& path, std::uint64_t unread);
+    void NoteModifiedFlags();  // into changes_ when a document's flag differs from the one shown
     bool WriteOut(const std::string& path, const void* data, std::size_t size);
     void WriteAutosave(qm::EditMode mode);
     IoStatus WriteOwnFile(const std::string& folder, const std::string& path, const void* data,
@@ -319,6 +340,13 @@ private:
     BoundUndo<IfliImage> ifliSteps_{IfliUndo, IfliScreens};
     BackgroundWriter autosaveWriter_{"Autosave failed: "};
     bool autosaveFolderMade_ = false;
+    // By EditMode: the picture last read, saved or emptied by New (an IFLI picture holds any).
+    struct SavedPicture {
+        IfliImage Bytes{};
+        std::uint64_t Unread = 0;  // bytes of its file beyond the picture
+        bool ShownModified = false;
+    };
+    std::array<SavedPicture, 4> saved_{};
 };
 
 }  // namespace qm

@@ -17,11 +17,13 @@ struct EditorChanges {
     // FlashColor RefreshViews composes nothing and the scroll position stays, while New composes
     // both views without a full refresh.
     bool EditViewRendered = false;
-    bool Pens = false;     // a pen's colours, switches or mode: swatches and captions
-    bool Palette = false;  // the palette's colours
-    bool Mode = false;     // the edit mode, or a view option shown beside it (grid, autosave)
-    bool Mask = false;     // the IFLI line mask
-    bool Name = false;     // the current document's name
+    bool Pens = false;      // a pen's colours, switches or mode: swatches and captions
+    bool Palette = false;   // the palette's colours
+    bool Mode = false;      // the edit mode, or a view option shown beside it (grid, autosave)
+    bool Mask = false;      // the IFLI line mask
+    bool Name = false;      // the current document's name
+    bool Modified = false;  // a document's unsaved-changes flag (Editor::IsModified)
+    std::string Note;       // a remark for the status bar that reports no failure
     std::vector<std::string> Messages;  // failures to tell the user, in order
 
     bool Empty() const { return Right <= Left || Bottom <= Top; }

@@ -5,6 +5,7 @@
 #include "core/formats/tap_writer.h"
 #include "core/screen/file_extension.h"
 #include "core/screen/file_io.h"
+#include "core/screen/longer_file.h"
 
 namespace qm {
 
@@ -39,31 +40,33 @@ bool Editor::ReadIfli(const std::string& path) {
 // Both readers are all or nothing, so the picture and its name change together or not at all.
 bool Editor::ReadMode(qm::EditMode mode, const std::string& path) {
     const ModeBundle b = Bundle(mode);
+    std::uint64_t unread = 0;
     const IoStatus status = InContainer(mode, path)
                                 ? ReadContainerScreen(path, *b.Screens[0])
-                                : ReadFileExact(path, b.Image, b.Traits.ReadCount);
+                                : ReadFileExact(path, b.Image, b.Traits.ReadCount, &unread);
     if (!status) {
         Report(status.Message());
         return false;
     }
     b.Name = path;
     changes_.Name = true;
+    NoteRead(mode, path, unread);
     return true;
 }
 
 // ---- Writers: name, commit (with autosave), then replace the file whole ----
 
 bool Editor::WriteNormal(const std::string& path) {
-    return WriteMode(qm::EditMode::Normal, path);
+    return SaveMode(qm::EditMode::Normal, path);
 }
 bool Editor::WriteGiga(const std::string& path) {
-    return WriteMode(qm::EditMode::Giga, path);
+    return SaveMode(qm::EditMode::Giga, path);
 }
 bool Editor::WriteFlash(const std::string& path) {
-    return WriteMode(qm::EditMode::Flash, path);
+    return SaveMode(qm::EditMode::Flash, path);
 }
 bool Editor::WriteIfli(const std::string& path) {
-    return WriteMode(qm::EditMode::Ifli, path);
+    return SaveMode(qm::EditMode::Ifli, path);
 }
 
 bool Editor::WriteMode(qm::EditMode mode, const std::string& path) {
@@ -111,7 +114,7 @@ bool Editor::Loadscreen1Click(const std::optional<std::string>& path) {
 }
 
 bool Editor::Savescreen1Click(const std::optional<std::string>& path) {
-    if (path && !WriteMode(EditMode, *path)) return false;
+    if (path && !SaveMode(EditMode, *path)) return false;
     RefreshViews();
     return true;
 }
@@ -175,11 +178,14 @@ const char* Editor::HalfSaveFilter() {
 bool Editor::LoadHalf(qm::EditMode mode, int screen, const std::optional<std::string>& path) {
     if (!path) return true;
     CommitMode(mode);
-    const IoStatus status = ReadFileExact(*path, &Bundle(mode).Screen(screen), sizeof(ScreenImage));
+    std::uint64_t unread = 0;
+    const IoStatus status =
+        ReadFileExact(*path, &Bundle(mode).Screen(screen), sizeof(ScreenImage), &unread);
     if (!status) {
         Report(status.Message());
         return false;
     }
+    if (unread) changes_.Note = UnreadBytesNote(qm::EditMode::Normal, *path, unread);
     UnpackMode(mode);
     RefreshViews();
     return true;
@@ -215,8 +221,9 @@ void Editor::ClearDocument(qm::EditMode mode) {
 }
 
 void Editor::New1Click(bool confirmed) {
-    if (!confirmed || EditMode != qm::EditMode::Normal) return;
+    if (!confirmed || !NewClearsDocument()) return;
     ClearDocument(EditMode);
+    MarkSaved(EditMode);
     RenderViews();  // the views only: the status bar and the swatches stay as they were
 }
 

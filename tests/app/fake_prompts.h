@@ -15,11 +15,15 @@ public:
     // The filter entry chosen with each save answer; empty queue: the first.
     std::deque<int> filterAnswers;
     std::deque<bool> okCancelAnswers;  // empty queue: OK
+    std::deque<bool> yesNoAnswers;     // empty queue: Yes
+    // Empty queue: Discard, so that a test that leaves work unsaved is not held up by it.
+    std::deque<UnsavedAnswer> unsavedAnswers;
     std::deque<std::optional<QColor>> colourAnswers;
 
     QStringList filtersSeen;
     QStringList presetsSeen;
     QStringList captionsSeen;
+    QStringList questionsSeen;  // the texts of askYesNo and askSaveChanges, in order
     QStringList errorsSeen;
     QStringList infosSeen;
 
@@ -51,6 +55,15 @@ public:
         okCancelAnswers.pop_front();
         return answer;
     }
+    bool askYesNo(QWidget*, const QString& caption, const QString& text) override {
+        captionsSeen << caption;
+        questionsSeen << text;
+        return takeOr(yesNoAnswers, true);
+    }
+    UnsavedAnswer askSaveChanges(QWidget*, const QString& name) override {
+        questionsSeen << SaveChangesText(name);
+        return takeOr(unsavedAnswers, UnsavedAnswer::Discard);
+    }
     void showError(QWidget*, const QString& text) override { errorsSeen << text; }
     void showInfo(QWidget*, const QString& text) override { infosSeen << text; }
     std::optional<QColor> pickColour(QWidget*, const QColor&) override {
@@ -58,6 +71,13 @@ public:
     }
 
 private:
+    template <typename T>
+    static T takeOr(std::deque<T>& queue, T otherwise) {
+        if (queue.empty()) return otherwise;
+        const T answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
     template <typename T>
     static std::optional<T> take(std::deque<std::optional<T>>& queue) {
         std::optional<T> answer;

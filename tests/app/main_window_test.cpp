@@ -29,7 +29,7 @@ using namespace qm::app;
 namespace {
 
 TEST_F(MainWindowTest, StartsInNormalModeWithItsPanelAndStatusTexts) {
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("Quillmark"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("ZX Spectrum screen file[*] - Quillmark"));
     EXPECT_TRUE(main->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(status(0), QStringLiteral("ZX Spectrum screen file"));
     EXPECT_EQ(status(1), QStringLiteral("Coordinates:"));
@@ -165,7 +165,8 @@ protected:
                 [this, by] { return editor->UndoCount() == count + by; },
                 {}};
     }
-    // The Normal screen's autosave file, made here, becomes the document.
+    // The Normal screen's autosave file, made here, becomes the document; undone afterwards, so
+    // that the commands after it find no unsaved work to ask about.
     Mark recovers() {
         return {[this] {
                     editor->SetEditMode(qm::EditMode::Normal);
@@ -175,7 +176,7 @@ protected:
                     return std::memcmp(&editor->NormalScreen, PatternedScreen().constData(),
                                        6912) == 0;
                 },
-                {}};
+                [this] { editor->Undo1Click(); }};
     }
     Mark popsUp(const char* popup) {
         QMenu* menu = main->findChild<QMenu*>(QLatin1String(popup));
@@ -310,7 +311,7 @@ TEST(MainWindowStartTest, OpensOverAWorkFolderThatIsNotThere) {
     std::unique_ptr<TForm1> main(forms.Form1);
     main->start();
     EXPECT_TRUE(main->isVisible());
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("Quillmark"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("ZX Spectrum screen file[*] - Quillmark"));
     EXPECT_EQ(editor.Palette.Entries, qm::DefaultPalette().Entries);
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
 }
@@ -435,8 +436,14 @@ TEST_F(MainWindowTest, NewAndClearAskFirstAndFollowTheAnswer) {
     editor->NormalPen.Ink = 2;
     editor->NormalPen.Paper = 5;
     editor->NormalPen.Bright = 1;
+    // Read from a file, so that no unsaved work turns New's question into another.
+    QByteArray picture(6144, '\0');
+    picture.append(QByteArray(768, '\x11'));
+    const QString file = path("cells.scr");
+    writeFile(file, picture);
     for (const Case& c : cases) {
-        editor->NormalScreen.Attributes.fill(0x11);
+        fake.openAnswers.push_back(file);
+        action("Loadscreen1")->trigger();
         fake.captionsSeen.clear();
         fake.okCancelAnswers.push_back(c.ok);
         action(c.item)->trigger();

@@ -42,6 +42,27 @@ public:
         return box.exec() == QMessageBox::Ok;
     }
 
+    bool askYesNo(QWidget* parent, const QString& caption, const QString& text) override {
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                        parent);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
+
+    UnsavedAnswer askSaveChanges(QWidget* parent, const QString& name) override {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillmark"), SaveChangesText(name),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.setDefaultButton(QMessageBox::Save);
+        switch (box.exec()) {
+            case QMessageBox::Save:
+                return UnsavedAnswer::Save;
+            case QMessageBox::Discard:
+                return UnsavedAnswer::Discard;
+            default:
+                return UnsavedAnswer::Cancel;  // Escape and the window's close button too
+        }
+    }
+
     void showError(QWidget* parent, const QString& text) override {
         QMessageBox::critical(parent, QStringLiteral("Quillmark"), text);
     }
@@ -67,6 +88,16 @@ std::optional<SaveChoice> Prompts::saveFileAndFilter(QWidget* parent, const QStr
     const std::optional<QString> name = saveFile(parent, filter, preset);
     if (!name) return std::nullopt;
     return SaveChoice{*name, 0};
+}
+
+bool Prompts::askYesNo(QWidget* parent, const QString& caption, const QString& text) {
+    return askOkCancel(parent, caption, text);
+}
+
+UnsavedAnswer Prompts::askSaveChanges(QWidget* parent, const QString& name) {
+    return askOkCancel(parent, QStringLiteral("Quillmark"), SaveChangesText(name))
+               ? UnsavedAnswer::Save
+               : UnsavedAnswer::Cancel;
 }
 
 Prompts& CurrentPrompts() {
@@ -102,6 +133,10 @@ int FilterEntryOf(const QString& filter, const QString& chosen) {
     for (int i = 0; i < entries.size(); ++i)
         if (chosen == parts[2 * i] || chosen == entries[i]) return i;
     return 0;
+}
+
+QString SaveChangesText(const QString& name) {
+    return QStringLiteral("Save changes to ") + name + QLatin1Char('?');
 }
 
 void ShowErrors(QWidget* parent, const std::vector<std::string>& messages) {

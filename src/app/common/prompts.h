@@ -16,6 +16,9 @@ struct SaveChoice {
     int filter = 0;
 };
 
+// The answers to "Save changes to NAME?".
+enum class UnsavedAnswer { Save, Discard, Cancel };
+
 // Every question and file dialog the editor puts to the user goes through here, so that tests
 // can answer them without a person.
 class Prompts {
@@ -31,6 +34,11 @@ public:
                                                         const QString& preset);
     // A message box with OK and Cancel; true for OK.
     virtual bool askOkCancel(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // A message box with Yes and No; true for Yes. Prompts without one ask OK or Cancel.
+    virtual bool askYesNo(QWidget* parent, const QString& caption, const QString& text);
+    // "Save changes to NAME?" with Save, Discard and Cancel, before unsaved work would be lost.
+    // Prompts without it ask OK (Save) or Cancel, and never discard.
+    virtual UnsavedAnswer askSaveChanges(QWidget* parent, const QString& name);
     virtual void showError(QWidget* parent, const QString& text) = 0;
     // A message that reports no failure.
     virtual void showInfo(QWidget* parent, const QString& text) = 0;
@@ -47,6 +55,9 @@ QString QtFileFilter(const QString& filter);
 // The entry of the filter (in the editor's form) that a file dialog reports as chosen, counted
 // from 0; 0 when it names none of them.
 int FilterEntryOf(const QString& filter, const QString& chosen);
+
+// The question askSaveChanges puts.
+QString SaveChangesText(const QString& name);
 
 // Shows each message in an error box.
 void ShowErrors(QWidget* parent, const std::vector<std::string>& messages);

@@ -161,6 +161,10 @@ void TForm1::showChanges() {
     if (changes.Palette && forms_.Form2) forms_.Form2->paintSwatches();
     if (changes.FullRender || changes.Name)
         statusDocument_->setText(ShownPath(editor_.DocumentName()));
+    if (changes.FullRender || changes.Name || changes.Mode || changes.Modified) showTitle();
+    // A remark goes by itself; the panels come back when it does.
+    if (!changes.Note.empty())
+        statusBar()->showMessage(QString::fromStdString(changes.Note), 10000);
     statusCoordinates_->setText(QString::fromStdString(editor_.StatusCoordinates));
     Image2->placeOutline();
     ShowErrors(this, changes.Messages);

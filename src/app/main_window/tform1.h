@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <array>
+#include <string>
 
 #include "app/app_forms.h"
 #include "app/common/view_host.h"
@@ -123,6 +124,15 @@ private:
     void EnterFullscreenEdit();
     void LeaveFullscreenEdit();
     void Panel1Mouse(QEvent* event);
+    // Unsaved work (tform1_unsaved.cpp). settleUnsaved asks before the mode's unsaved work
+    // would be lost: true when it was saved or may go.
+    bool settleUnsaved(qm::EditMode mode);
+    bool mayClose();  // every changed document settled, or nothing unsaved and leaving confirmed
+    // Saves the mode's document to the file the user names, or to its own file when it has one
+    // and askName is false; true only when it was written.
+    bool saveDocument(qm::EditMode mode, bool askName);
+    bool mayShorten(qm::EditMode mode, const std::string& path);
+    void showTitle();
 
     qm::Editor& editor_;
     AppForms forms_;
@@ -140,7 +150,7 @@ private:
     TwoScreenPanel* ScrollBox5 = nullptr;
     std::array<QWidget*, 4> toolButtons_{};  // BitBtn4, BitBtn5, BitBtn1, BitBtn2
     ViewNavigation* navigation_ = nullptr;
-    QWidget* drawingTools_ = nullptr;        // the Brush ... Pick colour buttons
+    QWidget* drawingTools_ = nullptr;  // the Brush ... Pick colour buttons
     StatusPanel* statusDocument_ = nullptr;
     StatusPanel* statusCoordinates_ = nullptr;
 

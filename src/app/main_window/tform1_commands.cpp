@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <vector>
 
 #include "app/about/tform3.h"
 #include "app/common/file_names.h"
@@ -45,25 +46,27 @@ QString FindHelpFile() {
 
 // ---- File ----
 
+// With unsaved work, the question about it is the one New asks.
 void TForm1::New1Click() {
-    editor_.New1Click(Confirm(this, "New file"));
+    const qm::EditMode mode = editor_.EditMode;
+    const bool unsaved = editor_.NewClearsDocument() && editor_.IsModified(mode);
+    editor_.New1Click(unsaved ? settleUnsaved(mode) : Confirm(this, "New file"));
     showChanges();
 }
 
 void TForm1::Loadscreen1Click() {
+    if (!settleUnsaved(editor_.EditMode)) return;
     const auto name = CurrentPrompts().openFile(this, QString::fromLatin1(editor_.LoadFilter()));
     editor_.Loadscreen1Click(LocalPath(name));
     showChanges();
 }
 
 void TForm1::Savescreen1Click() {
-    const auto name = CurrentPrompts().saveFile(this, QString::fromLatin1(editor_.SaveFilter()),
-                                                ShownPath(editor_.DocumentName()));
-    editor_.Savescreen1Click(LocalPath(name));
-    showChanges();
+    saveDocument(editor_.EditMode, true);
 }
 
 void TForm1::RecoverAutosave1Click() {
+    if (!settleUnsaved(editor_.EditMode)) return;
     editor_.RecoverAutosave1Click();
     showChanges();
 }
@@ -82,16 +85,31 @@ void TForm1::Exit1Click() {
     close();
 }
 
-// FormCloseQuery: nothing is asked about unsaved work, only whether to leave. The last
-// autosave reaches the disk before the window goes, and its failure is still shown.
+// FormCloseQuery. The last autosave reaches the disk before the window goes, and its failure is
+// still shown.
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (Confirm(this, "Exit...")) {
+    if (mayClose()) {
         editor_.FlushAutosave();
         showChanges();
         event->accept();
     } else {
         event->ignore();
     }
+}
+
+// Each changed document is asked about, the current mode's first; with nothing unsaved, leaving
+// is confirmed as it always was.
+bool TForm1::mayClose() {
+    std::vector<qm::EditMode> order{editor_.EditMode};
+    for (const qm::EditMode mode : qm::AllEditModes)
+        if (mode != editor_.EditMode) order.push_back(mode);
+    bool unsaved = false;
+    for (const qm::EditMode mode : order) {
+        if (!editor_.IsModified(mode)) continue;
+        unsaved = true;
+        if (!settleUnsaved(mode)) return false;
+    }
+    return unsaved || Confirm(this, "Exit...");
 }
 
 // ---- Mode ----

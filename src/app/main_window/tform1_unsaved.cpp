@@ -1,0 +1,70 @@
+#include <optional>
+
+#include "app/common/file_names.h"
+#include "app/common/prompts.h"
+#include "app/main_window/tform1.h"
+#include "core/editor.h"
+#include "core/screen/longer_file.h"
+
+namespace qm::app {
+
+namespace {
+
+QString ShownFileName(const std::string& path) {
+    return ShownPath(qm::FileNameOf(path));
+}
+
+}  // namespace
+
+bool TForm1::settleUnsaved(qm::EditMode mode) {
+    if (!editor_.IsModified(mode)) return true;
+    switch (CurrentPrompts().askSaveChanges(this, ShownFileName(editor_.Bundle(mode).Name))) {
+        case UnsavedAnswer::Save:
+            return saveDocument(mode, false);
+        case UnsavedAnswer::Discard:
+            return true;
+        case UnsavedAnswer::Cancel:
+            break;
+    }
+    return false;
+}
+
+// A document that has no file yet is always saved through the dialog, which offers its name.
+// The current mode's document is saved by Save screen itself, which shows it afresh.
+bool TForm1::saveDocument(qm::EditMode mode, bool askName) {
+    const std::string name = editor_.Bundle(mode).Name;
+    std::optional<std::string> path = name;
+    if (askName || !editor_.HasFile(mode)) {
+        const QString filter = QString::fromLatin1(qm::TraitsOf(mode).DocumentSaveFilter);
+        path = LocalPath(CurrentPrompts().saveFile(this, filter, ShownPath(name)));
+    }
+    if (path && !mayShorten(mode, *path)) path.reset();
+    bool saved = false;
+    if (mode == editor_.EditMode)
+        saved = editor_.Savescreen1Click(path) && path;
+    else
+        saved = path && editor_.SaveDocument(mode, *path);
+    showChanges();
+    return saved;
+}
+
+// Saving over the file the picture came from, when that file held more than the picture, cuts
+// off what it did not read: the user says whether that may go.
+bool TForm1::mayShorten(qm::EditMode mode, const std::string& path) {
+    const std::uint64_t dropped = editor_.BytesSaveWouldDrop(mode, path);
+    if (dropped == 0) return true;
+    const QString text = ShownFileName(path) + QStringLiteral(" is ") +
+                         QString::fromStdString(qm::LongerThanKind(mode, dropped)) +
+                         (dropped == 1 ? QStringLiteral("; saving will drop it.")
+                                       : QStringLiteral("; saving will drop them.")) +
+                         QStringLiteral(" Save anyway?");
+    return CurrentPrompts().askYesNo(this, QStringLiteral("Save screen"), text);
+}
+
+// The current document's file name, marked while it holds unsaved work.
+void TForm1::showTitle() {
+    setWindowTitle(ShownFileName(editor_.DocumentName()) + QStringLiteral("[*] - Quillmark"));
+    setWindowModified(editor_.IsModified(editor_.EditMode));
+}
+
+}  // namespace qm::app

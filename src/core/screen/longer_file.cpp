@@ -1,0 +1,35 @@
+#include "core/screen/longer_file.h"
+
+#include <filesystem>
+
+namespace qm {
+
+namespace {
+
+// By EditMode.
+constexpr const char* KindWords[] = {"a screen", "a GigaScreen picture", "a FlashColor picture",
+                                     "an IFLI picture"};
+
+}  // namespace
+
+std::uint64_t BytesBeyondKind(EditMode mode, std::uint64_t unread) {
+    const ModeTraits& traits = TraitsOf(mode);
+    const std::uint64_t ownTail = traits.FileSize - traits.ReadCount;
+    return unread > ownTail ? unread - ownTail : 0;
+}
+
+std::string LongerThanKind(EditMode mode, std::uint64_t bytes) {
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes") + " longer than " +
+           KindWords[ModeIndex(mode)];
+}
+
+std::string UnreadBytesNote(EditMode mode, const std::string& path, std::uint64_t bytes) {
+    return FileNameOf(path) + ": " + LongerThanKind(mode, bytes) +
+           (bytes == 1 ? "; it was not read" : "; they were not read");
+}
+
+std::string FileNameOf(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+}  // namespace qm
