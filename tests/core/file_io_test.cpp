@@ -1,13 +1,18 @@
 #include "core/screen/file_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
 #include "as_ordinary_user.h"
+#include "core/screen/replacement_file.h"
 #include "file_bytes.h"
 #include "temp_dir.h"
 
@@ -285,30 +290,151 @@ TEST(WriteFileAtomicTest, RespectsWhatAnOrdinaryUserMayWrite) {
     }
 }
 
-// In place there is no old file to fall back on, but the failure is still reported.
-TEST(WriteFileAtomicTest, FailureInPlaceIsReported) {
+// In place the old bytes are written back when the write fails half way (here: the process may
+// write only 1000 bytes per file). Where that is impossible (the old file is longer than the
+// limit too, or may be written but not read) the message says the file is damaged.
+TEST(WriteFileAtomicTest, FailureInPlaceWritesTheOldBytesBack) {
+    struct Case {
+        const char* what;
+        std::size_t oldSize;
+        mode_t mode;
+        const char* reason;
+        bool restored;
+    };
+    const Case cases[] = {
+        {"restored", 500, 0666, "File too large", true},
+        {"old file past the limit", 3000, 0666, "File too large; the file is damaged", false},
+        {"write-only file", 500, 0222, "File too large; the file is damaged", false},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        test::OpenToEveryone(dir.Path());
+        const Bytes old = test::RandomBytes(c.oldSize, 13);
+        test::WriteBytes(dir / "f.scr", old);
+        ::chmod((dir / "f.scr").c_str(), c.mode);
+        test::OpenToEveryone(dir.Path(), 0555);
+        const std::string outcome = test::AsOrdinaryUser([&]() -> std::string {
+            rlimit saved{};
+            ::getrlimit(RLIMIT_FSIZE, &saved);
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limited = saved;
+            limited.rlim_cur = 1000;
+            ::setrlimit(RLIMIT_FSIZE, &limited);
+            const Bytes content = test::RandomBytes(6912, 14);
+            const IoStatus status = WriteFileAtomic(dir / "f.scr", content.data(), content.size());
+            ::setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, oldHandler);
+            if (status.Message() != (dir / "f.scr") + ": " + c.reason) return Saw(status);
+            return {};
+        });
+        test::OpenToEveryone(dir.Path());
+        EXPECT_EQ(outcome, "") << c.what;
+        if (c.restored) {
+            EXPECT_EQ(test::ReadBytes(dir / "f.scr"), old) << c.what;
+        }
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"f.scr"}) << c.what;
+    }
+}
+
+// A writer killed at any moment of its writes leaves the old file or the new one, and whatever
+// temporary it left by name is gone once another write into the folder has run.
+TEST(WriteFileAtomicTest, AKilledWriterLeavesAWholeFileAndNoTemporary) {
+    const Bytes first = test::RandomBytes(1 << 19, 15);
+    const Bytes second = test::RandomBytes(1 << 19, 16);
+    for (const TempKind kind : {TempKind::Unnamed, TempKind::Named}) {
+        const char* what = kind == TempKind::Unnamed ? "unnamed" : "named";
+        test::TempDir dir;
+        const std::string target = dir / "f.scr";
+        const std::string other = dir / "other.scr";
+        test::WriteBytes(target, first);
+        test::WriteBytes(other, {});
+        int killsThatLeftATemporary = 0;
+        for (int round = 0; round < 12; ++round) {
+            int started[2];
+            ASSERT_EQ(::pipe(started), 0);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {  // writes the two contents in turn until killed
+                ::close(started[0]);
+                for (unsigned n = 0;; ++n) {
+                    const Bytes& bytes = n % 2 ? first : second;
+                    WriteFileAtomic(target, bytes.data(), bytes.size(), kind);
+                    if (n == 0 && ::write(started[1], "+", 1) != 1) ::_exit(1);
+                }
+            }
+            ::close(started[1]);
+            char sign = 0;
+            [[maybe_unused]] const ssize_t r = ::read(started[0], &sign, 1);
+            ::close(started[0]);
+            ::usleep(static_cast<useconds_t>(round * 1000));  // from within a write to a few later
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            EXPECT_EQ(sign, '+') << what << " round " << round << ": the writer never wrote";
+
+            const Bytes now = test::ReadBytes(target);
+            EXPECT_TRUE(now == first || now == second) << what << " round " << round;
+            if (dir.Names().size() > 2) ++killsThatLeftATemporary;
+            ASSERT_TRUE(WriteFileAtomic(other, first.data(), 10).ok);
+            EXPECT_EQ(dir.Names(), (std::vector<std::string>{"f.scr", "other.scr"}))
+                << what << " round " << round;
+        }
+        // A named temporary lives through the whole write: some kill must have caught one, or
+        // the removal above was never put to the test.
+        if (kind == TempKind::Named) {
+            EXPECT_GT(killsThatLeftATemporary, 0);
+        }
+    }
+}
+
+// Temporaries are removed by the next write into their folder once their writer has gone, or
+// when untouched for longer than a write takes (the writer's number may have been given to
+// another process); a live writer's are kept, and so is everything not named as a temporary.
+TEST(WriteFileAtomicTest, RemovesTemporariesOfWritersGone) {
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone);
+    const std::string self = std::to_string(::getpid());
+    const std::string parent = std::to_string(::getppid());
+    struct Case {
+        std::string name;
+        bool old;  // untouched for two hours
+        bool folder;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".quillmark-" + dead + "-a1B2c3", false, false, true},
+        {".quillmark-" + self + "-a1B2c3", false, false, false},
+        {".quillmark-" + parent + "-a1B2c3", false, false, false},
+        {".quillmark-" + parent + "-Old123", true, false, true},
+        {".quillmark-Xy12Zw", false, false, false},  // the older form: perhaps still being written
+        {".quillmark-Xy12Zq", true, false, true},
+        {".quillmark-" + dead + "-Folder", false, true, false},
+        {".quillmark-" + dead + "-a1B2c3.scr", true, false, false},
+        {".quillmark-settings", true, false, false},
+        {"notes-" + dead + ".txt", true, false, false},
+    };
     test::TempDir dir;
-    test::OpenToEveryone(dir.Path());
-    test::WriteBytes(dir / "f.scr", test::RandomBytes(500, 13));
-    ::chmod((dir / "f.scr").c_str(), 0666);
-    test::OpenToEveryone(dir.Path(), 0555);
-    const std::string outcome = test::AsOrdinaryUser([&]() -> std::string {
-        rlimit saved{};
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved;
-        limited.rlim_cur = 1000;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-        const Bytes content = test::RandomBytes(6912, 14);
-        const IoStatus status = WriteFileAtomic(dir / "f.scr", content.data(), content.size());
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
-        if (status.Message() != (dir / "f.scr") + ": File too large") return Saw(status);
-        return {};
-    });
-    test::OpenToEveryone(dir.Path());
-    EXPECT_EQ(outcome, "");
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"f.scr"});
+    for (const Case& c : cases) {
+        if (c.folder)
+            std::filesystem::create_directory(dir / c.name);
+        else
+            test::WriteBytes(dir / c.name, {1, 2, 3});
+        if (c.old) {
+            timespec times[2] = {{::time(nullptr) - 2 * 60 * 60, 0}, {}};
+            times[1] = times[0];
+            ASSERT_EQ(::utimensat(AT_FDCWD, (dir / c.name).c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+        }
+    }
+    const Bytes content(6912, 5);
+    ASSERT_TRUE(WriteFileAtomic(dir / "f.scr", content.data(), content.size()).ok);
+    const std::vector<std::string> names = dir.Names();
+    for (const Case& c : cases)
+        EXPECT_EQ(std::find(names.begin(), names.end(), c.name) == names.end(), c.removed)
+            << c.name;
+    EXPECT_EQ(test::ReadBytes(dir / "f.scr"), content);
 }
 
 // Root saving a user's file gives it back to the user, with its permission bits.

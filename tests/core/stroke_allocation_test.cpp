@@ -6,7 +6,9 @@
 #include <new>
 #include <vector>
 
+#include "core/screen/replacement_file.h"
 #include "editor_fixture.h"
+#include "temp_dir.h"
 
 // Counts every allocation of this test program, so a test can prove a code path makes none.
 namespace {
@@ -64,6 +66,20 @@ TEST(AllocationCountTest, CountsTheNoThrowBufferOfAStableSort) {
     const long before = allocations.load();
     std::stable_sort(values.begin(), values.end());
     EXPECT_GT(allocations.load(), before);
+}
+
+// The autosave replaces its files at every mouse-up: once the path is made, the write, with the
+// look for temporaries left in the folder, allocates nothing, whichever kind it goes through.
+TEST(AllocationCountTest, ReplacingAFileAllocatesNothing) {
+    test::TempDir dir;
+    const std::string path = dir / "autosave.scr";
+    const std::vector<unsigned char> picture(6912, 0x5A);
+    for (const TempKind kind : {TempKind::Unnamed, TempKind::Named}) {
+        const long before = allocations.load();
+        const bool written = WriteFileAtomic(path, picture.data(), picture.size(), kind).ok;
+        EXPECT_EQ(allocations.load(), before);
+        EXPECT_TRUE(written);
+    }
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
 #include "core/screen/read_file.h"
+#include "core/screen/replacement_file.h"
 
 namespace qm {
 
@@ -100,17 +103,6 @@ std::size_t FolderLength(const char* path) {
     return slash == nullptr ? 0 : static_cast<std::size_t>(slash - path) + 1;
 }
 
-// The name of a temporary file beside the target. False when the name does not fit.
-constexpr char TempName[] = ".quillmark-XXXXXX";
-
-bool TempPathBeside(const char* target, PathBuffer& out) {
-    const std::size_t folder = FolderLength(target);
-    if (folder + sizeof TempName > out.size()) return false;
-    std::memcpy(out.data(), target, folder);
-    std::memcpy(out.data() + folder, TempName, sizeof TempName);
-    return true;
-}
-
 // Linux itself gives up after 40 links in one path: a longer chain is taken for a loop.
 constexpr int MaxLinkHops = 40;
 
@@ -157,17 +149,71 @@ void KeepOwner(int fd, const struct stat& old) {
                                        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
 }
 
-// For a writable file in a folder that refuses new files: overwritten from the start, then cut
-// to its new length. Non-blocking, so that a pipe put there meanwhile is refused, not waited on.
+// Writes the bytes from the start of the file and cuts it there.
+bool Overwrite(int fd, const unsigned char* data, std::size_t count) {
+    return ::lseek(fd, 0, SEEK_SET) == 0 && WriteFully(fd, data, count) &&
+           ::ftruncate(fd, static_cast<off_t>(count)) == 0 && ::fsync(fd) == 0;
+}
+
+// For a writable file in a folder that refuses new files: overwritten in place, the only way to
+// save it. Its old bytes are read first, to be written back when the write fails half way; only
+// when that fails too (or a file that may be written but not read gave none) is the file left
+// damaged, and the message says so. Non-blocking, so that a pipe put there meanwhile is refused,
+// not waited on. The one allocation on the way, and a rare way: the autosave's folder is the
+// program's own.
 IoStatus WriteInPlace(const std::string& path, const char* target, const void* data,
                       std::size_t count) {
-    Fd fd(::open(target, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    bool readable = true;
+    Fd fd(::open(target, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0 && errno == EACCES) {
+        readable = false;
+        fd.reset(::open(target, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    }
     if (fd.get() < 0) return IoStatus::Fail(path, IoReason(errno));
-    if (!WriteFully(fd.get(), static_cast<const unsigned char*>(data), count) ||
-        ::ftruncate(fd.get(), static_cast<off_t>(count)) != 0 || ::fsync(fd.get()) != 0 ||
-        ::close(fd.release()) != 0)
-        return IoStatus::Fail(path, IoReason(errno));
-    return IoStatus::Ok();
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return IoStatus::Fail(path, IoReason(errno));
+    if (!S_ISREG(st.st_mode)) return IoStatus::Fail(path, "Not a regular file");
+    const std::size_t oldSize = readable ? static_cast<std::size_t>(st.st_size) : 0;
+    std::unique_ptr<unsigned char[]> old(new (std::nothrow) unsigned char[oldSize]);
+    if (!old) return IoStatus::Fail(path, IoReason(ENOMEM));
+    const long kept = ReadFully(fd.get(), old.get(), oldSize);
+    if (kept < 0) return IoStatus::Fail(path, IoReason(errno));
+    if (Overwrite(fd.get(), static_cast<const unsigned char*>(data), count)) {
+        if (::close(fd.release()) != 0) return IoStatus::Fail(path, IoReason(errno));
+        return IoStatus::Ok();
+    }
+    const std::string reason = IoReason(errno);
+    if (readable && Overwrite(fd.get(), old.get(), static_cast<std::size_t>(kept)))
+        return IoStatus::Fail(path, reason);
+    return IoStatus::Fail(path, reason + "; the file is damaged");
+}
+
+// The folder a file is in, for the calls that work within it; its last slash is kept, so that a
+// file named as a folder is refused as one.
+int OpenFolder(const char* target, std::size_t folderLength) {
+    if (folderLength == 0) return ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    PathBuffer folder;
+    std::memcpy(folder.data(), target, folderLength);
+    folder[folderLength] = '\0';
+    return ::open(folder.data(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// Writes the bytes into a new file in dir and puts it in the place of name, with the permission
+// bits (and owner) of the old file when there is one: 0, ReplacementFile::Refused or errno.
+// created tells a refusal to make the file from a failure later on.
+int WriteReplacement(int dir, const char* name, TempKind kind, const struct stat* old,
+                     const void* data, std::size_t count, bool& created) {
+    ReplacementFile file;
+    const int err = file.Create(dir, kind);
+    created = err == 0;
+    if (err != 0) return err;
+    if (old) KeepOwner(file.fd(), *old);
+    // After the owner: a change of owner clears the set-id bits.
+    const mode_t mode = old ? old->st_mode & 07777 : 0666 & ~CreationMask;
+    if (::fchmod(file.fd(), mode) != 0) return errno;
+    if (!WriteFully(file.fd(), static_cast<const unsigned char*>(data), count)) return errno;
+    if (::fsync(file.fd()) != 0) return errno;
+    return file.Commit(name);
 }
 
 }  // namespace
@@ -194,6 +240,11 @@ IoStatus ReadFileExact(const std::string& path, void* dest, std::size_t count,
 }
 
 IoStatus WriteFileAtomic(const std::string& path, const void* data, std::size_t count) {
+    return WriteFileAtomic(path, data, count, TempKind::Unnamed);
+}
+
+IoStatus WriteFileAtomic(const std::string& path, const void* data, std::size_t count,
+                         TempKind first) {
     if (path.empty()) return IoStatus::Fail(path, IoReason(ENOENT));
     PathBuffer target;
     struct stat st {};
@@ -207,28 +258,20 @@ IoStatus WriteFileAtomic(const std::string& path, const void* data, std::size_t 
         if (::faccessat(AT_FDCWD, target.data(), W_OK, AT_EACCESS) != 0)
             return IoStatus::Fail(path, IoReason(errno));
     }
-    PathBuffer temp;
-    if (!TempPathBeside(target.data(), temp)) return IoStatus::Fail(path, IoReason(ENAMETOOLONG));
-    Fd fd(::mkstemp(temp.data()));
-    if (fd.get() < 0) {
-        const int err = errno;
-        if (exists && (err == EACCES || err == EPERM))
-            return WriteInPlace(path, target.data(), data, count);
-        return IoStatus::Fail(path, IoReason(err == ENOENT ? ENOTDIR : err));
-    }
-    auto fail = [&](int err) {
-        ::unlink(temp.data());
-        return IoStatus::Fail(path, IoReason(err));
-    };
-    if (exists) KeepOwner(fd.get(), st);
-    // After the owner: a change of owner clears the set-id bits.
-    const mode_t mode = exists ? st.st_mode & 07777 : 0666 & ~CreationMask;
-    if (::fchmod(fd.get(), mode) != 0) return fail(errno);
-    if (!WriteFully(fd.get(), static_cast<const unsigned char*>(data), count)) return fail(errno);
-    if (::fsync(fd.get()) != 0) return fail(errno);
-    if (::close(fd.release()) != 0) return fail(errno);
-    if (::rename(temp.data(), target.data()) != 0) return fail(errno);
-    return IoStatus::Ok();
+    const std::size_t folderLength = FolderLength(target.data());
+    const Fd dir(OpenFolder(target.data(), folderLength));
+    if (dir.get() < 0) return IoStatus::Fail(path, IoReason(errno == ENOENT ? ENOTDIR : errno));
+    RemoveAbandonedTemps(dir.get());
+    const char* name = target.data() + folderLength;
+    const struct stat* old = exists ? &st : nullptr;
+    bool created = false;
+    int err = WriteReplacement(dir.get(), name, first, old, data, count, created);
+    if (err == ReplacementFile::Refused)
+        err = WriteReplacement(dir.get(), name, TempKind::Named, old, data, count, created);
+    if (err == 0) return IoStatus::Ok();
+    if (!created && exists && (err == EACCES || err == EPERM))
+        return WriteInPlace(path, target.data(), data, count);
+    return IoStatus::Fail(path, IoReason(err == ENOENT ? ENOTDIR : err));
 }
 
 }  // namespace qm

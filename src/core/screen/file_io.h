@@ -29,13 +29,17 @@ IoStatus ReadFileExact(const std::string& path, void* dest, std::size_t count,
                        std::uint64_t* extra = nullptr);
 
 // Replaces the file with exactly these bytes, or leaves the old file as it was: the bytes go to a
-// temporary file in the same folder, which is flushed and then renamed over the target, keeping
-// its permission bits (and its owner and group where the system allows).
+// file without a name in the same folder (or, where the file system refuses that, one named for
+// its writer), which is flushed, named and then renamed over the target, keeping its permission
+// bits (and its owner and group where the system allows). A process killed at any moment leaves
+// the old file or the new one; a temporary it left by name is removed by the next write into
+// that folder.
 // - A file the user may not write, or that is not a regular file, is refused and left alone.
 // - A symbolic link (or a chain of them) is followed: the file it names is replaced, beside
 //   itself, and the link stays a link. A link to a file not yet there creates that file.
 // - A writable file in a folder that refuses new files is overwritten in place instead: the
-//   only way to save it, though a failure half way then leaves it part written.
+//   only way to save it. A failure half way writes the old bytes back; when even that fails the
+//   message ends "; the file is damaged".
 // Messages always name the path as given.
 IoStatus WriteFileAtomic(const std::string& path, const void* data, std::size_t count);
 
