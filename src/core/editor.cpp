@@ -158,7 +158,8 @@ void Editor::EndSession() {
 
 IoStatus Editor::WriteOwnFile(const std::string& folder, const std::string& path, const void* data,
                               std::size_t size) {
-    if (!OwnFolderProblem.empty()) return IoStatus::Fail(path, OwnFolderProblem);
+    if (!OwnFolderProblem.empty())  // the path names no real folder: only the file's name is told
+        return IoStatus::Fail(path.substr(path.rfind('/') + 1), OwnFolderProblem);
     const IoStatus ready = OwnFolderReady(folder, MakeFolders);
     if (!ready) return ready;
     return WriteFileAtomic(path, data, size);

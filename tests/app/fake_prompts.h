@@ -15,11 +15,13 @@ public:
     // The filter entry chosen with each save answer; empty queue: the first.
     std::deque<int> filterAnswers;
     std::deque<bool> okCancelAnswers;  // empty queue: OK
+    std::deque<bool> yesNoAnswers;     // empty queue: No
     std::deque<std::optional<QColor>> colourAnswers;
 
     QStringList filtersSeen;
     QStringList presetsSeen;
     QStringList captionsSeen;
+    QStringList questionsSeen;  // of the Yes/No questions
     QStringList errorsSeen;
     QStringList infosSeen;
 
@@ -49,6 +51,13 @@ public:
         if (okCancelAnswers.empty()) return true;
         const bool answer = okCancelAnswers.front();
         okCancelAnswers.pop_front();
+        return answer;
+    }
+    bool askYesNo(QWidget*, const QString& text) override {
+        questionsSeen << text;
+        if (yesNoAnswers.empty()) return false;
+        const bool answer = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
         return answer;
     }
     void showError(QWidget*, const QString& text) override { errorsSeen << text; }

@@ -69,6 +69,11 @@ std::optional<SaveChoice> Prompts::saveFileAndFilter(QWidget* parent, const QStr
     return SaveChoice{*name, 0};
 }
 
+bool Prompts::askYesNo(QWidget* parent, const QString& text) {
+    return QMessageBox::question(parent, QStringLiteral("Quillmark"), text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 Prompts& CurrentPrompts() {
     return *current;
 }

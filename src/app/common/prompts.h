@@ -31,6 +31,8 @@ public:
                                                         const QString& preset);
     // A message box with OK and Cancel; true for OK.
     virtual bool askOkCancel(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // A question with Yes and No; true for Yes.
+    virtual bool askYesNo(QWidget* parent, const QString& text);
     virtual void showError(QWidget* parent, const QString& text) = 0;
     // A message that reports no failure.
     virtual void showInfo(QWidget* parent, const QString& text) = 0;
