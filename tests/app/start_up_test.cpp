@@ -18,9 +18,11 @@
 
 namespace {
 
-QByteArray PatternedBytes(int size, int seed) {
-    QByteArray bytes(size, 0);
-    for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + seed) & 0xFF);
+// A Normal screen without flash bits, which a commit clears: it stays as it is in the document.
+QByteArray PatternedScreen(int seed) {
+    QByteArray bytes(6912, 0);
+    for (int i = 0; i < 6912; ++i) bytes[i] = static_cast<char>((i * 7 + seed) & 0xFF);
+    for (int i = 6144; i < 6912; ++i) bytes[i] = static_cast<char>(bytes[i] & 0x7F);
     return bytes;
 }
 
@@ -52,7 +54,7 @@ protected:
 // The question is put only when a session left autosaves; Yes loads them, No leaves the picture
 // empty, and either way the files stay where they are.
 TEST_F(StartUpTest, LeftOverAutosaveIsOfferedAtStart) {
-    const QByteArray screen = PatternedBytes(6912, 3);
+    const QByteArray screen = PatternedScreen(3);
     for (const bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "Yes" : "No");
         fake.questionsSeen.clear();
@@ -71,6 +73,7 @@ TEST_F(StartUpTest, LeftOverAutosaveIsOfferedAtStart) {
         main.reset();
         editor.reset();
     }
+    fake.questionsSeen.clear();
     startWindow();
     OfferLastSession(*main, *editor);
     EXPECT_TRUE(fake.questionsSeen.isEmpty());
@@ -82,7 +85,7 @@ TEST_F(StartUpTest, FileNamedOnTheCommandLineOpensWhateverItsEncoding) {
     const std::string name = folder() +
                              "/ph\xff"
                              "oto.scr";
-    const QByteArray screen = PatternedBytes(6912, 5);
+    const QByteArray screen = PatternedScreen(5);
     WriteRaw(name, screen);
     startWindow();
     OpenNamedFile(*main, *editor, name.c_str());
