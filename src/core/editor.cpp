@@ -1,6 +1,5 @@
 #include "core/editor.h"
 
-#include <filesystem>
 #include <utility>
 
 #include "core/screen/file_io.h"
@@ -15,6 +14,7 @@ Editor::Editor(std::string workDir) : WorkDir(std::move(workDir)) {
 void Editor::FormCreate() {
     Palette = DefaultPalette();
     LoadPalette();
+    if (OwnFolderProblem.empty()) autosaveSession_.Start(WorkDir);
     for (const qm::EditMode mode : AllEditModes) UnpackMode(mode);
     Redisplay();
 }
@@ -144,24 +144,25 @@ void Editor::CommitMode(qm::EditMode mode) {
 void Editor::WriteAutosave(qm::EditMode mode) {
     if (!Autosave) return;
     const ModeBundle b = Bundle(mode);
-    // The folder is made once, when the first autosave needs it; the writer reports a failure.
-    if (MakeFolders && !autosaveFolderMade_) {
-        std::error_code ec;
-        autosaveFolderMade_ = std::filesystem::create_directories(WorkDir, ec) || !ec;
-    }
-    autosaveWriter_.Write(ModeIndex(mode), AutosavePath(mode), b.Image, b.Traits.FileSize);
+    const std::string* path = AutosavePath(mode);
+    if (path) autosaveWriter_.Write(ModeIndex(mode), *path, b.Image, b.Traits.FileSize);
 }
 
 void Editor::FlushAutosave() {
     autosaveWriter_.Flush();
 }
 
+void Editor::EndSession() {
+    FlushAutosave();
+    autosaveSession_.End();
+}
+
 IoStatus Editor::WriteOwnFile(const std::string& folder, const std::string& path, const void* data,
                               std::size_t size) {
-    if (MakeFolders) {
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);  // a failure shows in the write's reason
-    }
+    if (!OwnFolderProblem.empty())  // the path names no real folder: only the file's name is told
+        return IoStatus::Fail(path.substr(path.rfind('/') + 1), OwnFolderProblem);
+    const IoStatus ready = OwnFolderReady(folder, MakeFolders);
+    if (!ready) return ready;
     return WriteFileAtomic(path, data, size);
 }
 
@@ -169,19 +170,29 @@ std::string Editor::PalettePath() const {
     return (PaletteDir.empty() ? WorkDir : PaletteDir) + "/palette.dat";
 }
 
-// The path is kept, so that the autosave at every mouse-up builds no string.
-const std::string& Editor::AutosavePath(qm::EditMode mode) {
-    const int i = ModeIndex(mode);
-    if (autosaveDir_[i] != WorkDir || autosavePath_[i].empty()) {
-        autosaveDir_[i] = WorkDir;
-        autosavePath_[i] = WorkDir + "/" + TraitsOf(mode).AutosaveName;
+// The folder is made, and the session's number taken, when the first autosave needs them. A
+// failure is reported once, like the writer's, until Autosave is switched.
+const std::string* Editor::AutosavePath(qm::EditMode mode) {
+    std::string problem = OwnFolderProblem;
+    const std::string* path = nullptr;
+    if (problem.empty()) {
+        IoStatus failure;
+        if (autosaveFolderReady_ != WorkDir) failure = OwnFolderReady(WorkDir, MakeFolders);
+        if (failure) {
+            autosaveFolderReady_ = WorkDir;
+            path = autosaveSession_.OwnFile(WorkDir, mode, failure);
+        }
+        if (!path) problem = failure.Message();
     }
-    return autosavePath_[i];
+    if (!path && !autosaveLockReported_) Report("Autosave failed: " + problem);
+    autosaveLockReported_ = !path;
+    return path;
 }
 
 void Editor::Autosave1Click() {
     Autosave = !Autosave;
     autosaveWriter_.ResetFailureReport();
+    autosaveLockReported_ = false;
     changes_.Mode = true;
 }
 
@@ -191,10 +202,10 @@ void Editor::Autosave1Click() {
 // default stays too, so start-up always goes on to the end. A palette.dat from where the program
 // once kept it (the fallback folder) is read until one is saved in the palette folder.
 bool Editor::LoadPalette() {
-    std::string path = PalettePath();
-    if (!FileExists(path) && !PaletteFallbackDir.empty())
+    std::string path = OwnFolderProblem.empty() ? PalettePath() : std::string();
+    if ((path.empty() || !FileExists(path)) && !PaletteFallbackDir.empty())
         path = PaletteFallbackDir + "/palette.dat";
-    if (!FileExists(path)) return true;
+    if (path.empty() || !FileExists(path)) return true;
     const IoStatus status = ReadPaletteFile(path, Palette);
     if (!status) Report(status.Message());
     changes_.Palette = true;

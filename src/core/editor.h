@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/autosave/autosave_session.h"
 #include "core/convert/import_conversion.h"
 #include "core/edit/pen.h"
 #include "core/edit/tools/screen_rect.h"
@@ -55,8 +56,9 @@ public:
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
-    // Start-up: reads palette.dat (default palette without one), unpacks every document and
-    // renders both views.
+    // Start-up: reads palette.dat (default palette without one), holds the autosave files of
+    // sessions that did not end normally (LeftOverAutosaves), unpacks every document and renders
+    // both views.
     void FormCreate();
 
     // ---- Global view and tool state (defaults as at start-up) ----
@@ -73,6 +75,8 @@ public:
     std::string PaletteDir;
     std::string PaletteFallbackDir;
     bool MakeFolders = false;  // WorkDir and PaletteDir are made when a file is first written there
+    // Set when there is no folder for the editor's own files: why, for every message about them.
+    std::string OwnFolderProblem;
 
     // ---- Pens: one for Normal, one per screen of GigaScreen and IFLI ----
     Pen NormalPen = Pen::NormalDefault();
@@ -131,6 +135,16 @@ public:
     void FlushAutosave();
     // An autosave failed since the last TakeChanges: the window polls this to show it.
     bool HasAutosaveMessages() const { return autosaveWriter_.HasMessages(); }
+    // The autosave files that sessions left without ending normally, oldest first: the window
+    // offers them at start. They are never written over; EndSession removes them.
+    const std::vector<AutosaveFile>& LeftOverAutosaves() const {
+        return autosaveSession_.LeftOver();
+    }
+    // Loads each into its mode's document as one undo step and shows the newest one's mode.
+    void RecoverLeftOverAutosaves();
+    // The normal end of the program: the last autosaves are written and the session ends, so that
+    // the next start does not take its files for a crash's.
+    void EndSession();
 
     // ---- Screen files; each returns false after reporting the failure ----
     bool ReadNormal(const std::string& path);
@@ -148,8 +162,8 @@ public:
     const std::string& DocumentName() const;  // of the current mode; also the Save preset
     bool Loadscreen1Click(const std::optional<std::string>& path);
     bool Savescreen1Click(const std::optional<std::string>& path);
-    // The current mode's autosave file as its document, one undo step; nothing changes when it
-    // cannot be read.
+    // The current mode's autosave file (AutosaveSession::ToRecover says which) as its document,
+    // one undo step; nothing changes when there is none or it cannot be read.
     bool RecoverAutosave1Click();
     // A file named at start: the mode its extension names becomes the current one and the file
     // is read as Load screen reads it. A name no mode reads is reported and nothing changes.
@@ -293,7 +307,8 @@ private:
     IoStatus WriteOwnFile(const std::string& folder, const std::string& path, const void* data,
                           std::size_t size);
     std::string PalettePath() const;
-    const std::string& AutosavePath(qm::EditMode mode);
+    const std::string* AutosavePath(qm::EditMode mode);
+    bool LoadAutosave(const AutosaveFile& file);
     void RenderViews();  // both views of the current mode in one pass
     void MarkAll();
     void StepHistory(bool back);
@@ -333,13 +348,14 @@ private:
     PixelPoint floatAt_{}, grabOffset_{};
     std::unique_ptr<ToolWork> tools_ = std::make_unique<ToolWork>();
     EditorChanges changes_;
-    std::array<std::string, 4> autosaveDir_, autosavePath_;  // by EditMode
     qm::EditMode lastRenderedMode_ = qm::EditMode::Normal;
     BoundUndo<ScreenImage> normalSteps_{NormalUndo, NormalScreen};
     BoundUndo<GigaImage> gigaSteps_{GigaUndo, GigaScreens};
     BoundUndo<IfliImage> ifliSteps_{IfliUndo, IfliScreens};
+    AutosaveSession autosaveSession_;  // outlives the writer: no write lands after its lock goes
     BackgroundWriter autosaveWriter_{"Autosave failed: "};
-    bool autosaveFolderMade_ = false;
+    std::string autosaveFolderReady_;  // the folder found able to hold the autosave files
+    bool autosaveLockReported_ = false;
     // By EditMode: the picture last read, saved or emptied by New (an IFLI picture holds any).
     struct SavedPicture {
         IfliImage Bytes{};

@@ -125,22 +125,42 @@ bool Editor::RecoverAutosave1Click() {
         Report(std::string(ModeName(EditMode)) + " pictures are not autosaved");
         return false;
     }
-    // Read aside first: committing now would write the autosave file over what is to be read.
-    // A write still on its way lands before the read, so the file read is the newest.
+    // A write still on its way lands before the choice, so this session's own file is its newest.
     FlushAutosave();
+    const std::optional<AutosaveFile> file = autosaveSession_.ToRecover(WorkDir, EditMode);
+    if (!file) {
+        Report(WorkDir + ": No autosave of " + ModeName(EditMode) + " pictures to recover");
+        return false;
+    }
+    if (!LoadAutosave(*file)) return false;
+    RefreshViews();
+    return true;
+}
+
+// Read aside first: committing writes this session's autosave, which may be the file read.
+bool Editor::LoadAutosave(const AutosaveFile& file) {
+    const ModeBundle b = Bundle(file.mode);
     IfliImage recovered{};
-    const IoStatus status = ReadFileExact(AutosavePath(EditMode), &recovered, b.Traits.ReadCount);
+    const IoStatus status = ReadFileExact(file.path, &recovered, b.Traits.ReadCount);
     if (!status) {
         Report(status.Message());
         return false;
     }
     b.Undo->NoteBefore();
     std::memcpy(b.Image, &recovered, b.Traits.ReadCount);
-    UnpackMode(EditMode);
-    CommitMode(EditMode);
+    UnpackMode(file.mode);
+    CommitMode(file.mode);
     b.Undo->Store();
-    RefreshViews();
+    autosaveSession_.NoteRecovered(file.path);
     return true;
+}
+
+// Oldest first, so that the newest of a mode is its document and Undo steps back to the others.
+void Editor::RecoverLeftOverAutosaves() {
+    std::optional<qm::EditMode> newest;
+    for (const AutosaveFile& file : autosaveSession_.LeftOver())
+        if (LoadAutosave(file)) newest = file.mode;
+    if (newest) SetEditMode(*newest);
 }
 
 bool Editor::OpenAtStart(const std::string& path) {

@@ -65,7 +65,7 @@ TEST_F(DrawingTest, AutosaveThatCannotBeWrittenIsReportedOnceAndDrawingGoesOn) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !fake.errorsSeen.empty(); }, 2000));
     QTest::qWait(100);
     ASSERT_EQ(fake.errorsSeen.size(), 1);
-    EXPECT_TRUE(fake.errorsSeen[0].contains(QStringLiteral("autosave.scr")))
+    EXPECT_TRUE(fake.errorsSeen[0].contains(QStringLiteral("no-such-folder")))
         << fake.errorsSeen[0].toStdString();
     EXPECT_EQ(pixel(12, 6), 1);
     EXPECT_EQ(pixel(37, 6), 1);

@@ -211,8 +211,9 @@ TEST_F(SaveScreenTest, TapNameWritesATape) {
     EXPECT_EQ(BytesOf(e->NormalScreen), drawn);
 }
 
-// The autosave file brings the document back as one step that Undo takes away again.
-TEST_F(SaveScreenTest, RecoverAutosaveIsOneUndoStep) {
+// After a crash, the next session's strokes leave the crashed session's autosave as it was, and
+// Recover autosave brings it back as one step that Undo takes away again.
+TEST_F(SaveScreenTest, RecoverAutosaveBringsBackACrashedSessionsWorkAsOneUndoStep) {
     for (const EditMode mode : {EditMode::Normal, EditMode::Giga, EditMode::Ifli}) {
         SCOPED_TRACE(ModeName(mode));
         const ModeFiles& m = AllModes[ModeIndex(mode)];
@@ -220,14 +221,18 @@ TEST_F(SaveScreenTest, RecoverAutosaveIsOneUndoStep) {
         Click(5, 5);
         e->FlushAutosave();
         const Bytes saved = m.image(*e);
-        ASSERT_EQ(test::ReadBytes(dir / TraitsOf(mode).AutosaveName), saved);
-        Start();  // as after a crash: an empty document, the autosave file still there
+        Start();  // the session before never ended: its autosave files are left over
+        const auto& left = e->LeftOverAutosaves();
+        const auto found = std::find_if(left.begin(), left.end(),
+                                        [&](const AutosaveFile& f) { return f.mode == mode; });
+        ASSERT_NE(found, left.end());
+        const std::string crashed = found->path;
+        ASSERT_EQ(test::ReadBytes(crashed), saved);
         e->SetEditMode(mode);
         Click(100, 100);
         const Bytes drawn = m.image(*e);
-        const std::string path = dir / TraitsOf(mode).AutosaveName;
         e->FlushAutosave();
-        test::WriteBytes(path, saved);  // the stroke's own autosave replaced by the old one
+        EXPECT_EQ(test::ReadBytes(crashed), saved);
         ASSERT_TRUE(e->RecoverAutosave1Click());
         EXPECT_EQ(m.image(*e), saved);
         EXPECT_TRUE(e->TakeChanges().FullRender);
@@ -236,17 +241,11 @@ TEST_F(SaveScreenTest, RecoverAutosaveIsOneUndoStep) {
         e->Redo1Click();
         EXPECT_EQ(m.image(*e), saved);
     }
-    std::filesystem::remove(dir / "autosave.scr");
-    e->SetEditMode(EditMode::Normal);
-    const Bytes before = BytesOf(e->NormalScreen);
+    e->SetEditMode(EditMode::Flash);
     e->TakeChanges();
     EXPECT_FALSE(e->RecoverAutosave1Click());
     EXPECT_EQ(e->TakeChanges().Messages,
-              std::vector<std::string>{dir / "autosave.scr" + ": File not found"});
-    EXPECT_EQ(BytesOf(e->NormalScreen), before);
-    e->SetEditMode(EditMode::Flash);
-    EXPECT_FALSE(e->RecoverAutosave1Click());
-    EXPECT_EQ(e->TakeChanges().Messages.size(), 1u);
+              std::vector<std::string>{"FlashColor pictures are not autosaved"});
 }
 
 TEST_F(SaveScreenTest, NormalRoundTripClearsOnlyTheFlashBit) {
@@ -355,10 +354,10 @@ ScreenPlanes& IfliPlanes(Editor& e, int s) {
 }
 
 const Half Halves[] = {
-    {EditMode::Giga, 1, PenId::Giga1, GigaHalf, GigaPlanes, "autosave.gsc"},
-    {EditMode::Giga, 2, PenId::Giga2, GigaHalf, GigaPlanes, "autosave.gsc"},
-    {EditMode::Ifli, 1, PenId::Ifli1, IfliHalf, IfliPlanes, "autosave.icr"},
-    {EditMode::Ifli, 2, PenId::Ifli2, IfliHalf, IfliPlanes, "autosave.icr"},
+    {EditMode::Giga, 1, PenId::Giga1, GigaHalf, GigaPlanes, "autosave-1.gsc"},
+    {EditMode::Giga, 2, PenId::Giga2, GigaHalf, GigaPlanes, "autosave-1.gsc"},
+    {EditMode::Ifli, 1, PenId::Ifli1, IfliHalf, IfliPlanes, "autosave-1.icr"},
+    {EditMode::Ifli, 2, PenId::Ifli2, IfliHalf, IfliPlanes, "autosave-1.icr"},
 };
 
 class HalfCommandTest : public test::EditorTest {
@@ -551,8 +550,8 @@ TEST_F(NewAndClearTest, ClearScreenByMode) {
     for (int y = 0; y < ScreenHeight; ++y) ASSERT_EQ(e->LineMask[y], MaskInterlace) << y;
     // No commit before clearing, so no autosave either.
     e->FlushAutosave();
-    EXPECT_FALSE(std::filesystem::exists(dir / "autosave.gsc"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "autosave.icr"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "autosave-1.gsc"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "autosave-1.icr"));
 }
 
 TEST_F(NewAndClearTest, UnconfirmedClearChangesNothing) {

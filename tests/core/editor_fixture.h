@@ -18,8 +18,10 @@ protected:
     void SetUp() override { ASSERT_TRUE(Start().Messages.empty()); }
 
     // Starts a new editor in the test's folder, as the program does, and returns what the
-    // start-up changed and reported.
+    // start-up changed and reported. The editor before it goes without ending its session, as
+    // in a crash.
     EditorChanges Start() {
+        e.reset();
         e = std::make_unique<Editor>(dir.Path());
         e->FormCreate();
         return e->TakeChanges();

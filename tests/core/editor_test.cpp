@@ -46,8 +46,8 @@ TEST_F(StartUpTest, ModesKeepTheirOwnState) {
 TEST_F(StartUpTest, ReadsOrReportsThePaletteFile) {
     Bytes good = test::RandomBytes(64, 1);
     good[0] = 0x56, good[1] = 0x34, good[2] = 0x12, good[3] = 0xAB;  // entry 0, as it stands
-    Bytes longer = good;
-    longer.resize(100, 0xEE);
+    Bytes vga = good;  // a 256-colour VGA palette, whose first bytes would pass for sixteen colours
+    vga.resize(768, 0xEE);
     struct Case {
         const char* what;
         std::optional<Bytes> content;  // nullopt: a folder named palette.dat
@@ -56,7 +56,9 @@ TEST_F(StartUpTest, ReadsOrReportsThePaletteFile) {
     };
     const Case cases[] = {
         {"64 bytes", good, true, nullptr},
-        {"100 bytes", longer, true, nullptr},
+        {"768 bytes", vga, false, "Not a palette of 64 bytes (the file has 768)"},
+        {"65 bytes", Bytes(vga.begin(), vga.begin() + 65), false,
+         "Not a palette of 64 bytes (the file has 65)"},
         {"63 bytes", Bytes(good.begin(), good.end() - 1), false, "Read beyond end of file"},
         {"empty", Bytes{}, false, "Read beyond end of file"},
         {"a folder", std::nullopt, false, "Is a folder, not a file"}};
@@ -130,7 +132,7 @@ TEST_F(PaletteTest, EntryChangeRecoloursExactlyItsPixels) {
     }
     // The current mode was committed (with its autosave) before it was unpacked again.
     e->FlushAutosave();
-    EXPECT_EQ(test::ReadBytes(dir / "autosave.scr"), BytesOf(e->NormalScreen));
+    EXPECT_EQ(test::ReadBytes(dir / "autosave-1.scr"), BytesOf(e->NormalScreen));
 }
 
 TEST_F(PaletteTest, OnlyTheCurrentModeIsRecoloured) {
@@ -165,7 +167,7 @@ TEST_F(PaletteTest, OwnFoldersAreMadeWhenFirstWrittenAndTheOldPaletteIsStillRead
     EXPECT_EQ(test::ReadBytes(dir / "palette.dat"), old);
     e->CommitNormal();
     e->FlushAutosave();
-    EXPECT_EQ(test::ReadBytes(dir / "data/Quillmark/autosave.scr"), BytesOf(e->NormalScreen));
+    EXPECT_EQ(test::ReadBytes(dir / "data/Quillmark/autosave-1.scr"), BytesOf(e->NormalScreen));
 
     ASSERT_TRUE(started().Messages.empty());  // the configuration folder's palette comes first
     EXPECT_EQ(BytesOf(e->Palette), own);
@@ -177,14 +179,14 @@ TEST_F(AutosaveTest, EveryCommitWritesItsModesFile) {
     Scribble(e->NormalPlanes, 0, 0, 0x45);
     e->CommitNormal();
     e->FlushAutosave();
-    EXPECT_EQ(test::ReadBytes(dir / "autosave.scr"), BytesOf(e->NormalScreen));
+    EXPECT_EQ(test::ReadBytes(dir / "autosave-1.scr"), BytesOf(e->NormalScreen));
     EXPECT_EQ(e->NormalScreen.Bitmap[0], 0x80);
     e->CommitGiga();
     e->FlushAutosave();
-    EXPECT_EQ(test::ReadBytes(dir / "autosave.gsc"), BytesOf(e->GigaScreens));
+    EXPECT_EQ(test::ReadBytes(dir / "autosave-1.gsc"), BytesOf(e->GigaScreens));
     e->CommitIfli();
     e->FlushAutosave();
-    const Bytes icr = test::ReadBytes(dir / "autosave.icr");
+    const Bytes icr = test::ReadBytes(dir / "autosave-1.icr");
     EXPECT_EQ(icr, BytesOf(e->IfliScreens));
     ASSERT_EQ(icr.size(), 14080u);
     EXPECT_EQ(icr[13824], MaskInterlace);
@@ -202,12 +204,12 @@ TEST_F(AutosaveTest, SwitchedOffNothingIsWritten) {
     e->Autosave1Click();
     e->CommitNormal();
     e->FlushAutosave();
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"autosave.scr"});
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"autosave-1.lock", "autosave-1.scr"}));
 }
 
 // A failing autosave is reported once and never stops the command that committed.
 TEST_F(AutosaveTest, FailureIsReportedOnceAndStopsNothing) {
-    const std::string blocked = dir / "autosave.scr";
+    const std::string blocked = dir / "autosave-1.scr";
     std::filesystem::create_directory(blocked);
     e->TakeSnapshot();
     e->FlushAutosave();
@@ -241,7 +243,7 @@ TEST_F(AutosaveTest, FailureIsReportedOnceAndStopsNothing) {
 }
 
 TEST_F(AutosaveTest, FailureDoesNotStopPerHalfCommands) {
-    std::filesystem::create_directory(dir / "autosave.gsc");
+    std::filesystem::create_directory(dir / "autosave-1.gsc");
     e->SetEditMode(EditMode::Giga);
     e->GigaPen2.Ink = 1;
     e->ClsHalf(EditMode::Giga, 2);

@@ -25,10 +25,18 @@ PaletteBytes PaletteToBytes(const PaletteTable& palette) {
     return bytes;
 }
 
+// A longer file is some other palette (a 768-byte VGA one, say), not sixteen colours to take
+// from its first bytes.
 IoStatus ReadPaletteFile(const std::string& path, PaletteTable& palette) {
     PaletteBytes bytes{};
-    const IoStatus status = ReadFileExact(path, bytes.data(), bytes.size());
-    if (status) palette = PaletteFromBytes(bytes);
+    std::uint64_t extra = 0;
+    const IoStatus status = ReadFileExact(path, bytes.data(), bytes.size(), &extra);
+    if (!status) return status;
+    if (extra != 0)
+        return IoStatus::Fail(path, "Not a palette of " + std::to_string(PaletteFileSize) +
+                                        " bytes (the file has " +
+                                        std::to_string(PaletteFileSize + extra) + ")");
+    palette = PaletteFromBytes(bytes);
     return status;
 }
 

@@ -23,7 +23,8 @@ using PaletteBytes = std::array<unsigned char, PaletteFileSize>;
 PaletteTable PaletteFromBytes(const PaletteBytes& bytes);
 PaletteBytes PaletteToBytes(const PaletteTable& palette);
 
-// Reads a palette file all or nothing: on failure the table is left as it was.
+// Reads a palette file of exactly PaletteFileSize bytes, all or nothing: on failure (a file of
+// another size included) the table is left as it was.
 IoStatus ReadPaletteFile(const std::string& path, PaletteTable& palette);
 
 }  // namespace qm

@@ -1,0 +1,50 @@
+#include "app/start_up.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QStandardPaths>
+#include <QString>
+#include <string>
+
+#include "app/common/file_names.h"
+#include "app/common/prompts.h"
+#include "app/main_window/tform1.h"
+#include "core/autosave/home_folder.h"
+#include "core/editor.h"
+
+namespace qm::app {
+
+// Qt takes the folders from HOME, and "/" without it: the user database's home is put there.
+void PlaceOwnFiles(qm::Editor& editor) {
+    const QByteArray home = qgetenv("QUILLMARK_HOME");
+    if (home.isEmpty()) {
+        const HomeFolder found = FindHomeFolder();
+        if (!found.problem.empty())
+            editor.OwnFolderProblem = found.problem;
+        else if (qEnvironmentVariableIsEmpty("HOME"))
+            qputenv("HOME", QByteArray::fromStdString(found.path));
+    }
+    const auto folder = [&](QStandardPaths::StandardLocation location) {
+        return home.isEmpty() ? *LocalPath(QStandardPaths::writableLocation(location))
+                              : home.toStdString();
+    };
+    editor.WorkDir = folder(QStandardPaths::AppDataLocation);
+    editor.PaletteDir = folder(QStandardPaths::AppConfigLocation);
+    editor.PaletteFallbackDir = *LocalPath(QDir::currentPath());
+    editor.MakeFolders = true;
+}
+
+void OpenNamedFile(TForm1& window, qm::Editor& editor, const char* name) {
+    editor.OpenAtStart(name);
+    window.showChanges();
+}
+
+void OfferLastSession(TForm1& window, qm::Editor& editor) {
+    if (editor.LeftOverAutosaves().empty()) return;
+    if (CurrentPrompts().askYesNo(&window, QStringLiteral("Quillmark"),
+                                  QStringLiteral("Recover the picture from the last session?")))
+        editor.RecoverLeftOverAutosaves();
+    window.showChanges();
+}
+
+}  // namespace qm::app
