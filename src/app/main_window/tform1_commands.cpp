@@ -58,7 +58,7 @@ void TForm1::Loadscreen1Click() {
 
 void TForm1::Savescreen1Click() {
     const auto name = CurrentPrompts().saveFile(this, QString::fromLatin1(editor_.SaveFilter()),
-                                                ShownPath(editor_.DocumentName()));
+                                                ShownPath(editor_.SavePreset()));
     editor_.Savescreen1Click(LocalPath(name));
     showChanges();
 }
