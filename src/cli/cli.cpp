@@ -2,6 +2,7 @@
 
 #include "cli/cli_batch.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_output.h"
 
 namespace qm::cli {
 
@@ -25,9 +26,14 @@ const char* const Usage =
     "       quillmark-cli chunk INPUT.scr -o OUTPUT.scr --size 2|4\n"
     "       quillmark-cli thumbnail INPUT OUTPUT.png [--size N] [--format scr|gsc|lce|icr]\n"
     "       quillmark-cli render INPUT.gsc -o OUTPUT.gif --animate [--grid]\n"
-    "  INPUT may also be a tape or snapshot (.tap, .tzx, .sna, .z80); an OUTPUT.scr ending in\n"
-    "  .tap is written as a tape; render writes BMP, PNG or GIF by OUTPUT's extension.\n"
-    "  render, import, chunk and thumbnail take several inputs with -o FOLDER [--ext EXT].\n";
+    "  INPUT may also be a tape or snapshot (.tap, .tzx, .sna, .z80). OUTPUT's extension says\n"
+    "  what is written: a screen goes into a .tap, .tzx, .sna or .z80 as its screen, the rest\n"
+    "  of the file kept; render writes BMP, PNG or GIF; an OUTPUT of any other kind is refused.\n"
+    "  An OUTPUT that is the INPUT itself is refused unless --in-place is given.\n"
+    "  render, import, chunk and thumbnail take several inputs with -o FOLDER [--ext EXT];\n"
+    "  a batch never writes over any of its inputs.\n";
+
+const char* const TryHelp = "Try 'quillmark-cli --help'.\n";
 
 struct Command {
     const char* name;
@@ -38,11 +44,13 @@ struct Command {
 const Command Commands[] = {
     {"render",
      RunRender,
-     {RunRender, {"--grid", "--enlarge", "--filter", "--animate"}, {"bmp", "png", "gif"}}},
+     {RunRender,
+      {"--grid", "--enlarge", "--filter", "--animate", InPlaceSwitch},
+      {"bmp", "png", "gif"}}},
     {"info", RunInfo, {}},
-    {"import", RunImport, {RunImport, {}, {"scr", "tap"}}},
-    {"chunk", RunChunk, {RunChunk, {}, {"scr", "tap"}}},
-    {"thumbnail", RunThumbnail, {RunThumbnail, {}, {"png"}}},
+    {"import", RunImport, {RunImport, {InPlaceSwitch}, {"scr", "tap", "tzx", "sna", "z80"}}},
+    {"chunk", RunChunk, {RunChunk, {InPlaceSwitch}, {"scr", "tap", "tzx", "sna", "z80"}}},
+    {"thumbnail", RunThumbnail, {RunThumbnail, {InPlaceSwitch}, {"png"}}},
 };
 
 int RunCommand(const Command& c, const std::vector<std::string>& args, std::ostream& out,
@@ -71,11 +79,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     for (const Command& c : Commands) {
         if (args[0] == c.name) {
             const int status = RunCommand(c, {args.begin() + 1, args.end()}, out, err);
-            if (status == 2) err << Usage;
+            if (status == 2) err << TryHelp;
             return status;
         }
     }
-    err << "quillmark-cli: unknown command '" << args[0] << "'\n" << Usage;
+    err << "quillmark-cli: unknown command '" << args[0] << "'\n" << TryHelp;
     return 2;
 }
 

@@ -10,6 +10,9 @@
 #include <sstream>
 #include <thread>
 
+#include "cli/cli_output.h"
+#include "core/screen/file_io.h"
+
 namespace qm::cli {
 
 namespace fs = std::filesystem;
@@ -96,22 +99,56 @@ private:
     std::size_t done_ = 0;
 };
 
+// The folder, made when missing; the reason in words when it cannot be had.
+std::string MakeFolder(const std::string& folder) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return {};
+    std::string bare = folder;
+    while (bare.size() > 1 && bare.ends_with('/')) bare.pop_back();
+    if (fs::exists(fs::symlink_status(bare, ec))) return "Not a folder";
+    fs::create_directories(folder, ec);
+    if (ec) return IoReason(ec.value());
+    return {};
+}
+
+// For each input, why its output may not be written: it is one of the inputs (the same device
+// and inode, so also through a link). Looked at before anything is written, as a write replaces
+// the file and with it the inode.
+std::vector<std::string> InputsOverwritten(const BatchArgs& batch) {
+    std::vector<std::string> clashes(batch.Inputs.size());
+    for (std::size_t i = 0; i < batch.Inputs.size(); ++i) {
+        const std::string output = BatchOutput(batch.Inputs[i], batch.Folder, batch.Extension);
+        for (const std::string& input : batch.Inputs) {
+            if (!SameFile(input, output)) continue;
+            clashes[i] = "quillmark-cli: " + output + ": The same file as the input " + input +
+                         "; left as it was\n";
+            break;
+        }
+    }
+    return clashes;
+}
+
 }  // namespace
 
 int RunBatch(const BatchArgs& batch, const BatchCommand& command, std::ostream& out,
              std::ostream& err) {
-    std::error_code ec;
-    fs::create_directories(batch.Folder, ec);
-    if (!fs::is_directory(batch.Folder, ec)) {
-        err << "quillmark-cli: " << batch.Folder << ": Not a folder\n";
+    if (const std::string reason = MakeFolder(batch.Folder); !reason.empty()) {
+        err << "quillmark-cli: " << batch.Folder << ": " << reason << '\n';
         return 1;
     }
+    const std::vector<std::string> clashes = InputsOverwritten(batch);
     Progress progress(err, batch.Inputs.size());
     std::mutex lock;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false}, misused{false};
     const auto work = [&] {
         for (std::size_t i; !misused && (i = next++) < batch.Inputs.size();) {
+            if (!clashes[i].empty()) {
+                const std::scoped_lock hold(lock);
+                failed = true;
+                progress.Done({}, out, clashes[i]);
+                continue;
+            }
             std::vector<std::string> args = batch.Options;
             args.push_back(batch.Inputs[i]);
             args.push_back("-o");

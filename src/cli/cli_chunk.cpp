@@ -2,6 +2,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_output.h"
 #include "cli/cli_screen_input.h"
 #include "cli/cli_status.h"
 #include "core/convert/chunking.h"
@@ -17,11 +18,12 @@ struct ChunkOptions {
     std::string Input;
     std::string Output;
     int Size = 0;
+    bool InPlace = false;
 };
 
 std::string ParseChunk(const std::vector<std::string>& args, ChunkOptions& o) {
     ParsedArgs p;
-    if (std::string error = ParseArgs(args, {{"-o", "--size"}, {}}, p); !error.empty())
+    if (std::string error = ParseArgs(args, {{"-o", "--size"}, {InPlaceSwitch}}, p); !error.empty())
         return error;
     if (p.Positional.empty()) return "no input screen";
     if (p.Positional.size() > 1) return "more than one input file";
@@ -31,6 +33,7 @@ std::string ParseChunk(const std::vector<std::string>& args, ChunkOptions& o) {
     const std::string size = p.Value("--size");
     if (size != "2" && size != "4") return "--size takes 2 or 4";
     o.Size = size[0] - '0';
+    o.InPlace = p.Switches.count(InPlaceSwitch) != 0;
     return "";
 }
 
@@ -40,6 +43,9 @@ int RunChunk(const std::vector<std::string>& args, std::ostream& out, std::ostre
     ChunkOptions o;
     if (const std::string problem = ParseChunk(args, o); !problem.empty())
         return UsageError("quillmark-cli: chunk: ", problem, err);
+    if (RefusesOwnInput(o.Input, o.Output, o.InPlace, err) ||
+        Refused(PlanOutput(o.Output, OutputContent::Screen, "chunk"), err))
+        return 1;
     auto document = std::make_unique<ScreenDocument>();
     if (!ReadScreenFile(*document, NormalFormatOf(o.Input), o.Input, err)) return 1;
     UnpackDocument(*document, DefaultPalette());
@@ -49,7 +55,7 @@ int RunChunk(const std::vector<std::string>& args, std::ostream& out, std::ostre
     else
         Chunk4x4(planes.PixelPlane);
     CommitScreen(planes, document->Image.Screen1);
-    return WriteScreenOutput(o.Output, document->Image.Screen1, out, err);
+    return WriteScreenOutput("chunk", o.Output, document->Image.Screen1, out, err);
 }
 
 }  // namespace qm::cli

@@ -7,6 +7,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_output.h"
 #include "cli/cli_screen_input.h"
 #include "cli/cli_status.h"
 #include "core/convert/colour_conversion.h"
@@ -39,6 +40,7 @@ struct ImportOptions {
     int Strength = MaxDitherStrength;
     std::string PaletteFile;
     PrepareOptions Prepare;
+    bool InPlace = false;
 };
 
 std::optional<int> ParseInt(const std::string& text, int low, int high) {
@@ -199,7 +201,7 @@ std::string ParseImport(const std::vector<std::string>& args, ImportOptions& o) 
     const ArgSpec spec{{"-o", "--method", "--weights", "--channels", "--ink", "--paper", "--bright",
                         "--dither", "--strength", "--scale", "--brightness", "--contrast",
                         "--saturation", "--gamma", "--palette"},
-                       {}};
+                       {InPlaceSwitch}};
     ParsedArgs p;
     if (std::string error = ParseArgs(args, spec, p); !error.empty()) return error;
     if (p.Positional.empty()) return "no input image";
@@ -207,6 +209,7 @@ std::string ParseImport(const std::vector<std::string>& args, ImportOptions& o) 
     o.Image = p.Positional[0];
     o.Output = p.Value("-o");
     if (o.Output.empty()) return "no output file (-o OUTPUT.scr)";
+    o.InPlace = p.Switches.count(InPlaceSwitch) != 0;
     for (const auto& [option, v] : p.Values) {
         if (option != "-o" && !ParseValue(option, v, o))
             return "bad value '" + v + "' for " + option;
@@ -247,12 +250,13 @@ int ConvertAndWrite(const ImportOptions& o, const PaletteTable& palette,
                                  err);
         }
         case Family::Colour:
-            return WriteScreenOutput(
-                o.Output, ConvertColour(prepared, palette, o.Dither, o.Strength), out, err);
+            return WriteScreenOutput("import", o.Output,
+                                     ConvertColour(prepared, palette, o.Dither, o.Strength), out,
+                                     err);
         case Family::InkOnPaper:
             break;
     }
-    return WriteScreenOutput(o.Output, ConvertInkOnPaper(o, prepared), out, err);
+    return WriteScreenOutput("import", o.Output, ConvertInkOnPaper(o, prepared), out, err);
 }
 
 }  // namespace
@@ -261,6 +265,11 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     ImportOptions o;
     if (const std::string problem = ParseImport(args, o); !problem.empty())
         return UsageError("quillmark-cli: import: ", problem, err);
+    const OutputContent written =
+        o.Kind == Family::GigaColour ? OutputContent::GigaDocument : OutputContent::Screen;
+    if (RefusesOwnInput(o.Image, o.Output, o.InPlace, err) ||
+        Refused(PlanOutput(o.Output, written, "import"), err))
+        return 1;
     PaletteTable palette;
     if (!ReadPaletteOption(o.PaletteFile, palette, err)) return 1;
     auto prepared = std::make_unique<std::array<TColor, ScreenPixels>>();

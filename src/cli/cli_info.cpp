@@ -11,7 +11,8 @@
 namespace qm::cli {
 
 // info INPUT: the format, the file's size in bytes and, for IFLI, how many lines show each
-// screen. The file must read as its format, or nothing is printed.
+// screen. The file must read as its format, or nothing is printed; a file longer than its format
+// is described and then reported as such, status 1.
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     ParsedArgs p;
     std::string error = ParseArgs(args, ArgSpec{{"--format"}, {}}, p);
@@ -22,9 +23,11 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const std::string& path = p.Positional[0];
     // Only the picture is read: the planes and views are not needed for what is printed.
     IfliImage image{};
+    const ModeTraits& traits = TraitsOf(format->Mode);
+    std::uint64_t unread = 0;
     const IoStatus read = format->Container
                               ? ReadContainerScreen(path, image.Screen1)
-                              : ReadFileExact(path, &image, TraitsOf(format->Mode).ReadCount);
+                              : ReadFileExact(path, &image, traits.ReadCount, &unread);
     if (!read) return ExitStatusOf(read, err);
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
@@ -44,7 +47,13 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         out << "Screen2 lines: " << lines[MaskScreen2] << '\n';
         out << "Interlace lines: " << lines[MaskInterlace] << '\n';
     }
-    return 0;
+    // The bytes a writer writes past what a reader needs (the IFLI trailer) belong to the file.
+    const std::uint64_t trailer = traits.FileSize - traits.ReadCount;
+    if (unread <= trailer) return 0;
+    const std::uint64_t longer = unread - trailer;
+    err << "quillmark-cli: " << path << ": " << longer << (longer == 1 ? " byte" : " bytes")
+        << " longer than a screen\n";
+    return 1;
 }
 
 }  // namespace qm::cli

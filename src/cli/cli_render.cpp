@@ -3,6 +3,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_output.h"
 #include "cli/cli_screen_input.h"
 #include "cli/cli_status.h"
 #include "core/convert/bmp_writer.h"
@@ -26,12 +27,14 @@ struct RenderOptions {
     int Depth = 24;
     bool Enlarge = false, Filter = false;
     bool Animate = false;
+    bool InPlace = false;
+    WriteRoute Route = WriteRoute::Bmp;
 };
 
 // Fills the options from the arguments; returns the usage error in words, or an empty string.
 std::string ReadOptions(const std::vector<std::string>& args, RenderOptions& o) {
     const ArgSpec spec{{"-o", "--format", "--view", "--hide", "--palette", "--depth"},
-                       {"--grid", "--enlarge", "--filter", "--animate"}};
+                       {"--grid", "--enlarge", "--filter", "--animate", InPlaceSwitch}};
     ParsedArgs p;
     if (std::string error = ParseArgs(args, spec, p); !error.empty()) return error;
     if (p.Positional.size() != 1) return "render takes one INPUT file";
@@ -63,6 +66,7 @@ std::string ReadOptions(const std::vector<std::string>& args, RenderOptions& o) 
     if (o.Filter && !o.Enlarge) return "--filter goes with --enlarge";
     if (o.Enlarge && HasExtension(o.Output, ".gif")) return "--enlarge writes a BMP or PNG";
     o.Animate = p.Switches.count("--animate") != 0;
+    o.InPlace = p.Switches.count(InPlaceSwitch) != 0;
     if (o.Animate) {
         if (!TraitsOf(o.Format.Mode).AlternatesScreens) return "--animate takes a GigaScreen input";
         if (!HasExtension(o.Output, ".gif")) return "--animate writes a .gif OUTPUT";
@@ -81,26 +85,29 @@ IoStatus WriteAnimation(const std::string& path, const ScreenDocument& document,
 // The picture the options ask for, written in the format of the output's extension.
 IoStatus WriteRender(const RenderOptions& o, const ScreenViews& views) {
     const ViewPicture& view = o.Preview ? views.Preview : views.Edit;
-    if (HasExtension(o.Output, ".gif")) return WriteGif(o.Output, view);
+    if (o.Route == WriteRoute::Gif) return WriteGif(o.Output, view);
     auto large = std::make_unique<LargePicture>();
     BmpSource picture{view.Pixels.data(), ScreenWidth, ScreenHeight};
     if (o.Enlarge) {
         Enlarge(views.Preview, o.Filter, *large);
         picture = {large->Pixels.data(), LargePicture::Width, LargePicture::Height};
     }
-    if (HasExtension(o.Output, ".png")) return picture_io::WritePng(o.Output, picture);
+    if (o.Route == WriteRoute::Png) return picture_io::WritePng(o.Output, picture);
     return WriteBmp(o.Output, picture, o.Depth);
 }
 
 }  // namespace
 
 // render INPUT -o OUTPUT: the edit view's (or the preview's) picture of a screen file, as a BMP
-// or, for an OUTPUT ending in .png or .gif, a PNG or a GIF; with --animate, a GigaScreen's two
-// screens alternating in a GIF.
+// or, for an OUTPUT ending in .png or .gif, a PNG or a GIF (an OUTPUT of any other kind is
+// refused); with --animate, a GigaScreen's two screens alternating in a GIF.
 int RunRender(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
     RenderOptions o;
     if (const std::string error = ReadOptions(args, o); !error.empty())
         return UsageError("quillmark-cli render: ", error, err);
+    const OutputPlan plan = PlanOutput(o.Output, OutputContent::Picture, "render");
+    if (RefusesOwnInput(o.Input, o.Output, o.InPlace, err) || Refused(plan, err)) return 1;
+    o.Route = plan.Route;
     PaletteTable palette;
     if (!ReadPaletteOption(o.PaletteFile, palette, err)) return 1;
     const auto views = ReadScreenViews(o.Format, o.Input, palette, o.Hide1, o.Hide2, o.Grid, err);

@@ -2,7 +2,6 @@
 
 #include "cli/cli_status.h"
 #include "core/formats/screen_containers.h"
-#include "core/formats/tap_writer.h"
 #include "core/render/view_render.h"
 #include "core/screen/file_extension.h"
 #include "core/screen/file_io.h"
@@ -90,14 +89,6 @@ std::unique_ptr<ScreenViews> ReadScreenViews(const ScreenFormat& format, const s
 bool ReadPaletteOption(const std::string& file, PaletteTable& palette, std::ostream& err) {
     palette = DefaultPalette();
     return file.empty() || ExitStatusOf(ReadPaletteFile(file, palette), err) == 0;
-}
-
-int WriteScreenOutput(const std::string& path, const ScreenImage& screen, std::ostream& out,
-                      std::ostream& err) {
-    const IoStatus written = HasExtension(path, TraitsOf(EditMode::Normal).TapeExtension)
-                                 ? WriteTap(path, screen)
-                                 : WriteFileAtomic(path, &screen, sizeof screen);
-    return WrittenOutput(path, written, out, err);
 }
 
 }  // namespace qm::cli

@@ -51,11 +51,6 @@ bool ReadPaletteOption(const std::string& file, PaletteTable& palette, std::ostr
 // else a .scr whatever the name.
 ScreenFormat NormalFormatOf(const std::string& path);
 
-// Writes a Normal screen as a 6912-byte .scr, or as a tape when the name ends in .tap, whole or
-// not at all. Returns the exit status.
-int WriteScreenOutput(const std::string& path, const ScreenImage& screen, std::ostream& out,
-                      std::ostream& err);
-
 // Says "wrote <path>" on out when the write went well, or why not on err; the exit status.
 int WrittenOutput(const std::string& path, const IoStatus& written, std::ostream& out,
                   std::ostream& err);

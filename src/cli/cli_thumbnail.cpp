@@ -3,6 +3,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_output.h"
 #include "cli/cli_screen_input.h"
 #include "cli/cli_status.h"
 #include "core/render/thumbnail.h"
@@ -16,17 +17,29 @@ struct ThumbnailOptions {
     std::string Input, Output;
     ScreenFormat Format{};
     int Size = DefaultThumbnailSize;
+    bool InPlace = false;
 };
+
+// A thumbnail is always a PNG. The desktop's thumbnailers may name it anything, so only a name of
+// another known kind is refused.
+bool RefusesOutputKind(const std::string& output, std::ostream& err) {
+    const FileKind* kind = FileKindOf(output);
+    if (!kind || kind->Picture == WriteRoute::Png) return false;
+    err << "quillmark-cli: " << output << ": " << kind->Description << "; thumbnail writes .png\n";
+    return true;
+}
 
 std::string ReadOptions(const std::vector<std::string>& args, ThumbnailOptions& o) {
     ParsedArgs p;
-    if (std::string error = ParseArgs(args, {{"-o", "--size", "--format"}, {}}, p); !error.empty())
+    if (std::string error = ParseArgs(args, {{"-o", "--size", "--format"}, {InPlaceSwitch}}, p);
+        !error.empty())
         return error;
     // The desktop's thumbnailers name the output second; a batch names it with -o.
     if (p.Has("-o")) p.Positional.push_back(p.Value("-o"));
     if (p.Positional.size() != 2) return "thumbnail takes one INPUT and one OUTPUT file";
     o.Input = p.Positional[0];
     o.Output = p.Positional[1];
+    o.InPlace = p.Switches.count(InPlaceSwitch) != 0;
     std::string error;
     const auto format = FormatOf(o.Input, p.Value("--format"), error);
     if (!format) return error;
@@ -49,6 +62,8 @@ int RunThumbnail(const std::vector<std::string>& args, std::ostream&, std::ostre
     ThumbnailOptions o;
     if (const std::string error = ReadOptions(args, o); !error.empty())
         return UsageError("quillmark-cli thumbnail: ", error, err);
+    if (RefusesOwnInput(o.Input, o.Output, o.InPlace, err) || RefusesOutputKind(o.Output, err))
+        return 1;
     const auto views = ReadScreenViews(o.Format, o.Input, DefaultPalette(), 0, 0, false, err);
     if (!views) return 1;
     const ScaledPicture thumbnail = MakeThumbnail(views->Preview, o.Size);

@@ -26,6 +26,7 @@
 
 namespace qm {
 
+struct OutputPlan;
 struct PlotTarget;
 struct ToolTarget;
 
@@ -159,7 +160,10 @@ public:
     // ---- File commands: a path of nullopt means the user cancelled the file dialog ----
     const char* LoadFilter() const;  // of the current mode, "desc|patterns|desc|patterns"
     const char* SaveFilter() const;
-    const std::string& DocumentName() const;  // of the current mode; also the Save preset
+    const std::string& DocumentName() const;  // of the current mode
+    // What Save screen offers: the document's name, or for one read from a tape or snapshot the
+    // same name with the mode's own extension.
+    std::string SavePreset() const;
     bool Loadscreen1Click(const std::optional<std::string>& path);
     bool Savescreen1Click(const std::optional<std::string>& path);
     // The current mode's autosave file (AutosaveSession::ToRecover says which) as its document,
@@ -172,7 +176,7 @@ public:
     static const char* HalfLoadFilter();
     static const char* HalfSaveFilter();
     // Every per-half Save offers the Normal mode's document name.
-    const std::string& HalfSavePreset() const { return NormalFileName; }
+    std::string HalfSavePreset() const;
     bool LoadHalf(qm::EditMode mode, int screen, const std::optional<std::string>& path);
     bool SaveHalf(qm::EditMode mode, int screen, const std::optional<std::string>& path);
     void ClsHalf(qm::EditMode mode, int screen);
@@ -302,7 +306,9 @@ private:
     void MarkSaved(qm::EditMode mode, std::uint64_t unread = 0);
     void NoteRead(qm::EditMode mode, const std::string& path, std::uint64_t unread);
     void NoteModifiedFlags();  // into changes_ when a document's flag differs from the one shown
-    bool WriteOut(const std::string& path, const void* data, std::size_t size);
+    bool WriteOut(const std::string& path, const void* data, std::size_t size,
+                  const OutputPlan& plan);
+    bool WriteContainer(const std::string& path, const ScreenImage& screen);
     void WriteAutosave(qm::EditMode mode);
     IoStatus WriteOwnFile(const std::string& folder, const std::string& path, const void* data,
                           std::size_t size);

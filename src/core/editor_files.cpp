@@ -1,8 +1,8 @@
 #include <cstring>
 
 #include "core/editor.h"
+#include "core/formats/file_kinds.h"
 #include "core/formats/screen_containers.h"
-#include "core/formats/tap_writer.h"
 #include "core/screen/file_extension.h"
 #include "core/screen/file_io.h"
 #include "core/screen/longer_file.h"
@@ -13,11 +13,6 @@ namespace {
 
 bool InContainer(qm::EditMode mode, const std::string& path) {
     return TraitsOf(mode).ReadsContainers && ScreenContainerOf(path).has_value();
-}
-
-bool WritesTape(qm::EditMode mode, const std::string& path) {
-    const char* tape = TraitsOf(mode).TapeExtension;
-    return *tape && HasExtension(path, tape);
 }
 
 }  // namespace
@@ -54,7 +49,7 @@ bool Editor::ReadMode(qm::EditMode mode, const std::string& path) {
     return true;
 }
 
-// ---- Writers: name, commit (with autosave), then replace the file whole ----
+// ---- Writers: commit (with autosave), replace the file whole, then take its name ----
 
 bool Editor::WriteNormal(const std::string& path) {
     return SaveMode(qm::EditMode::Normal, path);
@@ -69,21 +64,35 @@ bool Editor::WriteIfli(const std::string& path) {
     return SaveMode(qm::EditMode::Ifli, path);
 }
 
+// The file's kind follows its name: a Normal screen goes into a tape or snapshot as its screen,
+// and a name of a kind the mode does not write is refused before anything is written. The
+// document takes the name only once the file holds it.
 bool Editor::WriteMode(qm::EditMode mode, const std::string& path) {
     const ModeBundle b = Bundle(mode);
+    CommitMode(mode);
+    const OutputPlan plan = PlanOutput(path, DocumentOf(mode), "Save screen");
+    const bool written = plan.Route == WriteRoute::Container
+                             ? WriteContainer(path, *b.Screens[0])
+                             : WriteOut(path, b.Image, b.Traits.FileSize, plan);
+    if (!written) return false;
     b.Name = path;
     changes_.Name = true;
-    CommitMode(mode);
-    if (WritesTape(mode, path)) {
-        const IoStatus status = WriteTap(path, *b.Screens[0]);
-        if (!status) Report(status.Message());
-        return status.ok;
-    }
-    return WriteOut(path, b.Image, b.Traits.FileSize);
+    return true;
 }
 
-bool Editor::WriteOut(const std::string& path, const void* data, std::size_t size) {
+bool Editor::WriteOut(const std::string& path, const void* data, std::size_t size,
+                      const OutputPlan& plan) {
+    if (!plan.Ok()) {
+        Report(plan.Refusal);
+        return false;
+    }
     const IoStatus status = WriteFileAtomic(path, data, size);
+    if (!status) Report(status.Message());
+    return status.ok;
+}
+
+bool Editor::WriteContainer(const std::string& path, const ScreenImage& screen) {
+    const IoStatus status = WriteScreenToContainer(path, screen);
     if (!status) Report(status.Message());
     return status.ok;
 }
@@ -100,6 +109,10 @@ const char* Editor::SaveFilter() const {
 
 const std::string& Editor::DocumentName() const {
     return const_cast<Editor&>(*this).Bundle().Name;
+}
+
+std::string Editor::SavePreset() const {
+    return SaveNameOf(DocumentName(), EditMode);
 }
 
 // A failed read or write stops the command: the picture, the views and the scroll position stay
@@ -191,6 +204,11 @@ const char* Editor::HalfLoadFilter() {
     return TraitsOf(qm::EditMode::Normal).LoadFilter;
 }
 
+// Each half is a Normal screen, offered under the Normal document's name.
+std::string Editor::HalfSavePreset() const {
+    return SaveNameOf(NormalFileName, qm::EditMode::Normal);
+}
+
 const char* Editor::HalfSaveFilter() {
     return TraitsOf(qm::EditMode::Normal).SaveFilter;
 }
@@ -214,7 +232,10 @@ bool Editor::LoadHalf(qm::EditMode mode, int screen, const std::optional<std::st
 bool Editor::SaveHalf(qm::EditMode mode, int screen, const std::optional<std::string>& path) {
     if (!path) return true;
     CommitMode(mode);
-    return WriteOut(*path, &Bundle(mode).Screen(screen), sizeof(ScreenImage));
+    const ScreenImage& half = Bundle(mode).Screen(screen);
+    const OutputPlan plan = PlanOutput(*path, OutputContent::Screen, "Save screen");
+    if (plan.Route == WriteRoute::Container) return WriteContainer(*path, half);
+    return WriteOut(*path, &half, sizeof half, plan);
 }
 
 void Editor::ClsHalf(qm::EditMode mode, int screen) {

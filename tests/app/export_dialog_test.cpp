@@ -135,7 +135,6 @@ TEST_F(ExportDialogTest, FileNamesGainTheBmpEndingOnce) {
     } cases[] = {{"pic", "pic.bmp"},
                  {"pic.bmp", "pic.bmp"},
                  {"shot.BMP", "shot.BMP"},
-                 {"pic.scr", "pic.scr.bmp"},
                  {"Ökrös képe", "Ökrös képe.bmp"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -145,7 +144,31 @@ TEST_F(ExportDialogTest, FileNamesGainTheBmpEndingOnce) {
     const QStringList files =
         QDir(dir.path())
             .entryList({QStringLiteral("*.bmp*"), QStringLiteral("*.BMP*")}, QDir::Files);
-    EXPECT_EQ(files.size(), 4) << files.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(files.size(), 3) << files.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(fake.errorsSeen.isEmpty());
+}
+
+// A name of a kind Export does not write is refused with the reason; nothing is written, not
+// even under a name with the format's extension added.
+TEST_F(ExportDialogTest, NameOfAnotherKindIsRefused) {
+    const QByteArray screen(6912, 'x');
+    QFile old(pathOf(QStringLiteral("pic.scr")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(screen);
+    old.close();
+    exportTo(QStringLiteral("pic.scr"));
+    exportTo(QStringLiteral("notes.txt"), 1);
+    ASSERT_EQ(fake.errorsSeen.size(), 2);
+    EXPECT_EQ(fake.errorsSeen[0], pathOf(QStringLiteral("pic.scr")) +
+                                      QStringLiteral(": ZX Spectrum screen file; Export writes "
+                                                     ".bmp, .png or .gif"));
+    EXPECT_EQ(fake.errorsSeen[1],
+              pathOf(QStringLiteral("notes.txt")) +
+                  QStringLiteral(": not a kind of file Export writes (.bmp, .png or .gif)"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("pic.scr")});
+    QFile kept(pathOf(QStringLiteral("pic.scr")));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), screen);
 }
 
 TEST_F(ExportDialogTest, CancelWritesNothing) {
@@ -170,8 +193,8 @@ TEST_F(ExportDialogTest, FailedWriteIsReportedAndLeavesTheViews) {
     EXPECT_EQ(editor->PreviewPicture.Pixels, before.Pixels);
 }
 
-// PNG and GIF hold the very picture the BMP export writes, at the same size; the name gains the
-// format's extension only when it lacks it.
+// PNG and GIF hold the very picture the BMP export writes, at the same size; a name without an
+// extension gains the chosen format's, and one with a picture's extension is written as that.
 TEST_F(ExportDialogTest, EachFilterWritesItsFormat) {
     exportTo(QStringLiteral("ref"));
     const BmpFile bmp = readBmp(QStringLiteral("ref.bmp"));
@@ -186,9 +209,9 @@ TEST_F(ExportDialogTest, EachFilterWritesItsFormat) {
         const char* format;
     } cases[] = {{"pic", 1, "pic.png", "png"},
                  {"pic.PNG", 1, "pic.PNG", "png"},
-                 {"pic.bmp", 1, "pic.bmp.png", "png"},
                  {"pic", 2, "pic.gif", "gif"},
-                 {"shot.png", 2, "shot.png.gif", "gif"}};
+                 {"still.bmp", 1, "still.bmp", "bmp"},
+                 {"shot.png", 2, "shot.png", "png"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         exportTo(QString::fromUtf8(c.typed), c.filter);
@@ -200,7 +223,7 @@ TEST_F(ExportDialogTest, EachFilterWritesItsFormat) {
         ASSERT_EQ(image.size(), QSize(256, 192));
         EXPECT_EQ(PixelsDiffering(image, bmp), 0);
     }
-    EXPECT_FALSE(QFile::exists(pathOf(QStringLiteral("pic.bmp.png.bmp"))));
+    EXPECT_FALSE(QFile::exists(pathOf(QStringLiteral("shot.png.gif"))));
 }
 
 TEST_F(ExportDialogTest, FailedPngAndGifWritesNameTheFile) {

@@ -31,6 +31,8 @@ public:
         filtersSeen << filter;
         return take(openAnswers);
     }
+    // A name answered is one the user chose and, when it exists, agreed to replace: the real
+    // dialog asks that itself.
     std::optional<QString> saveFile(QWidget*, const QString& filter,
                                     const QString& preset) override {
         filtersSeen << filter;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <span>
 
+#include "../core/spectrum_files.h"
 #include "app/about/tform3.h"
 #include "app/export/tform5.h"
 #include "app/import/tform6.h"
@@ -356,10 +357,26 @@ TEST_F(MainWindowTest, NamesOutsideAsciiLoadAndShowAsTyped) {
     action("Loadscreen1")->trigger();
     EXPECT_TRUE(fake.errorsSeen.isEmpty()) << fake.errorsSeen.join(' ').toStdString();
     EXPECT_EQ(status(0), file);
-    fake.saveAnswers.push_back(file + QStringLiteral(".copy"));
+    const QString copy = dir.filePath(QString::fromUtf8("картинка ü копия.scr"));
+    fake.saveAnswers.push_back(copy);
     action("Savescreen1")->trigger();
     EXPECT_EQ(fake.presetsSeen, QStringList({file}));
-    EXPECT_EQ(readFile(file + QStringLiteral(".copy")), PatternedScreen());
+    EXPECT_EQ(readFile(copy), PatternedScreen());
+}
+
+// A picture read from a tape is offered for saving as the screen file beside it, so that
+// Enter does not put it into the tape; the status bar still names the tape.
+TEST_F(MainWindowTest, SaveOffersTheScreenFileBesideATape) {
+    const qm::test::Bytes tape = qm::test::Tap({qm::test::ScreenBlock(qm::test::RandomScreen(5))});
+    const QString file = dir.filePath(QStringLiteral("game.tap"));
+    writeFile(file, QByteArray(reinterpret_cast<const char*>(tape.data()),
+                               static_cast<qsizetype>(tape.size())));
+    fake.openAnswers.push_back(file);
+    action("Loadscreen1")->trigger();
+    ASSERT_TRUE(fake.errorsSeen.isEmpty()) << fake.errorsSeen.join(' ').toStdString();
+    action("Savescreen1")->trigger();  // cancelled: no answer
+    EXPECT_EQ(fake.presetsSeen, QStringList({dir.filePath(QStringLiteral("game.scr"))}));
+    EXPECT_EQ(status(0), file);
 }
 
 TEST_F(MainWindowTest, FailedLoadNamesFileAndReasonAndKeepsThePicture) {

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include "qstring_printer.h"
 
@@ -58,6 +64,45 @@ TEST(PromptsTest, ChosenFilterEntryIsTheOneTheDialogReports) {
     EXPECT_EQ(FilterEntryOf(filter, entries[2]), 2);
     EXPECT_EQ(FilterEntryOf(filter, QStringLiteral("PNG image (*.png)")), 0);
     EXPECT_EQ(FilterEntryOf(filter, QString()), 0);
+}
+
+// The real save dialog, given an existing file, asks before replacing it; answering No keeps
+// the dialog open, so cancelling it then leaves the file alone.
+TEST(PromptsTest, SaveDialogAsksBeforeReplacingAFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.scr"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("kept");
+    old.close();
+    QString asked;
+    int ticks = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            asked = box->text();
+            box->button(QMessageBox::No)->click();
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (asked.isEmpty() && ticks < 100) {
+                files->selectFile(path);
+                // Queued, as a click on Save would be: the question it puts runs its own loop,
+                // which must not sit inside this timer's call.
+                QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+            } else {
+                files->reject();
+            }
+        }
+        ++ticks;
+    });
+    answer.start(20);
+    const std::optional<QString> chosen = CurrentPrompts().saveFile(
+        nullptr, QStringLiteral("ZX Spectrum screen file (*.scr)|*.scr"), path);
+    answer.stop();
+    EXPECT_TRUE(asked.contains(QStringLiteral("already exists"))) << asked.toStdString();
+    EXPECT_EQ(chosen, std::nullopt);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("kept"));
 }
 
 }  // namespace

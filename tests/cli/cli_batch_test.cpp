@@ -32,7 +32,6 @@ TEST_F(BatchTest, BrokenFileAmongGoodOnes) {
         {{"render"}, {"--ext", "png", "--view", "preview"}, ".png"},
         {{"thumbnail"}, {"--size", "64"}, ".png"},
         {{"chunk"}, {"--size", "2"}, ".scr"},
-        {{"chunk"}, {"--size", "4", "--ext", "tap"}, ".tap"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command[0] + c.extension);
@@ -50,11 +49,10 @@ TEST_F(BatchTest, BrokenFileAmongGoodOnes) {
             if (c.command[0] == "chunk" && i != 0 && i != 3) continue;  // Normal screens only
             const std::string stem = std::filesystem::path(screens[i]).stem().string();
             std::vector<std::string> one = c.command;
-            // Named as the batch names it: a tape holds its file's name.
             std::filesystem::create_directory(dir / "single");
             one.insert(one.end(), {screens[i], "-o", dir / ("single/" + stem + c.extension)});
             for (const std::string& o : c.options)
-                if (o != "--ext" && o != "png" && o != "tap") one.push_back(o);
+                if (o != "--ext" && o != "png") one.push_back(o);
             ASSERT_EQ(RunCli(one).status, 0) << stem;
             EXPECT_EQ(ReadBytes(out + stem + c.extension),
                       ReadBytes(dir / ("single/" + stem + c.extension)))

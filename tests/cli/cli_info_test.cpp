@@ -16,7 +16,7 @@ int Info(const std::vector<std::string>& args, std::string& out, std::string& er
 
 TEST(InfoTest, FormatBytesAndIfliLines) {
     qm::test::TempDir dir;
-    qm::test::WriteBytes(dir / "a.scr", qm::test::RandomBytes(6913, 1));
+    qm::test::WriteBytes(dir / "a.scr", qm::test::RandomBytes(6912, 1));
     qm::test::WriteBytes(dir / "b.LCE", qm::test::RandomBytes(13824, 2));
     qm::test::WriteBytes(dir / "d.fcr", qm::test::RandomBytes(6912, 4));
     qm::test::Bytes ifli = qm::test::RandomBytes(14016, 3);
@@ -26,7 +26,7 @@ TEST(InfoTest, FormatBytesAndIfliLines) {
     qm::test::WriteBytes(dir / "c.dat", ifli);
     std::string out, err;
     ASSERT_EQ(Info({dir / "a.scr"}, out, err), 0) << err;
-    EXPECT_EQ(out, "format: scr (ZX Spectrum screen)\nbytes: 6913\n");
+    EXPECT_EQ(out, "format: scr (ZX Spectrum screen)\nbytes: 6912\n");
     ASSERT_EQ(Info({dir / "b.LCE"}, out, err), 0) << err;
     EXPECT_EQ(out, "format: lce (GigaScreen)\nbytes: 13824\n");
     ASSERT_EQ(Info({dir / "d.fcr"}, out, err), 0) << err;
@@ -35,6 +35,30 @@ TEST(InfoTest, FormatBytesAndIfliLines) {
     EXPECT_EQ(out,
               "format: icr (IFLI)\nbytes: 14016\nScreen1 lines: 10\nScreen2 lines: 20\n"
               "Interlace lines: 162\n");
+}
+
+// A file longer than its format reads, but is not called a good one: what it is, then by how
+// much it is too long. The IFLI trailer is part of the file.
+TEST(InfoTest, LongerFileIsReported) {
+    qm::test::TempDir dir;
+    const struct {
+        const char* name;
+        std::size_t size;
+        int status;
+        const char* said;
+    } cases[] = {
+        {"a.scr", 6913, 1, "1 byte longer than a screen"},
+        {"b.gsc", 13824 + 40, 1, "40 bytes longer than a screen"},
+        {"c.icr", 14080, 0, ""},
+        {"d.icr", 14090, 1, "10 bytes longer than a screen"},
+    };
+    for (const auto& c : cases) {
+        qm::test::WriteBytes(dir / c.name, qm::test::RandomBytes(c.size, 7));
+        std::string out, err;
+        EXPECT_EQ(Info({dir / c.name}, out, err), c.status) << c.name;
+        EXPECT_NE(out.find("bytes: " + std::to_string(c.size) + "\n"), std::string::npos);
+        EXPECT_EQ(err, c.status ? "quillmark-cli: " + (dir / c.name) + ": " + c.said + "\n" : "");
+    }
 }
 
 TEST(InfoTest, ErrorsPrintNothing) {

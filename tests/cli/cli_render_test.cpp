@@ -242,7 +242,7 @@ TEST_F(RenderTest, UsageErrors) {
     for (const auto& args : cases) {
         const CliResult r = RunCli(args);
         EXPECT_EQ(r.status, 2) << args.size() << " " << args.back();
-        EXPECT_NE(r.err.find("usage"), std::string::npos);
+        EXPECT_TRUE(r.err.ends_with("\nTry 'quillmark-cli --help'.\n")) << r.err;
     }
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"in.gsc", "in.scr"}));
 }

@@ -88,20 +88,4 @@ TEST_F(CliContainerTest, BrokenTapesAndSnapshotsAreNamedAndWriteNothing) {
         EXPECT_EQ(name.rfind("out.", 0), std::string::npos) << name;
 }
 
-// A screen written as a tape by chunk and import reads back as the same screen.
-TEST_F(CliContainerTest, TapOutputsHoldTheScreenUnderItsHeader) {
-    const std::string scr = Write("pic.scr", BytesOf(screen));
-    ASSERT_EQ(RunCli({"chunk", scr, "-o", dir / "want.scr", "--size", "4"}).status, 0);
-    const CliResult r = RunCli({"chunk", scr, "-o", dir / "Chunky.tap", "--size", "4"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    const Bytes tape = ReadBytes(dir / "Chunky.tap");
-    ASSERT_EQ(tape.size(), 2u + 19 + 2 + 6914);
-    EXPECT_EQ(std::string(tape.begin() + 4, tape.begin() + 14), "Chunky    ");
-    EXPECT_EQ(Bytes(tape.begin() + 24, tape.end() - 1), ReadBytes(dir / "want.scr"));
-
-    ASSERT_EQ(RunCli({"render", dir / "Chunky.tap", "-o", dir / "back.bmp"}).status, 0);
-    ASSERT_EQ(RunCli({"render", dir / "want.scr", "-o", dir / "want.bmp"}).status, 0);
-    EXPECT_EQ(ReadBytes(dir / "back.bmp"), ReadBytes(dir / "want.bmp"));
-}
-
 }  // namespace

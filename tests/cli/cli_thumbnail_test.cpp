@@ -71,7 +71,7 @@ TEST_F(ThumbnailTest, BadInputAndUsage) {
          }) {
         r = RunCli(args);
         EXPECT_EQ(r.status, 2) << args.back();
-        EXPECT_NE(r.err.find("usage"), std::string::npos);
+        EXPECT_TRUE(r.err.ends_with("\nTry 'quillmark-cli --help'.\n")) << r.err;
     }
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a.scr", "short.scr"}));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/formats/screen_containers.h"
 #include "core/screen/screen_address.h"
 #include "core/screen/unpack_commit.h"
 #include "editor_fixture.h"
@@ -195,20 +196,87 @@ TEST_F(LoadScreenTest, OpenAtStartPicksTheModeByExtension) {
 
 using SaveScreenTest = test::EditorTest;
 
-// A Normal screen saved under a .tap name is a tape that loads back as the same screen.
-TEST_F(SaveScreenTest, TapNameWritesATape) {
+// A Normal screen saved under a tape's or snapshot's name goes into that file through the
+// container writer, which here still refuses: its message is shown, the tape is left byte for
+// byte and the document keeps its name.
+TEST_F(SaveScreenTest, ContainerNameGoesThroughTheContainerWriter) {
     EXPECT_NE(std::string(e->SaveFilter()).find("*.tap"), std::string::npos);
-    EXPECT_NE(std::string(e->LoadFilter()).find("*.z80"), std::string::npos);
+    const ScreenImage screen = test::RandomScreen(21);
+    const Bytes tape = test::Tap({test::HeaderBlock(3, 6912, 16384), test::ScreenBlock(screen),
+                                  test::TapeBlock(0xFF, test::RandomBytes(4000, 22))});
+    test::WriteBytes(dir / "game.tap", tape);
+    ASSERT_TRUE(e->Loadscreen1Click(dir / "game.tap"));
     Click(10, 10);
-    const Bytes drawn = BytesOf(e->NormalScreen);
-    ASSERT_TRUE(e->Savescreen1Click(dir / "Picture.tap"));
-    const Bytes tape = test::ReadBytes(dir / "Picture.tap");
-    ASSERT_EQ(tape.size(), 21u + 6916);
-    EXPECT_EQ(std::string(tape.begin() + 4, tape.begin() + 14), "Picture   ");
-    EXPECT_EQ(Bytes(tape.begin() + 24, tape.end() - 1), drawn);
-    e->New1Click(true);
-    ASSERT_TRUE(e->Loadscreen1Click(dir / "Picture.tap"));
-    EXPECT_EQ(BytesOf(e->NormalScreen), drawn);
+    e->TakeChanges();
+    for (const std::string name : {"game.tap", "new.tzx", "game.sna", "game.z80"}) {
+        const std::string path = dir / name;
+        const bool existed = std::filesystem::exists(path);
+        const Bytes before = existed ? test::ReadBytes(path) : Bytes{};
+        EXPECT_FALSE(e->Savescreen1Click(path));
+        const EditorChanges changes = e->TakeChanges();
+        EXPECT_EQ(changes.Messages,
+                  std::vector<std::string>{WriteScreenToContainer(path, screen).Message()});
+        EXPECT_FALSE(changes.Name);
+        EXPECT_EQ(e->DocumentName(), dir / "game.tap");
+        EXPECT_EQ(std::filesystem::exists(path), existed) << name;
+        if (existed) EXPECT_EQ(test::ReadBytes(path), before) << name;
+    }
+    EXPECT_EQ(test::ReadBytes(dir / "game.tap"), tape);
+}
+
+// A name of a kind the mode does not write is refused before anything is written, and so is a
+// half of a two-screen picture; the name stays and the folder gains nothing.
+TEST_F(SaveScreenTest, NameOfAnotherKindIsRefused) {
+    e->Autosave1Click();  // off, so the folder shows every file written
+    const struct {
+        EditMode mode;
+        const char* name;
+        const char* refusal;
+    } cases[] = {
+        {EditMode::Normal, "a.gsc",
+         "a.gsc: ZX Spectrum GigaScreen file; Save screen writes .scr, .tap, .tzx, .sna or .z80"},
+        {EditMode::Normal, "a.png",
+         "a.png: PNG picture; Save screen writes .scr, .tap, .tzx, .sna or .z80"},
+        {EditMode::Giga, "a.scr",
+         "a.scr: ZX Spectrum screen file; Save screen writes .gsc or .lce"},
+        {EditMode::Giga, "a.tap", "a.tap: ZX Spectrum tape; Save screen writes .gsc or .lce"},
+        {EditMode::Flash, "a.scr", "a.scr: ZX Spectrum screen file; Save screen writes .fcr"},
+        {EditMode::Ifli, "a.txt", "a.txt: not a kind of file Save screen writes (.icr)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        e->SetEditMode(c.mode);
+        const std::string name = e->DocumentName();
+        EXPECT_FALSE(e->Savescreen1Click(dir / c.name));
+        const EditorChanges changes = e->TakeChanges();
+        EXPECT_EQ(changes.Messages, std::vector<std::string>{dir / c.refusal});
+        EXPECT_FALSE(changes.Name);
+        EXPECT_EQ(e->DocumentName(), name);
+    }
+    EXPECT_FALSE(e->SaveHalf(EditMode::Giga, 2, dir / "half.gsc"));
+    EXPECT_EQ(e->TakeChanges().Messages,
+              std::vector<std::string>{
+                  dir / "half.gsc: ZX Spectrum GigaScreen file; Save screen writes .scr, .tap, "
+                        ".tzx, .sna or .z80"});
+    EXPECT_FALSE(e->SaveHalf(EditMode::Giga, 1, dir / "half.tap"));
+    EXPECT_EQ(e->TakeChanges().Messages,
+              std::vector<std::string>{
+                  WriteScreenToContainer(dir / "half.tap", e->GigaScreens.Screen1).Message()});
+    EXPECT_TRUE(dir.Names().empty());
+}
+
+// Save offers a document read from a tape or snapshot under the mode's own extension, beside
+// it; the per-half Save does the same with the Normal document's name.
+TEST_F(SaveScreenTest, PresetOfATapeIsItsScreenFile) {
+    test::WriteBytes(dir / "game.tap", test::Tap({test::ScreenBlock(test::RandomScreen(23))}));
+    EXPECT_EQ(e->SavePreset(), "ZX Spectrum screen file");
+    ASSERT_TRUE(e->Loadscreen1Click(dir / "game.tap"));
+    EXPECT_EQ(e->SavePreset(), dir / "game.scr");
+    EXPECT_EQ(e->HalfSavePreset(), dir / "game.scr");
+    EXPECT_EQ(e->DocumentName(), dir / "game.tap");
+    ASSERT_TRUE(e->Savescreen1Click(e->SavePreset()));
+    EXPECT_EQ(e->SavePreset(), dir / "game.scr");
+    EXPECT_EQ(test::ReadBytes(dir / "game.scr"), BytesOf(e->NormalScreen));
 }
 
 // After a crash, the next session's strokes leave the crashed session's autosave as it was, and
@@ -303,8 +371,13 @@ TEST_F(SaveScreenTest, SaveCommitsTheStrokes) {
 TEST_F(SaveScreenTest, FailedSaveKeepsTheOldFileAndTheViews) {
     std::filesystem::create_directory(dir / "folder");
     const std::string missing = dir / "nowhere/out.scr";
+    ASSERT_TRUE(e->Savescreen1Click(dir / "saved.scr"));
+    e->TakeChanges();
     EXPECT_FALSE(e->Savescreen1Click(missing));
-    EXPECT_EQ(e->TakeChanges().Messages, std::vector<std::string>{missing + ": Path not found"});
+    const EditorChanges missed = e->TakeChanges();
+    EXPECT_EQ(missed.Messages, std::vector<std::string>{missing + ": Path not found"});
+    EXPECT_FALSE(missed.Name);
+    EXPECT_EQ(e->DocumentName(), dir / "saved.scr");  // the next Save offers the file still there
     EXPECT_FALSE(e->Savescreen1Click(dir / "folder"));
     const EditorChanges changes = e->TakeChanges();
     EXPECT_EQ(changes.Messages.size(), 1u);

@@ -31,29 +31,46 @@ TEST(ExportFormatTest, EntriesOfEachMode) {
     }
 }
 
-TEST(ExportFormatTest, NameGainsTheFormatsExtensionOnlyWhenItLacksIt) {
+// A name without an extension gains the chosen format's; a picture's extension decides the
+// kind; any other is refused, not appended to.
+TEST(ExportFormatTest, KindFollowsTheName) {
+    using enum ExportFormat;
     const struct {
         const char* chosen;
         ExportFormat format;
         const char* written;
+        ExportFormat writtenAs;
     } cases[] = {
-        {"pic", ExportFormat::Png, "pic.png"},
-        {"pic.PNG", ExportFormat::Png, "pic.PNG"},
-        {"pic.bmp", ExportFormat::Png, "pic.bmp.png"},
-        {"pic", ExportFormat::Bmp, "pic.bmp"},
-        {"pic.Bmp", ExportFormat::Bmp, "pic.Bmp"},
-        {"pic.png", ExportFormat::Gif, "pic.png.gif"},
-        {"pic.gif", ExportFormat::Gif, "pic.gif"},
-        {"pic", ExportFormat::AnimatedGif, "pic.gif"},
-        {"anim.GIF", ExportFormat::AnimatedGif, "anim.GIF"},
-        {"dir.png/pic", ExportFormat::Png, "dir.png/pic.png"},
-        {"pic.scr", ExportFormat::Bmp, "pic.scr.bmp"},
-        {"bmp", ExportFormat::Bmp, "bmp.bmp"},
-        {"/a.bmp/b", ExportFormat::Bmp, "/a.bmp/b.bmp"},
-        {"", ExportFormat::Bmp, ".bmp"},
+        {"pic", Png, "pic.png", Png},
+        {"pic.PNG", Png, "pic.PNG", Png},
+        {"pic.bmp", Png, "pic.bmp", Bmp},
+        {"pic", Bmp, "pic.bmp", Bmp},
+        {"pic.png", Gif, "pic.png", Png},
+        {"pic.gif", Bmp, "pic.gif", Gif},
+        {"pic", AnimatedGif, "pic.gif", AnimatedGif},
+        {"anim.GIF", AnimatedGif, "anim.GIF", AnimatedGif},
+        {"dir.png/pic", Png, "dir.png/pic.png", Png},
+        {"/a.bmp/b", Bmp, "/a.bmp/b.bmp", Bmp},
+        {".hidden", Gif, ".hidden.gif", Gif},
+        {"", Bmp, ".bmp", Bmp},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ExportFileName(c.chosen, c.format), c.written) << c.chosen;
+    for (const auto& c : cases) {
+        const ExportTarget target = ExportTargetOf(c.chosen, c.format);
+        EXPECT_EQ(target.Path, c.written) << c.chosen;
+        EXPECT_EQ(target.Format, c.writtenAs) << c.chosen;
+        EXPECT_EQ(target.Refusal, "") << c.chosen;
+    }
+}
+
+TEST(ExportFormatTest, NameOfAnotherKindIsRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"pic.scr", "pic.scr: ZX Spectrum screen file; Export writes .bmp, .png or .gif"},
+        {"d/game.TAP", "d/game.TAP: ZX Spectrum tape; Export writes .bmp, .png or .gif"},
+        {"photo.jpg", "photo.jpg: JPEG picture; Export writes .bmp, .png or .gif"},
+        {"pic.txt", "pic.txt: not a kind of file Export writes (.bmp, .png or .gif)"},
+    };
+    for (const auto& [chosen, refusal] : cases)
+        EXPECT_EQ(ExportTargetOf(chosen, ExportFormat::Png).Refusal, refusal) << chosen;
 }
 
 }  // namespace

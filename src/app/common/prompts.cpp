@@ -31,7 +31,7 @@ public:
         QString chosenEntry;
         const QString name = QFileDialog::getSaveFileName(
             parent, QString(), preset, QtFileFilter(filter), &chosenEntry,
-            QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
+            QFileDialog::HideNameFilterDetails);
         if (name.isEmpty()) return std::nullopt;
         return SaveChoice{name, FilterEntryOf(filter, chosenEntry)};
     }

@@ -126,11 +126,16 @@ void TForm5::Button1Click() {
         parent, QString::fromStdString(qm::ExportFilterOf(mode)), lastName_);
     if (!chosen) return;
     lastName_ = chosen->path;
-    const qm::ExportFormat format = qm::ExportFormatOfEntry(mode, chosen->filter);
     // File names reach the core in the system's own encoding, so any name the dialog offers works.
-    const std::string path =
-        qm::ExportFileName(QFile::encodeName(chosen->path).toStdString(), format);
-    const qm::IoStatus status = WriteExport(path, format, picture, *frames, BitsPerPixel());
+    const qm::ExportTarget target =
+        qm::ExportTargetOf(QFile::encodeName(chosen->path).toStdString(),
+                           qm::ExportFormatOfEntry(mode, chosen->filter));
+    if (!target.Refusal.empty()) {
+        CurrentPrompts().showError(parent, QFile::decodeName(target.Refusal.c_str()));
+        return;
+    }
+    const qm::IoStatus status =
+        WriteExport(target.Path, target.Format, picture, *frames, BitsPerPixel());
     if (!status)
         CurrentPrompts().showError(parent, QFile::decodeName(status.path.c_str()) +
                                                QStringLiteral(": ") +

@@ -3,6 +3,7 @@
 #include "app/common/file_names.h"
 #include "app/common/prompts.h"
 #include "app/main_window/tform1.h"
+#include "core/formats/file_kinds.h"
 #include "core/editor.h"
 #include "core/screen/longer_file.h"
 
@@ -36,7 +37,8 @@ bool TForm1::saveDocument(qm::EditMode mode, bool askName) {
     std::optional<std::string> path = name;
     if (askName || !editor_.HasFile(mode)) {
         const QString filter = QString::fromLatin1(qm::TraitsOf(mode).DocumentSaveFilter);
-        path = LocalPath(CurrentPrompts().saveFile(this, filter, ShownPath(name)));
+        path = LocalPath(
+            CurrentPrompts().saveFile(this, filter, ShownPath(qm::SaveNameOf(name, mode))));
     }
     if (path && !mayShorten(mode, *path)) path.reset();
     bool saved = false;

@@ -1,7 +1,7 @@
 #include "core/export/export_format.h"
 
 #include "core/convert/gif_writer.h"
-#include "core/screen/file_extension.h"
+#include "core/formats/file_kinds.h"
 
 namespace qm {
 
@@ -50,9 +50,19 @@ ExportFormat ExportFormatOfEntry(EditMode mode, int entry) {
     return formats[static_cast<std::size_t>(entry)];
 }
 
-std::string ExportFileName(const std::string& chosen, ExportFormat format) {
-    const char* extension = EntryOf(format).Extension;
-    return HasExtension(chosen, extension) ? chosen : chosen + extension;
+ExportTarget ExportTargetOf(const std::string& chosen, ExportFormat format) {
+    const OutputPlan plan = PlanOutput(chosen, OutputContent::Picture, "Export");
+    if (!FileKindOf(chosen) && plan.Ok()) return {chosen + EntryOf(format).Extension, format, {}};
+    switch (plan.Route) {
+        case WriteRoute::Bmp:
+            return {chosen, ExportFormat::Bmp, {}};
+        case WriteRoute::Png:
+            return {chosen, ExportFormat::Png, {}};
+        case WriteRoute::Gif:
+            return {chosen, format == ExportFormat::AnimatedGif ? format : ExportFormat::Gif, {}};
+        default:
+            return {chosen, format, plan.Refusal};
+    }
 }
 
 void ComposeAlternatingFrames(const ViewSource& source, AlternatingFrames& frames) {

@@ -23,9 +23,15 @@ std::string ExportFilterOf(EditMode mode);
 // The format of the entry the user chose; BMP for an entry the mode does not have.
 ExportFormat ExportFormatOfEntry(EditMode mode, int entry);
 
-// The name written: the chosen one with the format's extension appended, unless it already ends
-// in it (in any case).
-std::string ExportFileName(const std::string& chosen, ExportFormat format);
+// Where and how Export writes. The kind follows the name: a name with no extension gains the
+// chosen format's; a .bmp, .png or .gif name is written as that kind (a .gif as the animation
+// when that was chosen); any other name is refused, with the refusal in words.
+struct ExportTarget {
+    std::string Path;
+    ExportFormat Format = ExportFormat::Bmp;
+    std::string Refusal;  // empty when the target can be written
+};
+ExportTarget ExportTargetOf(const std::string& chosen, ExportFormat format);
 
 // The two frames the hardware alternates for a two-screen picture: each screen alone, as the
 // edit view shows a Normal screen, with the grid dots when the source has the grid.

@@ -18,8 +18,8 @@ constexpr char FlashSaveFilter[] = "ZX Spectrum FlashColor screen file (*.fcr)|*
 constexpr char IfliLoadFilter[] = "ZX Specrum IFLI screen files (*.icr)|*.icr;*.ICR|All files|*.*";
 constexpr char IfliSaveFilter[] = "ZX Spectrum IFLI screen file (*.icr)|*.icr";
 
-// Normal screens also travel in tapes and snapshots: Load screen reads them, Save screen writes
-// a tape.
+// Normal screens also travel in tapes and snapshots: Load screen reads them, Save screen puts
+// the screen into one.
 constexpr char NormalDocumentLoadFilter[] =
     "ZX Spectrum screens, tapes and snapshots (*.scr,*.tap,*.tzx,*.sna,*.z80)|*.scr;*.SCR;*.tap;"
     "*.TAP;*.tzx;*.TZX;*.sna;*.SNA;*.z80;*.Z80|ZX Specrum screen files (*.scr)|*.scr;*.SCR|"
@@ -32,16 +32,14 @@ constexpr char NormalDocumentSaveFilter[] =
 constexpr ModeTraits Traits[] = {
     {sizeof(ScreenImage), sizeof(ScreenImage), 1, true, false, true, "ZX Spectrum screen file",
      NormalLoadFilter, NormalSaveFilter, "autosave.scr", NormalDocumentLoadFilter,
-     NormalDocumentSaveFilter, true, ".tap", false},
+     NormalDocumentSaveFilter, true, false},
     {sizeof(GigaImage), sizeof(GigaImage), 2, true, false, false, "ZX Spectrum GigaScreen file",
-     GigaLoadFilter, GigaSaveFilter, "autosave.gsc", GigaLoadFilter, GigaSaveFilter, false, "",
-     true},
+     GigaLoadFilter, GigaSaveFilter, "autosave.gsc", GigaLoadFilter, GigaSaveFilter, false, true},
     {sizeof(ScreenImage), sizeof(ScreenImage), 1, false, false, false,
      "ZX Spectrum FlashColor screen file", FlashLoadFilter, FlashSaveFilter, "", FlashLoadFilter,
-     FlashSaveFilter, false, "", false},
+     FlashSaveFilter, false, false},
     {sizeof(IfliImage), IfliReadCount, 2, true, true, false, "ZX Spectrum IFLI screen file",
-     IfliLoadFilter, IfliSaveFilter, "autosave.icr", IfliLoadFilter, IfliSaveFilter, false, "",
-     false},
+     IfliLoadFilter, IfliSaveFilter, "autosave.icr", IfliLoadFilter, IfliSaveFilter, false, false},
 };
 
 }  // namespace

@@ -39,9 +39,8 @@ struct ModeTraits {
     // its picture.
     const char* DocumentLoadFilter;
     const char* DocumentSaveFilter;
-    bool ReadsContainers;       // the picture also comes from tapes and snapshots
-    const char* TapeExtension;  // a save to a name with this ending writes a tape; empty: none
-    bool AlternatesScreens;     // the hardware shows the two screens in turn, 50 times a second
+    bool ReadsContainers;    // the picture also comes from tapes and snapshots
+    bool AlternatesScreens;  // the hardware shows the two screens in turn, 50 times a second
 };
 
 const ModeTraits& TraitsOf(EditMode mode);
