@@ -10,7 +10,7 @@ namespace {
 const char* const Usage =
     "usage: quillmark-cli render INPUT -o OUTPUT [--format scr|gsc|lce|icr]\n"
     "           [--view edit|preview] [--hide 1|2|both] [--grid] [--palette FILE]\n"
-    "           [--depth 8|16|24|32] [--enlarge [--filter]]\n"
+    "           [--depth 8|16|24|32] [--enlarge [--filter]] [--page 5|7|both]\n"
     "       quillmark-cli info INPUT [--format scr|gsc|lce|icr]\n"
     "       quillmark-cli import IMAGE -o OUTPUT.scr [--method "
     "bw|diffusion|diffusion2|chunks2x2|chunks4x4]\n"
@@ -22,11 +22,14 @@ const char* const Usage =
     "                    [--palette FILE]\n"
     "           PREPARE: [--scale none|fit|fill] [--brightness -100..100]\n"
     "                    [--contrast -100..100] [--saturation -100..100] [--gamma 0.1..10]\n"
-    "       quillmark-cli chunk INPUT.scr -o OUTPUT.scr --size 2|4\n"
+    "       quillmark-cli chunk INPUT.scr -o OUTPUT.scr --size 2|4 [--page 5|7]\n"
     "       quillmark-cli thumbnail INPUT OUTPUT.png [--size N] [--format scr|gsc|lce|icr]\n"
+    "           [--page 5|7|both]\n"
     "       quillmark-cli render INPUT.gsc -o OUTPUT.gif --animate [--grid]\n"
-    "  INPUT may also be a tape or snapshot (.tap, .tzx, .sna, .z80); an OUTPUT.scr ending in\n"
-    "  .tap is written as a tape; render writes BMP, PNG or GIF by OUTPUT's extension.\n"
+    "  INPUT may also be a tape (.tap, .tzx, .pzx), a snapshot (.sna, .z80, .szx, .sp, .snp,\n"
+    "  .zxs) or an input recording (.rzx); a snapshot gives the screen its machine was showing,\n"
+    "  or RAM page 5 or 7 by --page, or both as a GigaScreen. An OUTPUT.scr ending in .tap is\n"
+    "  written as a tape; render writes BMP, PNG or GIF by OUTPUT's extension.\n"
     "  render, import, chunk and thumbnail take several inputs with -o FOLDER [--ext EXT].\n";
 
 struct Command {

@@ -17,11 +17,12 @@ struct ChunkOptions {
     std::string Input;
     std::string Output;
     int Size = 0;
+    ScreenFormat Format{};
 };
 
 std::string ParseChunk(const std::vector<std::string>& args, ChunkOptions& o) {
     ParsedArgs p;
-    if (std::string error = ParseArgs(args, {{"-o", "--size"}, {}}, p); !error.empty())
+    if (std::string error = ParseArgs(args, {{"-o", "--size", "--page"}, {}}, p); !error.empty())
         return error;
     if (p.Positional.empty()) return "no input screen";
     if (p.Positional.size() > 1) return "more than one input file";
@@ -31,7 +32,9 @@ std::string ParseChunk(const std::vector<std::string>& args, ChunkOptions& o) {
     const std::string size = p.Value("--size");
     if (size != "2" && size != "4") return "--size takes 2 or 4";
     o.Size = size[0] - '0';
-    return "";
+    o.Format = NormalFormatOf(o.Input);
+    // Chunking works on one screen: both pages at once are no input for it.
+    return ReadPageOption(p.Value("--page"), false, o.Format);
 }
 
 }  // namespace
@@ -41,7 +44,7 @@ int RunChunk(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (const std::string problem = ParseChunk(args, o); !problem.empty())
         return UsageError("quillmark-cli: chunk: ", problem, err);
     auto document = std::make_unique<ScreenDocument>();
-    if (!ReadScreenFile(*document, NormalFormatOf(o.Input), o.Input, err)) return 1;
+    if (!ReadScreenFile(*document, o.Format, o.Input, err)) return 1;
     UnpackDocument(*document, DefaultPalette());
     ScreenPlanes& planes = document->Planes[0];
     if (o.Size == 2)

@@ -10,8 +10,25 @@
 
 namespace qm::cli {
 
+namespace {
+
+// A snapshot's screen pages and which one the machine was showing; what a tape or snapshot read
+// with, all the same.
+void PrintContainer(const ScreenFormat& format, const ScreenReading& reading, std::ostream& out) {
+    if (format.Snapshot) {
+        if (reading.HasPage7)
+            out << "screen pages: 5 and 7, page " << reading.ShownPage << " shown\n";
+        else
+            out << "screen pages: 5\n";
+    }
+    for (const std::string& warning : reading.Warnings) out << "warning: " << warning << '\n';
+}
+
+}  // namespace
+
 // info INPUT: the format, the file's size in bytes and, for IFLI, how many lines show each
-// screen. The file must read as its format, or nothing is printed.
+// screen; for a tape or snapshot, its screen pages and what it read with. The file must read as
+// its format, or nothing is printed.
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     ParsedArgs p;
     std::string error = ParseArgs(args, ArgSpec{{"--format"}, {}}, p);
@@ -22,8 +39,9 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const std::string& path = p.Positional[0];
     // Only the picture is read: the planes and views are not needed for what is printed.
     IfliImage image{};
+    ScreenReading reading;
     const IoStatus read = format->Container
-                              ? ReadContainerScreen(path, image.Screen1)
+                              ? ReadContainer(path, reading)
                               : ReadFileExact(path, &image, TraitsOf(format->Mode).ReadCount);
     if (!read) return ExitStatusOf(read, err);
     std::error_code ec;
@@ -35,6 +53,7 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
     out << "format: " << format->Name << " (" << format->Description << ")\n";
     out << "bytes: " << size << '\n';
+    if (format->Container) PrintContainer(*format, reading, out);
     if (TraitsOf(format->Mode).HasMask) {
         LineMaskArray mask{};
         UnpackMask(image, mask);

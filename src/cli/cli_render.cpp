@@ -30,7 +30,7 @@ struct RenderOptions {
 
 // Fills the options from the arguments; returns the usage error in words, or an empty string.
 std::string ReadOptions(const std::vector<std::string>& args, RenderOptions& o) {
-    const ArgSpec spec{{"-o", "--format", "--view", "--hide", "--palette", "--depth"},
+    const ArgSpec spec{{"-o", "--format", "--view", "--hide", "--palette", "--depth", "--page"},
                        {"--grid", "--enlarge", "--filter", "--animate"}};
     ParsedArgs p;
     if (std::string error = ParseArgs(args, spec, p); !error.empty()) return error;
@@ -42,6 +42,7 @@ std::string ReadOptions(const std::vector<std::string>& args, RenderOptions& o) 
     const auto format = FormatOf(o.Input, p.Value("--format"), error);
     if (!format) return error;
     o.Format = *format;
+    if (error = ReadPageOption(p.Value("--page"), true, o.Format); !error.empty()) return error;
 
     const std::string view = p.Value("--view", "edit");
     if (view != "edit" && view != "preview") return "--view takes edit or preview";
