@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "spectrum_files.h"
 
 namespace qm {
@@ -249,6 +251,44 @@ TEST(ScreenContainersTest, AFileReadsWithItsWarnings) {
     std::vector<std::string> warnings;
     ASSERT_TRUE(ReadContainerScreen(dir / "bad.tap", screen, &warnings).ok);
     EXPECT_EQ(warnings, std::vector<std::string>{"block 1: checksum mismatch"});
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+bool Installed(const char* program) {
+    return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Fuse's own converters make each kind from the tests' .sna and .tap: what a real emulator
+// writes must read as the same screen.
+TEST(ScreenContainersTest, ReadsWhatFuseUtilitiesMake) {
+    if (!Installed("snapconv") || !Installed("tapeconv"))
+        GTEST_SKIP() << "fuse-emulator-utils is not installed";
+    test::TempDir dir;
+    test::WriteBytes(dir / "in.sna", test::Sna48(test::Memory48(Real)));
+    test::WriteBytes(dir / "in128.sna", test::Sna128(BanksShowing(7), 0x0F));
+    test::WriteBytes(dir / "in.tap",
+                     test::Tap({test::HeaderBlock(3, 6912, 16384), test::ScreenBlock(Real)}));
+    const std::pair<std::string, std::string> conversions[] = {
+        {"snapconv", "in.sna out.z80"},       {"snapconv -n", "in.sna plain.z80"},
+        {"snapconv", "in.sna out.szx"},       {"snapconv", "in128.sna out128.z80"},
+        {"snapconv", "in128.sna out128.szx"}, {"tapeconv", "in.tap out.tzx"},
+    };
+    for (const auto& [program, files] : conversions) {
+        const std::size_t space = files.find(' ');
+        const std::string command =
+            "cd '" + dir.Path() + "' && " + program + " " + files + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        ScreenImage read{};
+        const std::string out = dir / files.substr(space + 1);
+        const IoStatus status = ReadContainerScreen(out, read);
+        ASSERT_TRUE(status.ok) << status.Message();
+        EXPECT_EQ(test::BytesOf(read), test::BytesOf(Real)) << out;
+    }
 }
 
 }  // namespace
