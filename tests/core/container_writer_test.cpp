@@ -191,6 +191,13 @@ TEST(ContainerWriterTest, ANewTapeHoldsTheScreenAlone) {
     EXPECT_EQ(test::BytesOf(back), test::BytesOf(New));
 }
 
+// A 48K .sna whose stack pointer is in the screen: its program counter is written there.
+Bytes StackInScreen(Bytes sna) {
+    sna[23] = 0x00;
+    sna[24] = 0x50;  // SP 0x5000
+    return sna;
+}
+
 // A write that cannot be done says why, naming the file, and leaves it as it was.
 TEST(ContainerWriterTest, ARefusedWriteLeavesTheFileAsItWas) {
     const Bytes sna = test::Sna48(test::Memory48(Old));
@@ -210,6 +217,8 @@ TEST(ContainerWriterTest, ARefusedWriteLeavesTheFileAsItWas) {
         {"e.z80", Bytes(20, 1), "Read beyond end of file"},
         {"f.tzx", Bytes(30, 'x'), "Not a TZX tape: it does not begin with \"ZXTape!\""},
         {"g.sp", Bytes(40, 'x'), "Not a snapshot: it does not begin with \"SP\""},
+        {"h.sna", StackInScreen(sna),
+         "The screen would not survive a write into this snapshot (its stack is in the screen)"},
     };
     test::TempDir dir;
     for (const Case& c : cases) {

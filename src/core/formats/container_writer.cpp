@@ -114,6 +114,15 @@ IoStatus WriteIntoSnapshot(const std::string& path, const ContainerKind& kind,
         LIBSPECTRUM_ERROR_NONE)
         return IoStatus::Fail(path, "libspectrum cannot write this snapshot back");
     const BufferPtr written(buffer);
+    // A 48K .sna keeps the program counter on the machine's stack: where the stack is in the
+    // screen, writing it back changes the screen. What would not read back as written is refused.
+    const SnapPtr back = ReadSnap(kind.Id, {buffer, length}, error);
+    const libspectrum_byte* shown =
+        back ? libspectrum_snap_pages(back.get(), ShownPage(back.get())) : nullptr;
+    if (!shown || std::memcmp(shown, &screen, sizeof screen) != 0)
+        return IoStatus::Fail(path,
+                              "The screen would not survive a write into this snapshot (its "
+                              "stack is in the screen)");
     return WriteFileAtomic(path, buffer, length);
 }
 
