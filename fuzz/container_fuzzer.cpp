@@ -26,7 +26,8 @@ bool Printable(std::string_view text) {
 }
 
 // Tapes keep the screen's bytes as they are, inside one block.
-bool HeldInInput(std::span<const std::uint8_t> input, const qm::ScreenImage& screen) {
+[[maybe_unused]] bool HeldInInput(std::span<const std::uint8_t> input,
+                                  const qm::ScreenImage& screen) {
     return ::memmem(input.data(), input.size(), &screen, sizeof screen) != nullptr;
 }
 
