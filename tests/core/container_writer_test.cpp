@@ -198,6 +198,15 @@ Bytes StackInScreen(Bytes sna) {
     return sna;
 }
 
+// A 48K .z80 without the page for 49152 onwards, which libspectrum reads and cannot write.
+Bytes MissingPage() {
+    const Bytes memory = test::Memory48(Old);
+    Bytes z80 = test::Z80Header23(23, 0);
+    test::Append(z80, test::Z80Block(8, Bytes(memory.begin(), memory.begin() + 16384)));
+    test::Append(z80, test::Z80Block(4, Bytes(memory.begin() + 16384, memory.begin() + 32768)));
+    return z80;
+}
+
 // A write that cannot be done says why, naming the file, and leaves it as it was.
 TEST(ContainerWriterTest, ARefusedWriteLeavesTheFileAsItWas) {
     const Bytes sna = test::Sna48(test::Memory48(Old));
@@ -217,6 +226,8 @@ TEST(ContainerWriterTest, ARefusedWriteLeavesTheFileAsItWas) {
         {"e.z80", Bytes(20, 1), "Read beyond end of file"},
         {"f.tzx", Bytes(30, 'x'), "Not a TZX tape: it does not begin with \"ZXTape!\""},
         {"g.sp", Bytes(40, 'x'), "Not a snapshot: it does not begin with \"SP\""},
+        {"i.z80", MissingPage(),
+         "This snapshot lacks part of its machine's memory: it cannot be written back"},
         {"h.sna", StackInScreen(sna),
          "The screen would not survive a write into this snapshot (its stack is in the screen)"},
     };

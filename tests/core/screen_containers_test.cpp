@@ -170,6 +170,11 @@ TEST(ScreenContainersTest, AWrongChecksumIsReadAndReported) {
     EXPECT_EQ(test::BytesOf(announced.Screen), test::BytesOf(Real));
 }
 
+Bytes Compressed(Bytes signature, std::size_t size) {
+    signature.resize(size, 0);
+    return signature;
+}
+
 TEST(ScreenContainersTest, BadFilesAreRefusedWithTheReason) {
     const Bytes tap = test::Tap({test::ScreenBlock(Real)});
     const Bytes sna = test::Sna48(MemoryWith(Real));
@@ -202,6 +207,15 @@ TEST(ScreenContainersTest, BadFilesAreRefusedWithTheReason) {
          "Read beyond end of file"},
         {"sp without the screen's memory", ScreenContainer::Sp, test::Sp(Bytes(100, 0), 30000),
          "Not a snapshot: its memory does not hold the screen (16384 to 23295)"},
+        // libspectrum would unpack these whatever the kind, and hang on a bzip2 stream cut short.
+        {"tap of bzip2", ScreenContainer::Tap, Bytes{'B', 'Z', 'h'},
+         "Compressed (gzip, bzip2 or zip): unpack it first"},
+        {"z80 of gzip", ScreenContainer::Z80, Compressed({0x1F, 0x8B}, 40),
+         "Compressed (gzip, bzip2 or zip): unpack it first"},
+        {"rzx of zip", ScreenContainer::Rzx, Compressed({'P', 'K', 3, 4}, 40),
+         "Compressed (gzip, bzip2 or zip): unpack it first"},
+        {"rzx holding bzip2", ScreenContainer::Rzx, test::Rzx(Bytes{'B', 'Z', 'h'}, "SNA"),
+         "Compressed (gzip, bzip2 or zip): unpack it first"},
         {"rzx of garbage", ScreenContainer::Rzx, Bytes(50, 'x'),
          "Not an input recording: RZX signature not found"},
     };

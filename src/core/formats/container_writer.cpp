@@ -97,6 +97,19 @@ IoStatus WriteNewTzx(const std::string& path, const ScreenImage& screen) {
     return WriteFileAtomic(path, buffer, length);
 }
 
+// libspectrum reads a snapshot that lacks some of the machine's RAM pages, and then crashes
+// writing it: its writers take every page of the machine for granted.
+bool HoldsAllMemory(libspectrum_snap* snap) {
+    const libspectrum_machine machine = libspectrum_snap_machine(snap);
+    const bool paged =
+        libspectrum_machine_capabilities(machine) & LIBSPECTRUM_MACHINE_CAPABILITY_128_MEMORY;
+    const std::vector<int> pages = paged ? std::vector{0, 1, 2, 3, 4, 5, 6, 7}
+                                   : machine == LIBSPECTRUM_MACHINE_16 ? std::vector{5}
+                                                                       : std::vector{0, 2, 5};
+    return std::all_of(pages.begin(), pages.end(),
+                       [&](int p) { return libspectrum_snap_pages(snap, p) != nullptr; });
+}
+
 IoStatus WriteIntoSnapshot(const std::string& path, const ContainerKind& kind,
                            const ScreenImage& screen) {
     Bytes bytes;
@@ -104,6 +117,10 @@ IoStatus WriteIntoSnapshot(const std::string& path, const ContainerKind& kind,
     std::string error;
     const SnapPtr snap = ReadSnap(kind.Id, bytes, error);
     if (!snap) return IoStatus::Fail(path, error);
+    if (!HoldsAllMemory(snap.get()))
+        return IoStatus::Fail(path,
+                              "This snapshot lacks part of its machine's memory: it "
+                              "cannot be written back");
     libspectrum_byte* page = libspectrum_snap_pages(snap.get(), ShownPage(snap.get()));
     if (!page) return IoStatus::Fail(path, NotASnapshot("it holds no screen page"));
     std::memcpy(page, &screen, sizeof screen);

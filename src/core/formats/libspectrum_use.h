@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace qm {
@@ -15,6 +16,11 @@ void EnsureLibspectrum();
 // ("not enough data in buffer"), or "" when it said nothing.
 std::string LibspectrumMessage();
 void ClearLibspectrumMessage();
+
+// libspectrum unpacks gzip, bzip2 and zip content whatever kind of file it is told it reads,
+// and hangs on a bzip2 stream cut short: such content never reaches it. The reason in words, or
+// nullptr for bytes it may be given.
+const char* CompressedRefusal(std::span<const std::uint8_t> bytes);
 
 struct SnapFree {
     void operator()(libspectrum_snap* snap) const { libspectrum_snap_free(snap); }

@@ -1,6 +1,10 @@
 #include "core/formats/snapshot_reading.h"
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace qm {
 
@@ -46,10 +50,59 @@ std::string LengthRefusal(libspectrum_id_t type, std::size_t size) {
     return {};
 }
 
+std::uint32_t Dword(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+           std::uint32_t{bytes[at + 3]} << 24;
+}
+
+// The first bytes of a snapshot block's data, inflated when the block is compressed.
+std::vector<std::uint8_t> SnapshotStart(std::span<const std::uint8_t> data, bool compressed) {
+    std::vector<std::uint8_t> start(4);
+    if (!compressed) {
+        start.assign(data.begin(), data.begin() + std::min<std::size_t>(data.size(), 4));
+        return start;
+    }
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return {};
+    z.next_in = const_cast<Bytef*>(data.data());
+    z.avail_in = static_cast<uInt>(std::min<std::size_t>(data.size(), 1u << 20));
+    z.next_out = start.data();
+    z.avail_out = static_cast<uInt>(start.size());
+    inflate(&z, Z_SYNC_FLUSH);
+    start.resize(start.size() - z.avail_out);
+    inflateEnd(&z);
+    return start;
+}
+
+// The snapshots inside an .rzx are read by libspectrum as any other: compressed content inside
+// one must be refused before it gets there, as for a file (see CompressedRefusal).
+const char* RzxRefusal(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t HeaderSize = 10, BlockHeaderSize = 5, SnapshotHeaderSize = 12;
+    constexpr std::uint8_t SnapshotBlock = 0x30;
+    constexpr std::uint32_t Compressed = 2;
+    for (std::size_t at = HeaderSize; at + BlockHeaderSize <= bytes.size();) {
+        const std::size_t length = Dword(bytes, at + 1);
+        if (length < BlockHeaderSize || length > bytes.size() - at) break;
+        if (bytes[at] == SnapshotBlock && length >= BlockHeaderSize + SnapshotHeaderSize) {
+            const std::uint32_t flags = Dword(bytes, at + BlockHeaderSize);
+            const auto data = bytes.subspan(at + BlockHeaderSize + SnapshotHeaderSize,
+                                            length - BlockHeaderSize - SnapshotHeaderSize);
+            if (const char* refusal = CompressedRefusal(SnapshotStart(data, flags & Compressed)))
+                return refusal;
+        }
+        at += length;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 SnapPtr ReadSnap(libspectrum_id_t type, std::span<const std::uint8_t> bytes, std::string& error) {
     if (error = LengthRefusal(type, bytes.size()); !error.empty()) return nullptr;
+    if (const char* refusal = CompressedRefusal(bytes)) {
+        error = refusal;
+        return nullptr;
+    }
     EnsureLibspectrum();
     ClearLibspectrumMessage();
     SnapPtr snap(libspectrum_snap_alloc());
@@ -62,6 +115,9 @@ SnapPtr ReadSnap(libspectrum_id_t type, std::span<const std::uint8_t> bytes, std
 }
 
 ScreenReading ScreenFromRzx(std::span<const std::uint8_t> bytes) {
+    const char* refusal = CompressedRefusal(bytes);
+    if (!refusal) refusal = RzxRefusal(bytes);
+    if (refusal) return ScreenReading::Refused(refusal);
     EnsureLibspectrum();
     ClearLibspectrumMessage();
     const RzxPtr rzx(libspectrum_rzx_alloc());

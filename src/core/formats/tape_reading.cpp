@@ -58,7 +58,9 @@ std::string TapeRefusal() {
 
 // The tape read by libspectrum, or nullptr with the reason.
 TapePtr ReadTape(libspectrum_id_t type, std::span<const std::uint8_t> bytes, std::string& error) {
-    if (const char* refusal = SignatureRefusal(type, bytes)) {
+    const char* refusal = SignatureRefusal(type, bytes);
+    if (!refusal) refusal = CompressedRefusal(bytes);
+    if (refusal) {
         error = refusal;
         return nullptr;
     }
