@@ -216,6 +216,10 @@ TEST(ScreenContainersTest, BadFilesAreRefusedWithTheReason) {
          "Compressed (gzip, bzip2 or zip): unpack it first"},
         {"rzx holding bzip2", ScreenContainer::Rzx, test::Rzx(Bytes{'B', 'Z', 'h'}, "SNA"),
          "Compressed (gzip, bzip2 or zip): unpack it first"},
+        // libspectrum quotes the file's bytes; a control character must not reach the user.
+        {"zxs of an unknown form", ScreenContainer::Zxs,
+         Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 0x0C, 'N', 'I', ';'},
+         "Not a snapshot: unknown form type '?NI;'"},
         {"rzx of garbage", ScreenContainer::Rzx, Bytes(50, 'x'),
          "Not an input recording: RZX signature not found"},
     };
