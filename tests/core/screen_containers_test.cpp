@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdlib>
 
@@ -41,6 +42,18 @@ std::vector<std::pair<int, Bytes>> Pages48(const Bytes& memory) {
     return {{5, Bytes(memory.begin(), memory.begin() + 16384)},
             {2, Bytes(memory.begin() + 16384, memory.begin() + 32768)},
             {0, Bytes(memory.begin() + 32768, memory.end())}};
+}
+
+// An .rzx whose snapshot block holds its snapshot packed by zlib, as Fuse writes them.
+Bytes CompressedRzx(const Bytes& snapshot, const char* kind) {
+    uLongf size = compressBound(snapshot.size());
+    Bytes packed(size);
+    EXPECT_EQ(compress(packed.data(), &size, snapshot.data(), snapshot.size()), Z_OK);
+    packed.resize(size);
+    Bytes rzx = test::Rzx(packed, kind);
+    rzx[15] |= 2;  // the block's flags: compressed
+    for (int i = 0; i < 4; ++i) rzx[23 + i] = (snapshot.size() >> (8 * i)) & 0xFF;
+    return rzx;
 }
 
 struct ReadCase {
@@ -90,6 +103,8 @@ std::vector<ReadCase> ValidFiles() {
         {"sp", ScreenContainer::Sp, test::Sp(memory)},
         {"snp", ScreenContainer::Snp, test::Snp(memory)},
         {"rzx", ScreenContainer::Rzx, test::Rzx(snaFile, "SNA")},
+        {"rzx, its snapshot compressed", ScreenContainer::Rzx,
+         CompressedRzx(test::Z80Version3For128(BanksShowing(7), 0x08), "z80"), 7, true},
     };
 }
 
@@ -170,6 +185,15 @@ TEST(ScreenContainersTest, AWrongChecksumIsReadAndReported) {
     EXPECT_EQ(test::BytesOf(announced.Screen), test::BytesOf(Real));
 }
 
+// A 128K .z80 whose screen page unpacks to 6672 bytes: libspectrum keeps it that short.
+Bytes ShortBlockZ80() {
+    Bytes z80 = test::Z80Header23(54, 4);
+    test::Append(z80, test::Z80Block(8, Bytes(6672, 0x11), true));
+    z80[z80.size() - 6672 - 3] = 6672 & 0xFF;
+    z80[z80.size() - 6672 - 2] = 6672 >> 8;
+    return z80;
+}
+
 Bytes Compressed(Bytes signature, std::size_t size) {
     signature.resize(size, 0);
     return signature;
@@ -201,6 +225,8 @@ TEST(ScreenContainersTest, BadFilesAreRefusedWithTheReason) {
          "Not a snapshot: 50000 bytes, where a 48K .sna has 49179 and a 128K one 131103 or "
          "147487"},
         {"z80 header cut short", ScreenContainer::Z80, Bytes(29, 1), "Read beyond end of file"},
+        {"z80 v3 whose block makes less than its page", ScreenContainer::Z80, ShortBlockZ80(),
+         "Not a snapshot: a compressed block does not make its 16 KB page"},
         {"sp without its signature", ScreenContainer::Sp, Bytes(sp.size(), 'x'),
          "Not a snapshot: it does not begin with \"SP\""},
         {"sp cut short", ScreenContainer::Sp, Bytes(sp.begin(), sp.end() - 1),
@@ -212,16 +238,20 @@ TEST(ScreenContainersTest, BadFilesAreRefusedWithTheReason) {
          "Compressed (gzip, bzip2 or zip): unpack it first"},
         {"z80 of gzip", ScreenContainer::Z80, Compressed({0x1F, 0x8B}, 40),
          "Compressed (gzip, bzip2 or zip): unpack it first"},
-        {"rzx of zip", ScreenContainer::Rzx, Compressed({'P', 'K', 3, 4}, 40),
+        {"szx of zip", ScreenContainer::Szx, Compressed({'P', 'K', 3, 4}, 40),
          "Compressed (gzip, bzip2 or zip): unpack it first"},
-        {"rzx holding bzip2", ScreenContainer::Rzx, test::Rzx(Bytes{'B', 'Z', 'h'}, "SNA"),
+        {"rzx holding bzip2", ScreenContainer::Rzx, test::Rzx(Bytes{'B', 'Z', 'h'}, "SZX"),
          "Compressed (gzip, bzip2 or zip): unpack it first"},
         // libspectrum quotes the file's bytes; a control character must not reach the user.
         {"zxs of an unknown form", ScreenContainer::Zxs,
          Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 0x0C, 'N', 'I', ';'},
          "Not a snapshot: unknown form type '?NI;'"},
         {"rzx of garbage", ScreenContainer::Rzx, Bytes(50, 'x'),
-         "Not an input recording: RZX signature not found"},
+         "Not an input recording: it does not begin with \"RZX!\""},
+        {"rzx holding a tape", ScreenContainer::Rzx, test::Rzx(Bytes(30, 0), "TAP"),
+         "Not a snapshot: the recording holds a snapshot of an unknown kind"},
+        {"rzx holding a z80 cut short", ScreenContainer::Rzx, test::Rzx(Bytes(20, 0), "Z80"),
+         "Read beyond end of file"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScreenFromContainer(c.kind, c.file).Error, c.reason) << c.name;

@@ -26,6 +26,20 @@ ScreenReading ScreenFromSnapshot(libspectrum_id_t type, std::span<const std::uin
     return snap ? ScreenOfSnap(snap.get()) : ScreenReading::Refused(error);
 }
 
+ScreenReading ScreenFromRzx(std::span<const std::uint8_t> bytes) {
+    std::string extension;
+    std::vector<std::uint8_t> snapshot;
+    if (std::string error = RzxSnapshot(bytes, extension, snapshot); !error.empty())
+        return ScreenReading::Refused(error);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto kind = ScreenContainerOf("snapshot." + extension);
+    if (!kind || KindOf(*kind).Family == ContainerFamily::Tape ||
+        KindOf(*kind).Family == ContainerFamily::Recording)
+        return ScreenReading::Refused(
+            NotASnapshot("the recording holds a snapshot of an unknown kind"));
+    return ScreenFromContainer(*kind, snapshot);
+}
+
 }  // namespace
 
 std::optional<ScreenContainer> ScreenContainerOf(std::string_view path) {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "core/formats/z80_unpack.h"
+
 namespace qm {
 
 namespace {
@@ -50,49 +52,32 @@ std::string LengthRefusal(libspectrum_id_t type, std::size_t size) {
     return {};
 }
 
+// libspectrum keeps a version 2 or 3 .z80's memory block at the length it unpacks to, even when
+// that falls short of the 16K page it stands for, and callers then read past its end: every block
+// must make its page exactly.
+std::string Z80BlocksRefusal(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t PageSize = 16384;
+    constexpr std::size_t PlainBlock = 0xFFFF;
+    const bool version1 = bytes[6] != 0 || bytes[7] != 0;  // the program counter
+    if (version1 || bytes.size() < Z80HeaderSize + 2) return {};
+    std::size_t at = Z80HeaderSize + 2 + (bytes[30] | std::size_t{bytes[31]} << 8);
+    std::vector<std::uint8_t> page(PageSize);
+    while (at + 3 <= bytes.size()) {
+        const std::size_t length = bytes[at] | std::size_t{bytes[at + 1]} << 8;
+        at += 3;
+        const std::size_t stored = length == PlainBlock ? PageSize : length;
+        if (stored > bytes.size() - at) return ReadBeyondEndReason;
+        if (length != PlainBlock &&
+            UnpackZ80Block(bytes.subspan(at, length), page) != Z80Unpack::Ok)
+            return NotASnapshot("a compressed block does not make its 16 KB page");
+        at += stored;
+    }
+    return {};
+}
+
 std::uint32_t Dword(std::span<const std::uint8_t> bytes, std::size_t at) {
     return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
            std::uint32_t{bytes[at + 3]} << 24;
-}
-
-// The first bytes of a snapshot block's data, inflated when the block is compressed.
-std::vector<std::uint8_t> SnapshotStart(std::span<const std::uint8_t> data, bool compressed) {
-    std::vector<std::uint8_t> start(4);
-    if (!compressed) {
-        start.assign(data.begin(), data.begin() + std::min<std::size_t>(data.size(), 4));
-        return start;
-    }
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK) return {};
-    z.next_in = const_cast<Bytef*>(data.data());
-    z.avail_in = static_cast<uInt>(std::min<std::size_t>(data.size(), 1u << 20));
-    z.next_out = start.data();
-    z.avail_out = static_cast<uInt>(start.size());
-    inflate(&z, Z_SYNC_FLUSH);
-    start.resize(start.size() - z.avail_out);
-    inflateEnd(&z);
-    return start;
-}
-
-// The snapshots inside an .rzx are read by libspectrum as any other: compressed content inside
-// one must be refused before it gets there, as for a file (see CompressedRefusal).
-const char* RzxRefusal(std::span<const std::uint8_t> bytes) {
-    constexpr std::size_t HeaderSize = 10, BlockHeaderSize = 5, SnapshotHeaderSize = 12;
-    constexpr std::uint8_t SnapshotBlock = 0x30;
-    constexpr std::uint32_t Compressed = 2;
-    for (std::size_t at = HeaderSize; at + BlockHeaderSize <= bytes.size();) {
-        const std::size_t length = Dword(bytes, at + 1);
-        if (length < BlockHeaderSize || length > bytes.size() - at) break;
-        if (bytes[at] == SnapshotBlock && length >= BlockHeaderSize + SnapshotHeaderSize) {
-            const std::uint32_t flags = Dword(bytes, at + BlockHeaderSize);
-            const auto data = bytes.subspan(at + BlockHeaderSize + SnapshotHeaderSize,
-                                            length - BlockHeaderSize - SnapshotHeaderSize);
-            if (const char* refusal = CompressedRefusal(SnapshotStart(data, flags & Compressed)))
-                return refusal;
-        }
-        at += length;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -103,6 +88,8 @@ SnapPtr ReadSnap(libspectrum_id_t type, std::span<const std::uint8_t> bytes, std
         error = refusal;
         return nullptr;
     }
+    if (type == LIBSPECTRUM_ID_SNAPSHOT_Z80)
+        if (error = Z80BlocksRefusal(bytes); !error.empty()) return nullptr;
     EnsureLibspectrum();
     ClearLibspectrumMessage();
     SnapPtr snap(libspectrum_snap_alloc());
@@ -114,29 +101,46 @@ SnapPtr ReadSnap(libspectrum_id_t type, std::span<const std::uint8_t> bytes, std
     return snap;
 }
 
-ScreenReading ScreenFromRzx(std::span<const std::uint8_t> bytes) {
-    const char* refusal = CompressedRefusal(bytes);
-    if (!refusal) refusal = RzxRefusal(bytes);
-    if (refusal) return ScreenReading::Refused(refusal);
-    EnsureLibspectrum();
-    ClearLibspectrumMessage();
-    const RzxPtr rzx(libspectrum_rzx_alloc());
-    if (libspectrum_rzx_read(rzx.get(), bytes.data(), bytes.size()) != LIBSPECTRUM_ERROR_NONE) {
-        const std::string message = LibspectrumMessage();
-        return ScreenReading::Refused(
-            message.find("not enough") != std::string::npos
-                ? std::string(ReadBeyondEndReason)
-                : "Not an input recording: " +
-                      (message.empty() ? std::string("libspectrum cannot read it") : message));
+std::string RzxSnapshot(std::span<const std::uint8_t> bytes, std::string& extension,
+                        std::vector<std::uint8_t>& snapshot) {
+    constexpr std::size_t HeaderSize = 10, BlockHeaderSize = 5, SnapshotHeaderSize = 12;
+    constexpr std::uint8_t SnapshotBlock = 0x30;
+    constexpr std::uint32_t External = 1, Compressed = 2;
+    constexpr std::size_t MaxSnapshotSize = 16u << 20;
+    if (bytes.size() < HeaderSize) return ReadBeyondEndReason;
+    if (!std::equal(bytes.begin(), bytes.begin() + 4, "RZX!"))
+        return "Not an input recording: it does not begin with \"RZX!\"";
+    for (std::size_t at = HeaderSize; at + BlockHeaderSize <= bytes.size();) {
+        const std::size_t length = Dword(bytes, at + 1);
+        if (length < BlockHeaderSize || length > bytes.size() - at) return ReadBeyondEndReason;
+        if (bytes[at] != SnapshotBlock) {
+            at += length;
+            continue;
+        }
+        if (length < BlockHeaderSize + SnapshotHeaderSize) return ReadBeyondEndReason;
+        const auto header = bytes.subspan(at + BlockHeaderSize, SnapshotHeaderSize);
+        const std::uint32_t flags = Dword(header, 0);
+        if (flags & External) return "The snapshot of this input recording is in another file";
+        extension.clear();
+        for (std::size_t i = 4; i < 8 && header[i] != 0; ++i)
+            extension.push_back(static_cast<char>(header[i]));
+        const auto data = bytes.subspan(at + BlockHeaderSize + SnapshotHeaderSize,
+                                        length - BlockHeaderSize - SnapshotHeaderSize);
+        if (!(flags & Compressed)) {
+            snapshot.assign(data.begin(), data.end());
+            return {};
+        }
+        const std::size_t size = Dword(header, 8);
+        if (size > MaxSnapshotSize) return NotASnapshot("the recording's snapshot is over 16 MB");
+        snapshot.resize(size);
+        uLongf made = static_cast<uLongf>(size);
+        if (uncompress(snapshot.data(), &made, data.data(), static_cast<uLong>(data.size())) !=
+                Z_OK ||
+            made != size)
+            return NotASnapshot("the recording's compressed snapshot does not unpack");
+        return {};
     }
-    // The snapshot the recording starts from: the first one it holds.
-    for (auto it = libspectrum_rzx_iterator_begin(rzx.get()); it;
-         it = libspectrum_rzx_iterator_next(it)) {
-        if (libspectrum_rzx_iterator_get_type(it) != LIBSPECTRUM_RZX_SNAPSHOT_BLOCK) continue;
-        if (libspectrum_snap* snap = libspectrum_rzx_iterator_get_snap(it))
-            return ScreenOfSnap(snap);
-    }
-    return ScreenReading::Refused("No snapshot in this input recording");
+    return "No snapshot in this input recording";
 }
 
 int ShownPage(libspectrum_snap* snap) {

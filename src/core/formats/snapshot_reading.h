@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/formats/libspectrum_use.h"
 #include "core/formats/screen_reading.h"
@@ -19,7 +20,10 @@ int ShownPage(libspectrum_snap* snap);
 // The screen of a snapshot read as above: page 5 and, on a 128K machine, page 7.
 ScreenReading ScreenOfSnap(libspectrum_snap* snap);
 
-// The screen of the snapshot an .rzx input recording starts from.
-ScreenReading ScreenFromRzx(std::span<const std::uint8_t> bytes);
+// The snapshot an .rzx input recording starts from: its kind's extension ("z80") and its bytes,
+// unpacked, or the reason in words. Taken out here rather than by libspectrum's reader of
+// recordings, so that the snapshot meets the same guards as a file of its kind.
+std::string RzxSnapshot(std::span<const std::uint8_t> bytes, std::string& extension,
+                        std::vector<std::uint8_t>& snapshot);
 
 }  // namespace qm
