@@ -90,10 +90,48 @@ def page_with_screen():
     return screen() + bytes([0x47]) * (16384 - SCREEN_SIZE)
 
 
+def pzx(*blocks):
+    """PZXT version 1.0, then a DATA block of ROM-timed bits for each block."""
+    out = b"PZXT" + struct.pack("<I", 2) + bytes([1, 0])
+    for b in blocks:
+        body = struct.pack("<IHBB4H", 8 * len(b), 945, 2, 2, 855, 855, 1710, 1710) + b
+        out += b"DATA" + struct.pack("<I", len(body)) + body
+    return out
+
+
+def szx(machine, pages, port7ffd):
+    """ZXST 1.4 with port 0x7FFD in SPCR and plain RAMP chunks."""
+    out = b"ZXST" + bytes([1, 4, machine, 0])
+    out += b"SPCR" + struct.pack("<I", 8) + bytes([0, port7ffd, 0, 0, 0, 0, 0, 0])
+    for page, content in pages:
+        out += b"RAMP" + struct.pack("<IHB", 3 + len(content), 0, page) + content
+    return out
+
+
+def sp(memory, start=16384):
+    return b"SP" + struct.pack("<HH", len(memory), start) + bytes(32) + memory
+
+
+def rzx(snapshot, kind):
+    """RZX 0.13 with one snapshot block, held plainly."""
+    block = struct.pack("<I4sI", 0, kind, len(snapshot)) + snapshot
+    return b"RZX!" + bytes([0, 13]) + struct.pack("<I", 0) + b"\x30" + \
+        struct.pack("<I", 5 + len(block)) + block
+
+
+def sna48_with_stack():
+    """A 48K .sna whose stack pointer (0xFF00) is in RAM, as libspectrum wants it."""
+    header = bytearray(27)
+    header[23:25] = struct.pack("<H", 0xFF00)
+    return bytes(header) + memory48()
+
+
 def seeds():
     s = screen()
     header, data = header_block(), tape_block(0xFF, s)
-    sna48 = bytes(27) + memory48()
+    sna48 = sna48_with_stack()
+    mem = memory48()
+    page5, page2, page0 = mem[:16384], mem[16384:32768], mem[32768:]
     v1 = z80_header1(True) + pack_z80(memory48()) + b"\x00\xed\xed\x00"
     v2 = z80_header23(23) + z80_block(4, bytes(16384)) + z80_block(8, page_with_screen())
     v3 = z80_header23(54, 4) + z80_block(3, bytes([0xED]) * 16384) + z80_block(8, page_with_screen())
@@ -110,6 +148,30 @@ def seeds():
             "turbo.tzx": tzx(b"\x30\x05hello", tzx_standard(header), tzx_turbo(data)),
             "cut.tzx": tzx(tzx_standard(header), tzx_turbo(data))[:-1],
             "signature-only.tzx": tzx(),
+        },
+        "container_pzx": {
+            "screen.pzx": pzx(header, data),
+            "cut.pzx": pzx(header, data)[:-1],
+        },
+        "container_szx": {
+            "48k.szx": szx(1, [(5, page5), (2, page2), (0, page0)], 0),
+            "128k-page7.szx": szx(2, [(p, page_with_screen() if p in (5, 7) else bytes(16384))
+                                      for p in range(8)], 0x08),
+        },
+        "container_sp": {
+            "48k.sp": sp(mem),
+            "screen-only.sp": sp(s),
+            "cut.sp": sp(mem)[:100],
+        },
+        "container_snp": {
+            "48k.snp": mem + bytes(31),
+        },
+        "container_zxs": {
+            "riff.zxs": b"RIFF" + struct.pack("<I", 4) + b"SNAP",
+        },
+        "container_rzx": {
+            "sna.rzx": rzx(sna48, b"SNA\x00"),
+            "z80.rzx": rzx(z80_header1(True) + pack_z80(mem) + b"\x00\xed\xed\x00", b"Z80\x00"),
         },
         "container_sna": {
             "48k.sna": sna48,

@@ -19,11 +19,14 @@ struct ChunkOptions {
     std::string Output;
     int Size = 0;
     bool InPlace = false;
+    ScreenFormat Format{};
 };
 
 std::string ParseChunk(const std::vector<std::string>& args, ChunkOptions& o) {
     ParsedArgs p;
-    if (std::string error = ParseArgs(args, {{"-o", "--size"}, {InPlaceSwitch}}, p); !error.empty())
+    if (std::string error =
+            ParseArgs(args, {{"-o", "--size", "--page"}, {InPlaceSwitch}}, p);
+        !error.empty())
         return error;
     if (p.Positional.empty()) return "no input screen";
     if (p.Positional.size() > 1) return "more than one input file";
@@ -34,7 +37,9 @@ std::string ParseChunk(const std::vector<std::string>& args, ChunkOptions& o) {
     if (size != "2" && size != "4") return "--size takes 2 or 4";
     o.Size = size[0] - '0';
     o.InPlace = p.Switches.count(InPlaceSwitch) != 0;
-    return "";
+    o.Format = NormalFormatOf(o.Input);
+    // Chunking works on one screen: both pages at once are no input for it.
+    return ReadPageOption(p.Value("--page"), false, o.Format);
 }
 
 }  // namespace
@@ -47,7 +52,7 @@ int RunChunk(const std::vector<std::string>& args, std::ostream& out, std::ostre
         Refused(PlanOutput(o.Output, OutputContent::Screen, "chunk"), err))
         return 1;
     auto document = std::make_unique<ScreenDocument>();
-    if (!ReadScreenFile(*document, NormalFormatOf(o.Input), o.Input, err)) return 1;
+    if (!ReadScreenFile(*document, o.Format, o.Input, err)) return 1;
     UnpackDocument(*document, DefaultPalette());
     ScreenPlanes& planes = document->Planes[0];
     if (o.Size == 2)

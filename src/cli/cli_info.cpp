@@ -10,9 +10,26 @@
 
 namespace qm::cli {
 
+namespace {
+
+// A snapshot's screen pages and which one the machine was showing; what a tape or snapshot read
+// with, all the same.
+void PrintContainer(const ScreenFormat& format, const ScreenReading& reading, std::ostream& out) {
+    if (format.Snapshot) {
+        if (reading.HasPage7)
+            out << "screen pages: 5 and 7, page " << reading.ShownPage << " shown\n";
+        else
+            out << "screen pages: 5\n";
+    }
+    for (const std::string& warning : reading.Warnings) out << "warning: " << warning << '\n';
+}
+
+}  // namespace
+
 // info INPUT: the format, the file's size in bytes and, for IFLI, how many lines show each
-// screen. The file must read as its format, or nothing is printed; a file longer than its format
-// is described and then reported as such, status 1.
+// screen; for a tape or snapshot, its screen pages and what it read with. The file must read as
+// its format, or nothing is printed; a file longer than its format is described and then
+// reported as such, status 1.
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     ParsedArgs p;
     std::string error = ParseArgs(args, ArgSpec{{"--format"}, {}}, p);
@@ -25,8 +42,9 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     IfliImage image{};
     const ModeTraits& traits = TraitsOf(format->Mode);
     std::uint64_t unread = 0;
+    ScreenReading reading;
     const IoStatus read = format->Container
-                              ? ReadContainerScreen(path, image.Screen1)
+                              ? ReadContainer(path, reading)
                               : ReadFileExact(path, &image, traits.ReadCount, &unread);
     if (!read) return ExitStatusOf(read, err);
     std::error_code ec;
@@ -38,6 +56,7 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
     out << "format: " << format->Name << " (" << format->Description << ")\n";
     out << "bytes: " << size << '\n';
+    if (format->Container) PrintContainer(*format, reading, out);
     if (TraitsOf(format->Mode).HasMask) {
         LineMaskArray mask{};
         UnpackMask(image, mask);

@@ -33,7 +33,7 @@ struct RenderOptions {
 
 // Fills the options from the arguments; returns the usage error in words, or an empty string.
 std::string ReadOptions(const std::vector<std::string>& args, RenderOptions& o) {
-    const ArgSpec spec{{"-o", "--format", "--view", "--hide", "--palette", "--depth"},
+    const ArgSpec spec{{"-o", "--format", "--view", "--hide", "--palette", "--depth", "--page"},
                        {"--grid", "--enlarge", "--filter", "--animate", InPlaceSwitch}};
     ParsedArgs p;
     if (std::string error = ParseArgs(args, spec, p); !error.empty()) return error;
@@ -45,6 +45,7 @@ std::string ReadOptions(const std::vector<std::string>& args, RenderOptions& o) 
     const auto format = FormatOf(o.Input, p.Value("--format"), error);
     if (!format) return error;
     o.Format = *format;
+    if (error = ReadPageOption(p.Value("--page"), true, o.Format); !error.empty()) return error;
 
     const std::string view = p.Value("--view", "edit");
     if (view != "edit" && view != "preview") return "--view takes edit or preview";

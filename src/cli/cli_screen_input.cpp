@@ -1,5 +1,8 @@
 #include "cli/cli_screen_input.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "cli/cli_status.h"
 #include "core/formats/screen_containers.h"
 #include "core/render/view_render.h"
@@ -22,9 +25,16 @@ constexpr ScreenFormat FlashColor{"fcr", EditMode::Flash, "FlashColor"};
 constexpr ScreenFormat Containers[] = {
     {"tap", EditMode::Normal, "ZX Spectrum tape", true},
     {"tzx", EditMode::Normal, "ZX Spectrum tape", true},
-    {"sna", EditMode::Normal, "ZX Spectrum snapshot", true},
-    {"z80", EditMode::Normal, "ZX Spectrum snapshot", true},
+    {"pzx", EditMode::Normal, "ZX Spectrum tape", true},
+    {"sna", EditMode::Normal, "ZX Spectrum snapshot", true, true},
+    {"z80", EditMode::Normal, "ZX Spectrum snapshot", true, true},
+    {"szx", EditMode::Normal, "ZX Spectrum snapshot", true, true},
+    {"sp", EditMode::Normal, "ZX Spectrum snapshot", true, true},
+    {"snp", EditMode::Normal, "ZX Spectrum snapshot", true, true},
+    {"zxs", EditMode::Normal, "ZX Spectrum snapshot", true, true},
+    {"rzx", EditMode::Normal, "ZX Spectrum input recording", true, true},
 };
+static_assert(std::size(Containers) == int(ScreenContainer::Rzx) + 1);
 const ScreenFormat NormalScreen{"scr", EditMode::Normal, "ZX Spectrum screen"};
 }  // namespace
 
@@ -56,16 +66,66 @@ int WrittenOutput(const std::string& path, const IoStatus& written, std::ostream
     return ExitStatusOf(written, err);
 }
 
+std::string ReadPageOption(const std::string& value, bool gigaAllowed, ScreenFormat& format) {
+    if (value.empty()) return "";
+    struct Named {
+        const char* Text;
+        PageChoice Page;
+    };
+    static constexpr Named Pages[] = {
+        {"5", PageChoice::Five}, {"7", PageChoice::Seven}, {"both", PageChoice::Both}};
+    const auto found = std::find_if(std::begin(Pages), std::end(Pages),
+                                    [&](const Named& n) { return value == n.Text; });
+    const char* takes = gigaAllowed ? "--page takes 5, 7 or both" : "--page takes 5 or 7";
+    if (found == std::end(Pages)) return takes;
+    if (found->Page == PageChoice::Both && !gigaAllowed) return takes;
+    if (!format.Snapshot) return "--page goes with a snapshot INPUT";
+    format.Page = found->Page;
+    if (format.Page == PageChoice::Both) format.Mode = EditMode::Giga;
+    return "";
+}
+
+namespace {
+
+// The screens the page choice takes from a snapshot's reading, or the reason there are none.
+IoStatus TakePages(const std::string& path, const ScreenReading& reading, PageChoice page,
+                   ScreenDocument& document) {
+    const bool needs7 = page == PageChoice::Seven || page == PageChoice::Both;
+    if (needs7 && !reading.HasPage7)
+        return IoStatus::Fail(path, "This snapshot has no RAM page 7: it is of a 48K machine");
+    const ScreenImage& five = reading.HasPage7 ? reading.Page5 : reading.Screen;
+    switch (page) {
+        case PageChoice::Shown:
+            document.Image.Screen1 = reading.Screen;
+            break;
+        case PageChoice::Five:
+            document.Image.Screen1 = five;
+            break;
+        case PageChoice::Seven:
+            document.Image.Screen1 = reading.Page7;
+            break;
+        case PageChoice::Both:
+            document.Image.Screen1 = five;
+            document.Image.Screen2 = reading.Page7;
+            break;
+    }
+    document.Mode = page == PageChoice::Both ? EditMode::Giga : EditMode::Normal;
+    return IoStatus::Ok();
+}
+
+}  // namespace
+
 bool ReadScreenFile(ScreenDocument& document, const ScreenFormat& format, const std::string& path,
                     std::ostream& err) {
-    IoStatus status;
-    if (format.Container) {
-        status = ReadContainerScreen(path, document.Image.Screen1);
-        if (status) document.Mode = EditMode::Normal;
-    } else {
-        status = ReadScreenDocument(path, format.Mode, document);
-    }
-    return ExitStatusOf(status, err) == 0;
+    if (!format.Container)
+        return ExitStatusOf(ReadScreenDocument(path, format.Mode, document), err) == 0;
+    ScreenReading reading;
+    IoStatus status = ReadContainer(path, reading);
+    if (status) status = TakePages(path, reading, format.Page, document);
+    if (!status) return ExitStatusOf(status, err) == 0;
+    for (const std::string& warning : reading.Warnings)
+        err << "quillmark-cli: " << path << ": " << warning << '\n';
+    return true;
 }
 
 std::unique_ptr<ScreenViews> ReadScreenViews(const ScreenFormat& format, const std::string& path,

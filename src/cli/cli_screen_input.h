@@ -12,13 +12,24 @@
 
 namespace qm::cli {
 
+// Which screen of a snapshot is read (--page): the one the machine was showing, RAM page 5 or 7,
+// or both as a GigaScreen picture (page 5 its first screen).
+enum class PageChoice { Shown, Five, Seven, Both };
+
 // A screen file format the command line reads: its name and the editing mode that reads it.
 struct ScreenFormat {
     const char* Name;  // "scr", "gsc", "lce", "icr", or a tape or snapshot: "tap", "tzx", ...
     EditMode Mode;
     const char* Description;
     bool Container = false;  // a tape or snapshot whose screen is read as a Normal one
+    bool Snapshot = false;   // a machine's memory, whose screens are RAM pages 5 and 7
+    PageChoice Page = PageChoice::Shown;
 };
+
+// Takes --page (5, 7 or both) into the format: only a snapshot has pages, and `both` reads a
+// GigaScreen picture, which only a command that takes one may ask for. The usage error in words,
+// or "".
+std::string ReadPageOption(const std::string& value, bool gigaAllowed, ScreenFormat& format);
 
 // The format named by --format, or else the one of the file's extension (in any case), tapes,
 // snapshots and FlashColor pictures included. nullopt with the usage error in words when neither
@@ -26,8 +37,10 @@ struct ScreenFormat {
 std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string& formatOption,
                                      std::string& error);
 
-// Reads the file as a picture of its format, without unpacking. On failure writes
-// "quillmark-cli: <path>: <reason>" to err and returns false.
+// Reads the file as a picture of its format, without unpacking; a snapshot's screen is the page
+// the format asks for. On failure writes "quillmark-cli: <path>: <reason>" to err and returns
+// false; what a tape or snapshot reads with warnings goes to err as "quillmark-cli: <path>:
+// <warning>".
 bool ReadScreenFile(ScreenDocument& document, const ScreenFormat& format, const std::string& path,
                     std::ostream& err);
 

@@ -31,7 +31,8 @@ bool RefusesOutputKind(const std::string& output, std::ostream& err) {
 
 std::string ReadOptions(const std::vector<std::string>& args, ThumbnailOptions& o) {
     ParsedArgs p;
-    if (std::string error = ParseArgs(args, {{"-o", "--size", "--format"}, {InPlaceSwitch}}, p);
+    if (std::string error =
+            ParseArgs(args, {{"-o", "--size", "--format", "--page"}, {InPlaceSwitch}}, p);
         !error.empty())
         return error;
     // The desktop's thumbnailers name the output second; a batch names it with -o.
@@ -44,6 +45,7 @@ std::string ReadOptions(const std::vector<std::string>& args, ThumbnailOptions& 
     const auto format = FormatOf(o.Input, p.Value("--format"), error);
     if (!format) return error;
     o.Format = *format;
+    if (error = ReadPageOption(p.Value("--page"), true, o.Format); !error.empty()) return error;
     if (p.Has("--size")) {
         const std::string size = p.Value("--size");
         const auto [end, ec] = std::from_chars(size.data(), size.data() + size.size(), o.Size);

@@ -36,13 +36,15 @@ bool Editor::ReadIfli(const std::string& path) {
 bool Editor::ReadMode(qm::EditMode mode, const std::string& path) {
     const ModeBundle b = Bundle(mode);
     std::uint64_t unread = 0;
+    std::vector<std::string> warnings;
     const IoStatus status = InContainer(mode, path)
-                                ? ReadContainerScreen(path, *b.Screens[0])
+                                ? ReadContainerScreen(path, *b.Screens[0], &warnings)
                                 : ReadFileExact(path, b.Image, b.Traits.ReadCount, &unread);
     if (!status) {
         Report(status.Message());
         return false;
     }
+    for (const std::string& warning : warnings) Report(path + ": " + warning);
     b.Name = path;
     changes_.Name = true;
     NoteRead(mode, path, unread);
@@ -183,8 +185,11 @@ bool Editor::OpenAtStart(const std::string& path) {
     };
     static constexpr Named Modes[] = {
         {".scr", qm::EditMode::Normal}, {".tap", qm::EditMode::Normal},
-        {".tzx", qm::EditMode::Normal}, {".sna", qm::EditMode::Normal},
-        {".z80", qm::EditMode::Normal}, {".gsc", qm::EditMode::Giga},
+        {".tzx", qm::EditMode::Normal}, {".pzx", qm::EditMode::Normal},
+        {".sna", qm::EditMode::Normal}, {".z80", qm::EditMode::Normal},
+        {".szx", qm::EditMode::Normal}, {".sp", qm::EditMode::Normal},
+        {".snp", qm::EditMode::Normal}, {".zxs", qm::EditMode::Normal},
+        {".rzx", qm::EditMode::Normal}, {".gsc", qm::EditMode::Giga},
         {".lce", qm::EditMode::Giga},   {".icr", qm::EditMode::Ifli},
         {".fcr", qm::EditMode::Flash}};
     for (const Named& n : Modes) {
@@ -195,8 +200,8 @@ bool Editor::OpenAtStart(const std::string& path) {
         return true;
     }
     Report(path +
-           ": Not a picture this program reads (.scr, .gsc, .lce, .icr, .fcr, .tap, .tzx, "
-           ".sna, .z80)");
+           ": Not a picture this program reads (.scr, .gsc, .lce, .icr, .fcr, .tap, .tzx, .pzx, "
+           ".sna, .z80, .szx, .sp, .snp, .zxs, .rzx)");
     return false;
 }
 

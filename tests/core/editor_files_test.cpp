@@ -118,12 +118,12 @@ TEST_F(LoadScreenTest, CancelOnlyRefreshes) {
 // is named with its reason and changes nothing.
 TEST_F(LoadScreenTest, NormalScreensComeFromTapesAndSnapshots) {
     const ScreenImage screen = test::RandomScreen(11);
-    Bytes sna(27, 0);
-    test::Append(sna, test::Memory48(screen));
+    const Bytes sna = test::Sna48(test::Memory48(screen));
     const std::pair<std::string, Bytes> good[] = {
         {"a.TAP", test::Tap({test::HeaderBlock(3, 6912, 16384), test::ScreenBlock(screen)})},
         {"b.sna", sna},
-        {"c.z80", test::Z80Version1(test::Memory48(screen), true)}};
+        {"c.z80", test::Z80Version1(test::Memory48(screen), true)},
+        {"d.sp", test::Sp(test::Memory48(screen))}};
     for (const auto& [name, bytes] : good) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(e->Loadscreen1Click(std::nullopt));
@@ -134,6 +134,14 @@ TEST_F(LoadScreenTest, NormalScreensComeFromTapesAndSnapshots) {
         EXPECT_EQ(e->DocumentName(), dir / name);
         EXPECT_EQ(e->NormalPlanes.AttrPlane[5], screen.Attributes[5] & 0x7F);  // unpacked
     }
+    // A block with a wrong checksum is read, and said to be wrong.
+    Bytes broken = test::ScreenBlock(screen);
+    broken[9] ^= 1;
+    test::WriteBytes(dir / "bad.tap", test::Tap({broken}));
+    e->TakeChanges();
+    ASSERT_TRUE(e->Loadscreen1Click(dir / "bad.tap"));
+    EXPECT_EQ(e->TakeChanges().Messages,
+              std::vector<std::string>{dir / "bad.tap" + ": block 1: checksum mismatch"});
     const Bytes before = BytesOf(e->NormalScreen);
     e->TakeChanges();
     const std::pair<std::string, Bytes> bad[] = {

@@ -179,4 +179,119 @@ inline Bytes FillerPage(std::uint8_t seed) {
     return page;
 }
 
+// A .pzx: the PZXT header (version 1.0), then a DATA block for each block of bytes, coded with
+// the ROM's two-pulse bits.
+inline Bytes Pzx(const std::vector<Bytes>& blocks) {
+    Bytes out{'P', 'Z', 'X', 'T'};
+    PutLe(out, 2, 4);
+    Append(out, {1, 0});
+    for (const Bytes& b : blocks) {
+        Append(out, {'D', 'A', 'T', 'A'});
+        PutLe(out, static_cast<std::uint32_t>(8 + 8 + b.size()), 4);
+        PutLe(out, static_cast<std::uint32_t>(8 * b.size()), 4);  // bits, starting low
+        PutLe(out, 945, 2);                                       // tail pulse
+        Append(out, {2, 2});
+        for (std::uint32_t pulse : {855u, 855u, 1710u, 1710u}) PutLe(out, pulse, 2);
+        Append(out, b);
+    }
+    return out;
+}
+
+// A 48K .sna: 27 bytes of registers (SP 0xFF00 and the program counter on the stack), then
+// memory from 16384.
+inline Bytes Sna48(const Bytes& memory48) {
+    Bytes out(27, 0);
+    out[23] = 0x00;
+    out[24] = 0xFF;
+    Append(out, memory48);
+    return out;
+}
+
+// A 128K machine's eight RAM banks, each unlike the others.
+inline std::vector<Bytes> Banks128() {
+    std::vector<Bytes> banks;
+    for (std::uint8_t b = 0; b < 8; ++b)
+        banks.push_back(FillerPage(static_cast<std::uint8_t>(40 + b)));
+    return banks;
+}
+
+// A 128K .sna: registers, banks 5, 2 and the paged one, the program counter, port 0x7FFD, TR-DOS,
+// then the other banks in order: six of them when the paged one is 2 or 5, so that one is held
+// twice.
+inline Bytes Sna128(const std::vector<Bytes>& banks, std::uint8_t port7ffd) {
+    const int paged = port7ffd & 7;
+    Bytes out(27, 0);
+    Append(out, banks[5]);
+    Append(out, banks[2]);
+    Append(out, banks[paged]);
+    Append(out, {0x00, 0x80, port7ffd, 0});
+    for (int b = 0; b < 8; ++b)
+        if (b != 2 && b != 5 && b != paged) Append(out, banks[b]);
+    return out;
+}
+
+// A version 3 .z80 of a 128K machine (hardware mode 4): banks n in pages n + 3.
+inline Bytes Z80Version3For128(const std::vector<Bytes>& banks, std::uint8_t port7ffd) {
+    Bytes out = Z80Header23(54, 4);
+    out[30 + 2 + 3] = port7ffd;
+    for (int b = 0; b < 8; ++b) Append(out, Z80Block(static_cast<std::uint8_t>(b + 3), banks[b]));
+    return out;
+}
+
+// A version 2 .z80 of a 48K machine: memory 16384-32767 in page 8, then pages 4 and 5.
+inline Bytes Z80Version2For48(const Bytes& memory48) {
+    Bytes out = Z80Header23(23, 0);
+    const std::uint8_t pages[] = {8, 4, 5};
+    for (int i = 0; i < 3; ++i)
+        Append(out, Z80Block(pages[i], Bytes(memory48.begin() + 16384 * i,
+                                             memory48.begin() + 16384 * (i + 1))));
+    return out;
+}
+
+// An .szx (version 1.4) with its RAM in plain RAMP chunks and port 0x7FFD in SPCR.
+inline Bytes Szx(std::uint8_t machine, const std::vector<std::pair<int, Bytes>>& pages,
+                 std::uint8_t port7ffd) {
+    Bytes out{'Z', 'X', 'S', 'T', 1, 4, machine, 0};
+    Append(out, {'S', 'P', 'C', 'R'});
+    PutLe(out, 8, 4);
+    Append(out, {0, port7ffd, 0, 0, 0, 0, 0, 0});
+    for (const auto& [page, bytes] : pages) {
+        Append(out, {'R', 'A', 'M', 'P'});
+        PutLe(out, static_cast<std::uint32_t>(3 + bytes.size()), 4);
+        Append(out, {0, 0, static_cast<std::uint8_t>(page)});
+        Append(out, bytes);
+    }
+    return out;
+}
+
+// An .sp: "SP", the memory's length and start, registers to byte 38, the memory.
+inline Bytes Sp(const Bytes& memory, std::uint16_t start = 16384) {
+    Bytes out{'S', 'P'};
+    PutLe(out, static_cast<std::uint32_t>(memory.size()), 2);
+    PutLe(out, start, 2);
+    out.resize(38, 0);
+    Append(out, memory);
+    return out;
+}
+
+// An .snp: 48K of memory from 16384, then 31 bytes of registers.
+inline Bytes Snp(const Bytes& memory48) {
+    Bytes out = memory48;
+    out.resize(out.size() + 31, 0);
+    return out;
+}
+
+// An .rzx (version 0.13) holding one snapshot, uncompressed, of the given kind ("SNA", "Z80").
+inline Bytes Rzx(const Bytes& snapshot, const char* kind) {
+    Bytes out{'R', 'Z', 'X', '!', 0, 13};
+    PutLe(out, 0, 4);
+    out.push_back(0x30);
+    PutLe(out, static_cast<std::uint32_t>(5 + 12 + snapshot.size()), 4);
+    PutLe(out, 0, 4);  // flags: held here, uncompressed
+    for (int i = 0; i < 4; ++i) out.push_back(i < 3 ? kind[i] : 0);
+    PutLe(out, static_cast<std::uint32_t>(snapshot.size()), 4);
+    Append(out, snapshot);
+    return out;
+}
+
 }  // namespace qm::test

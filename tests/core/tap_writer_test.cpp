@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/formats/screen_containers.h"
-#include "core/formats/tap_reader.h"
 #include "spectrum_files.h"
 
 namespace qm {
@@ -49,7 +48,7 @@ TEST(TapWriterTest, BlocksAreWhatSaveScreenMakes) {
         for (int i = from; i < to; ++i) x ^= tap[i];
         EXPECT_EQ(x, 0) << from;
     }
-    const ScreenReading reading = ScreenFromTap(tap);
+    const ScreenReading reading = ScreenFromContainer(ScreenContainer::Tap, tap);
     ASSERT_TRUE(reading.Ok());
     EXPECT_EQ(test::BytesOf(reading.Screen), test::BytesOf(screen));
 }

@@ -74,7 +74,10 @@ if command -v update-mime-database >/dev/null; then
               lce:image/x-zx-spectrum-gigascreen icr:image/x-zx-spectrum-ifli \
               fcr:image/x-zx-spectrum-flashcolor tap:application/x-zx-spectrum-tap \
               tzx:application/x-zx-spectrum-tzx sna:application/x-zx-spectrum-sna \
-              z80:application/x-zx-spectrum-z80; do
+              z80:application/x-zx-spectrum-z80 pzx:application/x-zx-spectrum-pzx \
+              szx:application/x-zx-spectrum-szx sp:application/x-zx-spectrum-sp \
+              snp:application/x-zx-spectrum-snp zxs:application/x-zx-spectrum-zxs \
+              rzx:application/x-zx-spectrum-rzx; do
     grep -q ":${pair#*:}:\*\.${pair%%:*}$" "$share/mime/globs2" || fail "no glob *.${pair%%:*}"
   done
   grep -aq 'ZXTape!' "$share/mime/magic" || fail "no TZX signature in the compiled magic"

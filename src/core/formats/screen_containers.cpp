@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <vector>
 
-#include "core/formats/sna_reader.h"
-#include "core/formats/tap_reader.h"
-#include "core/formats/tzx_reader.h"
+#include "core/formats/container_kinds.h"
+#include "core/formats/snapshot_reading.h"
+#include "core/formats/sp_snapshot.h"
+#include "core/formats/tape_reading.h"
 #include "core/formats/whole_file.h"
-#include "core/formats/z80_reader.h"
 
 namespace qm {
 
@@ -21,51 +20,72 @@ bool EndsWithNoCase(std::string_view text, std::string_view ending) {
            });
 }
 
+ScreenReading ScreenFromSnapshot(libspectrum_id_t type, std::span<const std::uint8_t> bytes) {
+    std::string error;
+    const SnapPtr snap = ReadSnap(type, bytes, error);
+    return snap ? ScreenOfSnap(snap.get()) : ScreenReading::Refused(error);
+}
+
+ScreenReading ScreenFromRzx(std::span<const std::uint8_t> bytes) {
+    std::string extension;
+    std::vector<std::uint8_t> snapshot;
+    if (std::string error = RzxSnapshot(bytes, extension, snapshot); !error.empty())
+        return ScreenReading::Refused(error);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto kind = ScreenContainerOf("snapshot." + extension);
+    if (!kind || KindOf(*kind).Family == ContainerFamily::Tape ||
+        KindOf(*kind).Family == ContainerFamily::Recording)
+        return ScreenReading::Refused(
+            NotASnapshot("the recording holds a snapshot of an unknown kind"));
+    return ScreenFromContainer(*kind, snapshot);
+}
+
 }  // namespace
 
 std::optional<ScreenContainer> ScreenContainerOf(std::string_view path) {
-    struct Extension {
-        std::string_view Text;
-        ScreenContainer Kind;
-    };
-    static constexpr Extension Extensions[] = {{".tap", ScreenContainer::Tap},
-                                               {".tzx", ScreenContainer::Tzx},
-                                               {".sna", ScreenContainer::Sna},
-                                               {".z80", ScreenContainer::Z80}};
     const auto slash = path.find_last_of('/');
     const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    for (const Extension& e : Extensions)
-        if (name.size() > e.Text.size() && EndsWithNoCase(name, e.Text)) return e.Kind;
+    for (const ContainerKind& k : ContainerKinds)
+        if (name.size() > k.Extension.size() && EndsWithNoCase(name, k.Extension)) return k.Kind;
     return std::nullopt;
 }
 
 ScreenReading ScreenFromContainer(ScreenContainer kind, std::span<const std::uint8_t> bytes) {
-    switch (kind) {
-        case ScreenContainer::Tap:
-            return ScreenFromTap(bytes);
-        case ScreenContainer::Tzx:
-            return ScreenFromTzx(bytes);
-        case ScreenContainer::Sna:
-            return ScreenFromSna(bytes);
-        case ScreenContainer::Z80:
+    const ContainerKind& k = KindOf(kind);
+    switch (k.Family) {
+        case ContainerFamily::Tape:
+            return ReadTapeScreen(k.Id, bytes).Reading;
+        case ContainerFamily::Snapshot:
+            return ScreenFromSnapshot(k.Id, bytes);
+        case ContainerFamily::Recording:
+            return ScreenFromRzx(bytes);
+        case ContainerFamily::SpFile:
             break;
     }
-    return ScreenFromZ80(bytes);
+    return ScreenFromSp(bytes);
 }
 
-IoStatus ReadContainerScreen(const std::string& path, ScreenImage& screen) {
+IoStatus ReadContainer(const std::string& path, ScreenReading& reading) {
     const auto kind = ScreenContainerOf(path);
-    if (!kind) return IoStatus::Fail(path, "Not a tape or snapshot file (.tap, .tzx, .sna, .z80)");
+    if (!kind)
+        return IoStatus::Fail(path,
+                              "Not a tape or snapshot file (.tap, .tzx, .pzx, .sna, .z80, .szx, "
+                              ".sp, .snp, .zxs, .rzx)");
     std::vector<std::uint8_t> bytes;
     if (IoStatus status = ReadWholeFile(path, bytes); !status) return status;
-    const ScreenReading reading = ScreenFromContainer(*kind, bytes);
-    if (!reading.Ok()) return IoStatus::Fail(path, reading.Error);
-    screen = reading.Screen;
+    ScreenReading read = ScreenFromContainer(*kind, bytes);
+    if (!read.Ok()) return IoStatus::Fail(path, read.Error);
+    reading = std::move(read);
     return IoStatus::Ok();
 }
 
-IoStatus WriteScreenToContainer(const std::string& path, const ScreenImage&) {
-    return IoStatus::Fail(path, "Writing a screen into a tape or snapshot is not possible yet");
+IoStatus ReadContainerScreen(const std::string& path, ScreenImage& screen,
+                             std::vector<std::string>* warnings) {
+    ScreenReading reading;
+    if (IoStatus status = ReadContainer(path, reading); !status) return status;
+    screen = reading.Screen;
+    if (warnings) *warnings = std::move(reading.Warnings);
+    return IoStatus::Ok();
 }
 
 }  // namespace qm

@@ -30,10 +30,14 @@ bool TapeScreenSearch::Add(std::span<const std::uint8_t> block) {
     return announced;
 }
 
+std::span<const std::uint8_t> TapeScreenSearch::Chosen() const {
+    return announced_.empty() ? first_ : announced_;
+}
+
 ScreenReading TapeScreenSearch::Result() const {
-    if (!announced_.empty()) return ScreenReading::Found(ScreenPart(announced_));
-    if (!first_.empty()) return ScreenReading::Found(ScreenPart(first_));
-    return ScreenReading::Refused(NoScreenInTapeReason);
+    const auto chosen = Chosen();
+    if (chosen.empty()) return ScreenReading::Refused(NoScreenInTapeReason);
+    return ScreenReading::Found(ScreenPart(chosen));
 }
 
 }  // namespace qm

@@ -27,6 +27,8 @@ public:
 
     // The chosen screen, or "No screen in this tape".
     ScreenReading Result() const;
+    // The chosen block as it was given to Add, or an empty span when there is none.
+    std::span<const std::uint8_t> Chosen() const;
 
 private:
     std::span<const std::uint8_t> previous_;

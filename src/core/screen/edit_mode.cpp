@@ -21,10 +21,14 @@ constexpr char IfliSaveFilter[] = "ZX Spectrum IFLI screen file (*.icr)|*.icr";
 // Normal screens also travel in tapes and snapshots: Load screen reads them, Save screen puts
 // the screen into one.
 constexpr char NormalDocumentLoadFilter[] =
-    "ZX Spectrum screens, tapes and snapshots (*.scr,*.tap,*.tzx,*.sna,*.z80)|*.scr;*.SCR;*.tap;"
-    "*.TAP;*.tzx;*.TZX;*.sna;*.SNA;*.z80;*.Z80|ZX Specrum screen files (*.scr)|*.scr;*.SCR|"
-    "ZX Spectrum tapes (*.tap,*.tzx)|*.tap;*.TAP;*.tzx;*.TZX|"
-    "ZX Spectrum snapshots (*.sna,*.z80)|*.sna;*.SNA;*.z80;*.Z80|All files|*.*";
+    "ZX Spectrum screens, tapes and snapshots "
+    "(*.scr,*.tap,*.tzx,*.pzx,*.sna,*.z80,*.szx,*.sp,*.snp,*.zxs,*.rzx)|*.scr;*.SCR;*.tap;*.TAP;"
+    "*.tzx;*.TZX;*.pzx;*.PZX;*.sna;*.SNA;*.z80;*.Z80;*.szx;*.SZX;*.sp;*.SP;*.snp;*.SNP;*.zxs;"
+    "*.ZXS;*.rzx;*.RZX|ZX Specrum screen files (*.scr)|*.scr;*.SCR|"
+    "ZX Spectrum tapes (*.tap,*.tzx,*.pzx)|*.tap;*.TAP;*.tzx;*.TZX;*.pzx;*.PZX|"
+    "ZX Spectrum snapshots (*.sna,*.z80,*.szx,*.sp,*.snp,*.zxs)|*.sna;*.SNA;*.z80;*.Z80;*.szx;"
+    "*.SZX;*.sp;*.SP;*.snp;*.SNP;*.zxs;*.ZXS|"
+    "ZX Spectrum input recordings (*.rzx)|*.rzx;*.RZX|All files|*.*";
 constexpr char NormalDocumentSaveFilter[] =
     "ZX Spectrum screen file (*.scr)|*.scr|ZX Spectrum tape (*.tap)|*.tap";
 
