@@ -31,7 +31,7 @@ TrdosListing ListHobeta(std::span<const std::uint8_t> bytes) {
         listing.Error = "Not a Hobeta file: shorter than its 17-byte header";
         return listing;
     }
-    const std::size_t dataLength = file.Type == 'B' ? file.Start : file.Length;
+    const std::size_t dataLength = ExtentOf(file);
     if (dataLength > cursor.Left()) {
         listing.Error = "The file holds " + std::to_string(cursor.Left()) +
                         " bytes after its header where the header gives " +

@@ -43,12 +43,12 @@ SclLayout ReadLayout(std::span<const std::uint8_t> scl) {
     }
     const std::size_t count = cursor.Byte();
     std::size_t offset = Signature.size() + 1 + count * HeaderSize;
+    if (offset > scl.size()) {
+        layout.Error = "Its file headers run beyond the end of the file";
+        return layout;
+    }
     for (std::size_t i = 0; i < count; ++i) {
         ByteCursor header(cursor.Take(HeaderSize));
-        if (cursor.Failed()) {
-            layout.Error = "Its file headers run beyond the end of the file";
-            return layout;
-        }
         const auto raw = scl.subspan(cursor.Offset() - HeaderSize, HeaderSize);
         TrdosFile file;
         file.Name = ListedName(header.Take(TrdosNameSize));
@@ -57,7 +57,7 @@ SclLayout ReadLayout(std::span<const std::uint8_t> scl) {
         file.Length = static_cast<std::uint16_t>(header.Word());
         file.Sectors = static_cast<std::uint8_t>(header.Byte());
         file.Offset = offset;
-        const std::size_t dataLength = file.Type == 'B' ? file.Start : file.Length;
+        const std::size_t dataLength = ExtentOf(file);
         const std::size_t room = file.Sectors * TrdosSectorSize;
         if (dataLength > room) {
             layout.Error = "File " + Quoted(file) + " is longer than its " +

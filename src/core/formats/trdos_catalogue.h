@@ -40,6 +40,13 @@ inline constexpr std::uint16_t ScreenStartAddress = 16384;
 // with it, so that its pixels can be seen.
 inline constexpr std::uint8_t BlankAttribute = 0x38;
 
+// How many of the file's bytes its entry speaks of: its length, or for a BASIC program the larger
+// of its two lengths (the whole, then where its variables begin). A reader checks that many lie
+// in the file.
+constexpr std::size_t ExtentOf(const TrdosFile& file) {
+    return file.Type == 'B' && file.Start > file.Length ? file.Start : file.Length;
+}
+
 // The whole sectors a file of that length fills.
 constexpr std::size_t SectorsFor(std::size_t length) {
     return (length + TrdosSectorSize - 1) / TrdosSectorSize;

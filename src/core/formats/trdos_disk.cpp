@@ -52,7 +52,7 @@ struct Entry {
     bool Deleted;
     TrdosFile File;
     std::size_t FirstSector;
-    std::size_t DataLength;  // a BASIC program keeps its length where others keep their start
+    std::size_t DataLength;  // ExtentOf the file
 };
 
 Entry EntryAt(std::span<const std::uint8_t> image, std::size_t index) {
@@ -64,7 +64,7 @@ Entry EntryAt(std::span<const std::uint8_t> image, std::size_t index) {
     e.File.Length = static_cast<std::uint16_t>(Word(raw, 11));
     e.File.Sectors = raw[13];
     e.File.Offset = e.FirstSector * TrdosSectorSize;
-    e.DataLength = e.File.Type == 'B' ? e.File.Start : e.File.Length;
+    e.DataLength = ExtentOf(e.File);
     return e;
 }
 
