@@ -27,7 +27,9 @@ const char* const Usage =
     "       quillmark-cli render INPUT.gsc -o OUTPUT.gif --animate [--grid]\n"
     "  INPUT may also be a tape or snapshot (.tap, .tzx, .sna, .z80); an OUTPUT.scr ending in\n"
     "  .tap is written as a tape; render writes BMP, PNG or GIF by OUTPUT's extension.\n"
-    "  render, import, chunk and thumbnail take several inputs with -o FOLDER [--ext EXT].\n";
+    "  render, import, chunk and thumbnail take several inputs with -o FOLDER [--ext EXT].\n"
+    "  INPUT may be a TR-DOS disk (.trd, .scl, or a Hobeta file .$c): render, info, chunk and\n"
+    "  thumbnail read its first screen file, or the one --file NAME names.\n";
 
 struct Command {
     const char* name;

@@ -16,12 +16,13 @@ namespace {
 struct ChunkOptions {
     std::string Input;
     std::string Output;
+    std::string DiskFile;
     int Size = 0;
 };
 
 std::string ParseChunk(const std::vector<std::string>& args, ChunkOptions& o) {
     ParsedArgs p;
-    if (std::string error = ParseArgs(args, {{"-o", "--size"}, {}}, p); !error.empty())
+    if (std::string error = ParseArgs(args, {{"-o", "--size", "--file"}, {}}, p); !error.empty())
         return error;
     if (p.Positional.empty()) return "no input screen";
     if (p.Positional.size() > 1) return "more than one input file";
@@ -31,7 +32,8 @@ std::string ParseChunk(const std::vector<std::string>& args, ChunkOptions& o) {
     const std::string size = p.Value("--size");
     if (size != "2" && size != "4") return "--size takes 2 or 4";
     o.Size = size[0] - '0';
-    return "";
+    o.DiskFile = p.Value("--file");
+    return DiskFileOptionError(NormalFormatOf(o.Input), o.DiskFile);
 }
 
 }  // namespace
@@ -41,7 +43,12 @@ int RunChunk(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (const std::string problem = ParseChunk(args, o); !problem.empty())
         return UsageError("quillmark-cli: chunk: ", problem, err);
     auto document = std::make_unique<ScreenDocument>();
-    if (!ReadScreenFile(*document, NormalFormatOf(o.Input), o.Input, err)) return 1;
+    if (!ReadScreenFile(*document, NormalFormatOf(o.Input), o.Input, err, o.DiskFile)) return 1;
+    if (document->Mode != EditMode::Normal)  // a disk's screen may be of any mode
+        return ExitStatusOf(
+            IoStatus::Fail(o.Input, std::string("chunk takes a Normal screen, not ") +
+                                        ModeName(document->Mode)),
+            err);
     UnpackDocument(*document, DefaultPalette());
     ScreenPlanes& planes = document->Planes[0];
     if (o.Size == 2)

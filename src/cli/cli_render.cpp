@@ -19,6 +19,7 @@ namespace {
 struct RenderOptions {
     std::string Input, Output;
     ScreenFormat Format{};
+    std::string DiskFile;
     bool Preview = false;
     int Hide1 = 0, Hide2 = 0;
     bool Grid = false;
@@ -30,7 +31,7 @@ struct RenderOptions {
 
 // Fills the options from the arguments; returns the usage error in words, or an empty string.
 std::string ReadOptions(const std::vector<std::string>& args, RenderOptions& o) {
-    const ArgSpec spec{{"-o", "--format", "--view", "--hide", "--palette", "--depth"},
+    const ArgSpec spec{{"-o", "--format", "--view", "--hide", "--palette", "--depth", "--file"},
                        {"--grid", "--enlarge", "--filter", "--animate"}};
     ParsedArgs p;
     if (std::string error = ParseArgs(args, spec, p); !error.empty()) return error;
@@ -42,6 +43,9 @@ std::string ReadOptions(const std::vector<std::string>& args, RenderOptions& o) 
     const auto format = FormatOf(o.Input, p.Value("--format"), error);
     if (!format) return error;
     o.Format = *format;
+    o.DiskFile = p.Value("--file");
+    if (std::string fileError = DiskFileOptionError(o.Format, o.DiskFile); !fileError.empty())
+        return fileError;
 
     const std::string view = p.Value("--view", "edit");
     if (view != "edit" && view != "preview") return "--view takes edit or preview";
@@ -64,7 +68,9 @@ std::string ReadOptions(const std::vector<std::string>& args, RenderOptions& o) 
     if (o.Enlarge && HasExtension(o.Output, ".gif")) return "--enlarge writes a BMP or PNG";
     o.Animate = p.Switches.count("--animate") != 0;
     if (o.Animate) {
-        if (!TraitsOf(o.Format.Mode).AlternatesScreens) return "--animate takes a GigaScreen input";
+        // A disk's screen has its mode once read.
+        if (!o.Format.Disk && !TraitsOf(o.Format.Mode).AlternatesScreens)
+            return "--animate takes a GigaScreen input";
         if (!HasExtension(o.Output, ".gif")) return "--animate writes a .gif OUTPUT";
         if (o.Enlarge || o.Preview) return "--animate shows the screens as the edit view does";
     }
@@ -103,8 +109,11 @@ int RunRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
         return UsageError("quillmark-cli render: ", error, err);
     PaletteTable palette;
     if (!ReadPaletteOption(o.PaletteFile, palette, err)) return 1;
-    const auto views = ReadScreenViews(o.Format, o.Input, palette, o.Hide1, o.Hide2, o.Grid, err);
+    const auto views =
+        ReadScreenViews(o.Format, o.Input, palette, o.Hide1, o.Hide2, o.Grid, err, o.DiskFile);
     if (!views) return 1;
+    if (o.Animate && !TraitsOf(views->Document.Mode).AlternatesScreens)
+        return UsageError("quillmark-cli render: ", "--animate takes a GigaScreen input", err);
     if (o.Animate) return ExitStatusOf(WriteAnimation(o.Output, views->Document, o.Grid), err);
     return ExitStatusOf(WriteRender(o, *views), err);
 }

@@ -1,6 +1,8 @@
 #include "cli/cli_screen_input.h"
 
+#include "cli/cli_disk_input.h"
 #include "cli/cli_status.h"
+#include "core/formats/disk_screen.h"
 #include "core/formats/screen_containers.h"
 #include "core/formats/tap_writer.h"
 #include "core/render/view_render.h"
@@ -26,6 +28,12 @@ constexpr ScreenFormat Containers[] = {
     {"sna", EditMode::Normal, "ZX Spectrum snapshot", true},
     {"z80", EditMode::Normal, "ZX Spectrum snapshot", true},
 };
+// Known by their extensions only, in the order of DiskFormat.
+constexpr ScreenFormat Disks[] = {
+    {"trd", EditMode::Normal, "TR-DOS disk image", false, true},
+    {"scl", EditMode::Normal, "SCL file", false, true},
+    {"hobeta", EditMode::Normal, "Hobeta file", false, true},
+};
 const ScreenFormat NormalScreen{"scr", EditMode::Normal, "ZX Spectrum screen"};
 }  // namespace
 
@@ -33,6 +41,7 @@ std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string&
                                      std::string& error) {
     if (formatOption.empty()) {
         if (const auto kind = ScreenContainerOf(path)) return Containers[int(*kind)];
+        if (const auto disk = DiskFormatOf(path)) return Disks[int(*disk)];
         if (HasExtension(path, ".fcr")) return FlashColor;
     }
     for (const ScreenFormat& f : Formats) {
@@ -47,8 +56,14 @@ std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string&
 }
 
 ScreenFormat NormalFormatOf(const std::string& path) {
+    if (const auto disk = DiskFormatOf(path)) return Disks[int(*disk)];
     const auto kind = ScreenContainerOf(path);
     return kind ? Containers[int(*kind)] : NormalScreen;
+}
+
+std::string DiskFileOptionError(const ScreenFormat& format, const std::string& diskFile) {
+    if (diskFile.empty() || format.Disk) return {};
+    return "--file takes a TR-DOS disk image, SCL or Hobeta INPUT";
 }
 
 int WrittenOutput(const std::string& path, const IoStatus& written, std::ostream& out,
@@ -58,7 +73,8 @@ int WrittenOutput(const std::string& path, const IoStatus& written, std::ostream
 }
 
 bool ReadScreenFile(ScreenDocument& document, const ScreenFormat& format, const std::string& path,
-                    std::ostream& err) {
+                    std::ostream& err, const std::string& diskFile) {
+    if (format.Disk) return ReadDiskDocument(document, path, diskFile, err);
     IoStatus status;
     if (format.Container) {
         status = ReadContainerScreen(path, document.Image.Screen1);
@@ -71,9 +87,10 @@ bool ReadScreenFile(ScreenDocument& document, const ScreenFormat& format, const 
 
 std::unique_ptr<ScreenViews> ReadScreenViews(const ScreenFormat& format, const std::string& path,
                                              const PaletteTable& palette, int hide1, int hide2,
-                                             bool grid, std::ostream& err) {
+                                             bool grid, std::ostream& err,
+                                             const std::string& diskFile) {
     auto views = std::make_unique<ScreenViews>();
-    if (!ReadScreenFile(views->Document, format, path, err)) return nullptr;
+    if (!ReadScreenFile(views->Document, format, path, err, diskFile)) return nullptr;
     ScreenDocument& document = views->Document;
     if (!TraitsOf(document.Mode).Editable) {
         // FlashColor has no planes: the editor composes nothing for it, and its preview is black.

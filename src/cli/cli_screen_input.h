@@ -18,6 +18,7 @@ struct ScreenFormat {
     EditMode Mode;
     const char* Description;
     bool Container = false;  // a tape or snapshot whose screen is read as a Normal one
+    bool Disk = false;       // a TR-DOS disk image, SCL or Hobeta file: its mode is the screen's
 };
 
 // The format named by --format, or else the one of the file's extension (in any case), tapes,
@@ -26,10 +27,11 @@ struct ScreenFormat {
 std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string& formatOption,
                                      std::string& error);
 
-// Reads the file as a picture of its format, without unpacking. On failure writes
-// "quillmark-cli: <path>: <reason>" to err and returns false.
+// Reads the file as a picture of its format, without unpacking; from a disk, the screen file named
+// diskFile (the first when empty). On failure writes "quillmark-cli: <path>: <reason>" to err and
+// returns false.
 bool ReadScreenFile(ScreenDocument& document, const ScreenFormat& format, const std::string& path,
-                    std::ostream& err);
+                    std::ostream& err, const std::string& diskFile = {});
 
 // A screen file and the pictures of its two views, as the editor composes them.
 struct ScreenViews {
@@ -41,14 +43,18 @@ struct ScreenViews {
 // flags and the grid. nullptr after writing "quillmark-cli: <path>: <reason>" to err.
 std::unique_ptr<ScreenViews> ReadScreenViews(const ScreenFormat& format, const std::string& path,
                                              const PaletteTable& palette, int hide1, int hide2,
-                                             bool grid, std::ostream& err);
+                                             bool grid, std::ostream& err,
+                                             const std::string& diskFile = {});
+
+// The usage error of --file with an input that is no disk, or an empty string.
+std::string DiskFileOptionError(const ScreenFormat& format, const std::string& diskFile);
 
 // The palette of --palette FILE, or the default one when file is empty. False after writing
 // "quillmark-cli: <path>: <reason>" to err.
 bool ReadPaletteOption(const std::string& file, PaletteTable& palette, std::ostream& err);
 
-// The format of a command that reads one Normal screen: the tape or snapshot the extension names,
-// else a .scr whatever the name.
+// The format of a command that reads one Normal screen: the tape, snapshot or disk the extension
+// names, else a .scr whatever the name.
 ScreenFormat NormalFormatOf(const std::string& path);
 
 // Writes a Normal screen as a 6912-byte .scr, or as a tape when the name ends in .tap, whole or

@@ -15,12 +15,14 @@ namespace {
 struct ThumbnailOptions {
     std::string Input, Output;
     ScreenFormat Format{};
+    std::string DiskFile;
     int Size = DefaultThumbnailSize;
 };
 
 std::string ReadOptions(const std::vector<std::string>& args, ThumbnailOptions& o) {
     ParsedArgs p;
-    if (std::string error = ParseArgs(args, {{"-o", "--size", "--format"}, {}}, p); !error.empty())
+    if (std::string error = ParseArgs(args, {{"-o", "--size", "--format", "--file"}, {}}, p);
+        !error.empty())
         return error;
     // The desktop's thumbnailers name the output second; a batch names it with -o.
     if (p.Has("-o")) p.Positional.push_back(p.Value("-o"));
@@ -31,6 +33,9 @@ std::string ReadOptions(const std::vector<std::string>& args, ThumbnailOptions& 
     const auto format = FormatOf(o.Input, p.Value("--format"), error);
     if (!format) return error;
     o.Format = *format;
+    o.DiskFile = p.Value("--file");
+    if (std::string fileError = DiskFileOptionError(o.Format, o.DiskFile); !fileError.empty())
+        return fileError;
     if (p.Has("--size")) {
         const std::string size = p.Value("--size");
         const auto [end, ec] = std::from_chars(size.data(), size.data() + size.size(), o.Size);
@@ -49,7 +54,8 @@ int RunThumbnail(const std::vector<std::string>& args, std::ostream&, std::ostre
     ThumbnailOptions o;
     if (const std::string error = ReadOptions(args, o); !error.empty())
         return UsageError("quillmark-cli thumbnail: ", error, err);
-    const auto views = ReadScreenViews(o.Format, o.Input, DefaultPalette(), 0, 0, false, err);
+    const auto views =
+        ReadScreenViews(o.Format, o.Input, DefaultPalette(), 0, 0, false, err, o.DiskFile);
     if (!views) return 1;
     const ScaledPicture thumbnail = MakeThumbnail(views->Preview, o.Size);
     if (!thumbnail.Error.empty())
