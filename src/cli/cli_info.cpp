@@ -20,8 +20,8 @@ namespace {
 void PrintListing(const TrdosListing& listing, std::ostream& out) {
     out << "files: " << listing.Files.size() << '\n';
     for (const TrdosFile& f : listing.Files) {
-        out << "  " << f.Name << '.' << f.Type << " start " << f.Start << " length " << f.Length
-            << " sectors " << int(f.Sectors);
+        out << "  " << ShownName(f) << " start " << f.Start << " length " << f.Length << " sectors "
+            << int(f.Sectors);
         if (const std::string kind = ScreenKindOf(f); !kind.empty()) out << ": " << kind;
         out << '\n';
     }

@@ -121,6 +121,23 @@ TEST_F(DiskFilesTest, AScreenWrittenToEachFormatReadsBack) {
     EXPECT_EQ(listing.Files.size(), 2u);
 }
 
+TEST_F(DiskFilesTest, AWriteNamesTheFileAsAReadDoes) {
+    // A name with a Spectrum keyword in it is listed, and named, with '_' for it.
+    const std::vector<DiskFile> files = {{"boot", 'B', 10, Bytes(300, 1)},
+                                         {"pic", 'C', 16384, Bytes(6912, 2)},
+                                         {"a\xC5z", 'C', 16384, Bytes(6912, 3)}};
+    const std::pair<const char*, std::size_t> cases[] = {{"PIC.C", 1}, {"a_z", 2}};
+    for (const auto& [name, replaced] : cases) {
+        const std::string path = Path("pics.trd");
+        test::WriteBytes(path, test::Trd(files));
+        const Bytes screen = test::RandomBytes(6912, 4);
+        ASSERT_TRUE(WriteScreenToDisk(path, name, screen)) << name;
+        auto expected = files;
+        expected[replaced].Data = screen;
+        EXPECT_EQ(test::ReadBytes(path), test::Trd(expected)) << name;
+    }
+}
+
 TEST_F(DiskFilesTest, AFileThatIsNoDiskIsRefusedAndLeftAlone) {
     const Bytes garbage = test::RandomBytes(4000, 13);
     test::WriteBytes(Path("bad.trd"), garbage);

@@ -43,10 +43,11 @@ const FormatRow& RowOf(DiskFormat format) {
 }
 
 std::string NotAScreen(const TrdosFile& file) {
-    return "'" + file.Name + "." + file.Type +
-           "' is not a screen: a screen is a CODE file of 6912, 6144, 13824, " +
-           std::to_string(TraitsOf(EditMode::Ifli).ReadCount) + " or " +
-           std::to_string(TraitsOf(EditMode::Ifli).FileSize) + " bytes";
+    std::string reason = QuotedName(file);
+    reason += " is not a screen: a screen is a CODE file of 6912, 6144, 13824, ";
+    reason += std::to_string(TraitsOf(EditMode::Ifli).ReadCount) + " or ";
+    reason += std::to_string(TraitsOf(EditMode::Ifli).FileSize) + " bytes";
+    return reason;
 }
 
 const char* NotADiskFile() {
@@ -125,8 +126,11 @@ IoStatus WriteScreenToDisk(const std::string& path, std::string_view fileName,
     } else {
         disk = row.Blank();
     }
-    const std::string name =
+    std::string name =
         fileName.empty() ? std::filesystem::path(path).stem().string() : std::string(fileName);
+    // "pic.C" names the CODE file pic, as it does for a read.
+    for (const TrdosFile& file : row.List(disk).Files)
+        if (file.Type == 'C' && NamesFile(file, name)) name = file.Name;
     if (std::string reason = row.Put(disk, name, bytes); !reason.empty())
         return IoStatus::Fail(path, reason);
     return WriteFileAtomic(path, disk.data(), disk.size());

@@ -29,10 +29,6 @@ struct SclLayout {
     std::string Error;
 };
 
-std::string Quoted(const TrdosFile& file) {
-    return "'" + file.Name + "." + file.Type + "'";
-}
-
 SclLayout ReadLayout(std::span<const std::uint8_t> scl) {
     SclLayout layout;
     ByteCursor cursor(scl);
@@ -60,12 +56,12 @@ SclLayout ReadLayout(std::span<const std::uint8_t> scl) {
         const std::size_t dataLength = ExtentOf(file);
         const std::size_t room = file.Sectors * TrdosSectorSize;
         if (dataLength > room) {
-            layout.Error = "File " + Quoted(file) + " is longer than its " +
+            layout.Error = "File " + QuotedName(file) + " is longer than its " +
                            std::to_string(file.Sectors) + " sectors";
             return layout;
         }
         if (offset + room > scl.size()) {
-            layout.Error = "File " + Quoted(file) + " lies beyond the end of the file";
+            layout.Error = "File " + QuotedName(file) + " lies beyond the end of the file";
             return layout;
         }
         offset += room;
@@ -134,8 +130,7 @@ std::string PutFileInScl(std::vector<std::uint8_t>& scl, std::string_view name,
     const std::string padded = TrdosName(name);
     const auto same =
         std::find_if(layout.Entries.begin(), layout.Entries.end(), [&](const SclEntry& e) {
-            return !e.Deleted && e.File.Type == 'C' &&
-                   std::equal(padded.begin(), padded.end(), e.Header.begin());
+            return !e.Deleted && e.File.Type == 'C' && TrdosName(e.File.Name) == padded;
         });
     const std::size_t replaced = static_cast<std::size_t>(same - layout.Entries.begin());
     const bool adding = replaced == layout.Entries.size();

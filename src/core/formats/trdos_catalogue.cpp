@@ -7,20 +7,39 @@
 
 namespace qm {
 
+namespace {
+char Printable(unsigned char c) {
+    return c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '_';
+}
+}  // namespace
+
 std::string TrdosName(std::string_view name) {
     if (name.empty()) name = "screen";
     std::string padded(TrdosNameSize, ' ');
-    for (std::size_t i = 0; i < std::min(name.size(), TrdosNameSize); ++i) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        padded[i] = c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '_';
-    }
+    for (std::size_t i = 0; i < std::min(name.size(), TrdosNameSize); ++i)
+        padded[i] = Printable(static_cast<unsigned char>(name[i]));
     return padded;
 }
 
 std::string ListedName(std::span<const std::uint8_t> padded) {
-    std::string name(padded.begin(), padded.end());
+    std::string name;
+    for (const std::uint8_t c : padded) name.push_back(Printable(c));
     name.erase(name.find_last_not_of(' ') + 1);
     return name;
+}
+
+std::string ShownName(const TrdosFile& file) {
+    std::string shown = file.Name;
+    shown += '.';
+    shown += Printable(static_cast<unsigned char>(file.Type));
+    return shown;
+}
+
+std::string QuotedName(const TrdosFile& file) {
+    std::string quoted = "'";
+    quoted += ShownName(file);
+    quoted += '\'';
+    return quoted;
 }
 
 std::optional<EditMode> ScreenModeOfLength(std::size_t length) {

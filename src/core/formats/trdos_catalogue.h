@@ -56,8 +56,14 @@ constexpr std::size_t SectorsFor(std::size_t length) {
 // ASCII made '_', padded with spaces. An empty name becomes "screen".
 std::string TrdosName(std::string_view name);
 
-// The name as listed ("pic"), without the padding.
+// The name as listed ("pic"): without the padding, and with '_' for a byte that is not printable
+// ASCII (a Spectrum keyword or graphic), so that it can be shown, typed and written back.
 std::string ListedName(std::span<const std::uint8_t> padded);
+
+// The name and type letter as messages and listings show them ("pic.C").
+std::string ShownName(const TrdosFile& file);
+// The same in single quotes, as messages name it ("'pic.C'").
+std::string QuotedName(const TrdosFile& file);
 
 // The edit mode whose picture a CODE file of that length holds, if any: 6912 bytes a Normal
 // screen, 6144 the bitmap of one alone, 13824 a GigaScreen, the IFLI file's sizes an IFLI one.

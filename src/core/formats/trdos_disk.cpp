@@ -72,23 +72,20 @@ std::size_t FirstFree(std::span<const std::uint8_t> image) {
     return image[FirstFreeTrack] * SectorsPerTrack + image[FirstFreeSector];
 }
 
-std::string Quoted(const TrdosFile& file) {
-    return "'" + file.Name + "." + file.Type + "'";
-}
-
 // Why the entry cannot be where it says, or empty.
 std::string EntryFault(const Entry& e, std::span<const std::uint8_t> image, std::size_t firstFree) {
     if (const int sector = image[e.Index * EntrySize + 14]; sector >= int(SectorsPerTrack))
-        return "File " + Quoted(e.File) + " starts at sector " + std::to_string(sector) +
+        return "File " + QuotedName(e.File) + " starts at sector " + std::to_string(sector) +
                " of a 16-sector track";
-    if (e.FirstSector < SectorsPerTrack) return "File " + Quoted(e.File) + " lies in the catalogue";
+    if (e.FirstSector < SectorsPerTrack)
+        return "File " + QuotedName(e.File) + " lies in the catalogue";
     if (e.DataLength > e.File.Sectors * TrdosSectorSize)
-        return "File " + Quoted(e.File) + " is longer than its " + std::to_string(e.File.Sectors) +
-               " sectors";
+        return "File " + QuotedName(e.File) + " is longer than its " +
+               std::to_string(e.File.Sectors) + " sectors";
     if (e.FirstSector + e.File.Sectors > firstFree)
-        return "File " + Quoted(e.File) + " lies in the disk's free space";
+        return "File " + QuotedName(e.File) + " lies in the disk's free space";
     if (!e.Deleted && e.File.Offset + e.DataLength > image.size())
-        return "File " + Quoted(e.File) + " lies beyond the end of the disk image";
+        return "File " + QuotedName(e.File) + " lies beyond the end of the disk image";
     return {};
 }
 
@@ -118,7 +115,8 @@ Catalogue ReadCatalogue(std::span<const std::uint8_t> image) {
         const Entry& a = *byPlace[i - 1];
         if (a.FirstSector + a.File.Sectors > byPlace[i]->FirstSector)
             return {{},
-                    "Files " + Quoted(a.File) + " and " + Quoted(byPlace[i]->File) + " overlap"};
+                    "Files " + QuotedName(a.File) + " and " + QuotedName(byPlace[i]->File) +
+                        " overlap"};
     }
     return c;
 }
@@ -201,8 +199,7 @@ std::string PutFileInTrd(std::vector<std::uint8_t>& image, std::string_view name
     if (bytes.size() > 0xFFFF) return "A TR-DOS file holds at most 65535 bytes";
     const std::string padded = TrdosName(name);
     const auto same = std::find_if(c.Entries.begin(), c.Entries.end(), [&](const Entry& e) {
-        return !e.Deleted && e.File.Type == 'C' &&
-               std::memcmp(image.data() + e.Index * EntrySize, padded.data(), TrdosNameSize) == 0;
+        return !e.Deleted && e.File.Type == 'C' && TrdosName(e.File.Name) == padded;
     });
     if (same != c.Entries.end() && same->File.Sectors == SectorsFor(bytes.size())) {
         WriteSectors(image, same->FirstSector, bytes);
