@@ -89,6 +89,15 @@ TEST(TrdosDiskTest, RefusesCataloguesThatPointWhereNoFileCanBe) {
     EXPECT_FALSE(ListTrd(Bytes(0x8FF, 0)).Ok());
 }
 
+TEST(TrdosDiskTest, ADeletedEntryIsNotHeldToItsSectors) {
+    Bytes image = test::Trd(SampleFiles());
+    image[16 * 2 + 14] = 0;  // old, deleted: over pic, in the catalogue track
+    image[16 * 2 + 15] = 0;
+    const TrdosListing listing = ListTrd(image);
+    ASSERT_TRUE(listing.Ok()) << listing.Error;
+    EXPECT_EQ(listing.Files.size(), 3u);
+}
+
 TEST(TrdosDiskTest, NoCutOrDamagedImageIsReadOutOfBounds) {
     const Bytes good = test::Trd(SampleFiles(), 0x16, 2560, false);
     const auto inBounds = [](const Bytes& image) {

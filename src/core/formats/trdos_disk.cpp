@@ -72,8 +72,10 @@ std::size_t FirstFree(std::span<const std::uint8_t> image) {
     return image[FirstFreeTrack] * SectorsPerTrack + image[FirstFreeSector];
 }
 
-// Why the entry cannot be where it says, or empty.
+// Why the entry cannot be where it says, or empty. A deleted file's sectors are never read, and
+// space TR-DOS took back from it may hold a newer file: its entry is not held to them.
 std::string EntryFault(const Entry& e, std::span<const std::uint8_t> image, std::size_t firstFree) {
+    if (e.Deleted) return {};
     if (const int sector = image[e.Index * EntrySize + 14]; sector >= int(SectorsPerTrack))
         return "File " + QuotedName(e.File) + " starts at sector " + std::to_string(sector) +
                " of a 16-sector track";
@@ -84,7 +86,7 @@ std::string EntryFault(const Entry& e, std::span<const std::uint8_t> image, std:
                std::to_string(e.File.Sectors) + " sectors";
     if (e.FirstSector + e.File.Sectors > firstFree)
         return "File " + QuotedName(e.File) + " lies in the disk's free space";
-    if (!e.Deleted && e.File.Offset + e.DataLength > image.size())
+    if (e.File.Offset + e.DataLength > image.size())
         return "File " + QuotedName(e.File) + " lies beyond the end of the disk image";
     return {};
 }
@@ -108,7 +110,8 @@ Catalogue ReadCatalogue(std::span<const std::uint8_t> image) {
             return {{}, fault};
     }
     std::vector<const Entry*> byPlace;
-    for (const Entry& e : c.Entries) byPlace.push_back(&e);
+    for (const Entry& e : c.Entries)
+        if (!e.Deleted) byPlace.push_back(&e);
     std::sort(byPlace.begin(), byPlace.end(),
               [](const Entry* a, const Entry* b) { return a->FirstSector < b->FirstSector; });
     for (std::size_t i = 1; i < byPlace.size(); ++i) {
