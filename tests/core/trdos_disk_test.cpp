@@ -69,7 +69,10 @@ TEST(TrdosDiskTest, RefusesCataloguesThatPointWhereNoFileCanBe) {
     // Entry 1 is pic (sectors 17..43), entry 3 giga (46..99); the first free sector is 100.
     const Case cases[] = {
         {"no TR-DOS mark", {{0x8E7, 0x00}}, "no TR-DOS mark"},
-        {"first free sector past the track", {{0x8E1, 16}}, "first free sector"},
+        {"first free sector past the track", {{0x8E1, 16}}, "first free sector is out of range"},
+        {"first free sector in the catalogue",
+         {{0x8E2, 0}},
+         "first free sector lies in the catalogue"},
         {"sector past the track", {{16 + 14, 16}}, "starts at sector 16"},
         {"in the catalogue track", {{16 + 15, 0}}, "lies in the catalogue"},
         {"longer than its sectors", {{16 + 13, 26}}, "longer than its 26 sectors"},
@@ -188,9 +191,14 @@ TEST(TrdosDiskTest, ADiskWithoutRoomIsRefusedAndLeftAsItWas) {
         Bytes image;
         const char* reason;
     };
+    // An empty disk whose first free sector is in the catalogue track: a file written there
+    // would overwrite the catalogue.
+    Bytes freeInCatalogue = test::Trd({});
+    freeInCatalogue[0x8E2] = 0;
     const Case cases[] = {
         {test::Trd(nearlyFull, 0x19, 640), "No room on the disk: 27 sectors needed, 26 free"},
         {test::Trd(many), "catalogue is full"},
+        {freeInCatalogue, "first free sector lies in the catalogue track"},
     };
     for (const Case& c : cases) {
         Bytes image = c.image;

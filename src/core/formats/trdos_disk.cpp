@@ -102,8 +102,11 @@ Catalogue ReadCatalogue(std::span<const std::uint8_t> image) {
         return {{}, "Not a TR-DOS disk image: no TR-DOS mark in its disk information"};
     if (image[FirstFreeSector] >= SectorsPerTrack)
         return {{}, "The disk information's first free sector is out of range"};
-    Catalogue c;
     const std::size_t firstFree = FirstFree(image);
+    // A file written there would overwrite the catalogue.
+    if (firstFree < SectorsPerTrack)
+        return {{}, "The disk information's first free sector lies in the catalogue track"};
+    Catalogue c;
     for (std::size_t i = 0; i < MaxEntries && image[i * EntrySize] != 0; ++i) {
         c.Entries.push_back(EntryAt(image, i));
         if (std::string fault = EntryFault(c.Entries.back(), image, firstFree); !fault.empty())
