@@ -34,7 +34,9 @@ const char* const Usage =
     "  file kept; render writes BMP, PNG or GIF; an OUTPUT of any other kind is refused.\n"
     "  An OUTPUT that is the INPUT itself is refused unless --in-place is given.\n"
     "  render, import, chunk and thumbnail take several inputs with -o FOLDER [--ext EXT];\n"
-    "  a batch never writes over any of its inputs.\n";
+    "  a batch never writes over any of its inputs.\n"
+    "  INPUT may be a TR-DOS disk (.trd, .scl, or a Hobeta file .$c): render, info, chunk and\n"
+    "  thumbnail read its first screen file, or the one --file NAME names.\n";
 
 const char* const TryHelp = "Try 'quillmark-cli --help'.\n";
 

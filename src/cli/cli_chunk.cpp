@@ -17,6 +17,7 @@ namespace {
 struct ChunkOptions {
     std::string Input;
     std::string Output;
+    std::string DiskFile;
     int Size = 0;
     bool InPlace = false;
     ScreenFormat Format{};
@@ -25,7 +26,7 @@ struct ChunkOptions {
 std::string ParseChunk(const std::vector<std::string>& args, ChunkOptions& o) {
     ParsedArgs p;
     if (std::string error =
-            ParseArgs(args, {{"-o", "--size", "--page"}, {InPlaceSwitch}}, p);
+            ParseArgs(args, {{"-o", "--size", "--page", "--file"}, {InPlaceSwitch}}, p);
         !error.empty())
         return error;
     if (p.Positional.empty()) return "no input screen";
@@ -38,6 +39,9 @@ std::string ParseChunk(const std::vector<std::string>& args, ChunkOptions& o) {
     o.Size = size[0] - '0';
     o.InPlace = p.Switches.count(InPlaceSwitch) != 0;
     o.Format = NormalFormatOf(o.Input);
+    o.DiskFile = p.Value("--file");
+    if (std::string error = DiskFileOptionError(o.Format, o.DiskFile); !error.empty())
+        return error;
     // Chunking works on one screen: both pages at once are no input for it.
     return ReadPageOption(p.Value("--page"), false, o.Format);
 }
@@ -52,7 +56,12 @@ int RunChunk(const std::vector<std::string>& args, std::ostream& out, std::ostre
         Refused(PlanOutput(o.Output, OutputContent::Screen, "chunk"), err))
         return 1;
     auto document = std::make_unique<ScreenDocument>();
-    if (!ReadScreenFile(*document, o.Format, o.Input, err)) return 1;
+    if (!ReadScreenFile(*document, o.Format, o.Input, err, o.DiskFile)) return 1;
+    if (document->Mode != EditMode::Normal)  // a disk's screen may be of any mode
+        return ExitStatusOf(
+            IoStatus::Fail(o.Input, std::string("chunk takes a Normal screen, not ") +
+                                        ModeName(document->Mode)),
+            err);
     UnpackDocument(*document, DefaultPalette());
     ScreenPlanes& planes = document->Planes[0];
     if (o.Size == 2)

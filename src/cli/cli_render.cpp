@@ -20,6 +20,7 @@ namespace {
 struct RenderOptions {
     std::string Input, Output;
     ScreenFormat Format{};
+    std::string DiskFile;
     bool Preview = false;
     int Hide1 = 0, Hide2 = 0;
     bool Grid = false;
@@ -33,8 +34,9 @@ struct RenderOptions {
 
 // Fills the options from the arguments; returns the usage error in words, or an empty string.
 std::string ReadOptions(const std::vector<std::string>& args, RenderOptions& o) {
-    const ArgSpec spec{{"-o", "--format", "--view", "--hide", "--palette", "--depth", "--page"},
-                       {"--grid", "--enlarge", "--filter", "--animate", InPlaceSwitch}};
+    const ArgSpec spec{
+        {"-o", "--format", "--view", "--hide", "--palette", "--depth", "--page", "--file"},
+        {"--grid", "--enlarge", "--filter", "--animate", InPlaceSwitch}};
     ParsedArgs p;
     if (std::string error = ParseArgs(args, spec, p); !error.empty()) return error;
     if (p.Positional.size() != 1) return "render takes one INPUT file";
@@ -46,6 +48,9 @@ std::string ReadOptions(const std::vector<std::string>& args, RenderOptions& o) 
     if (!format) return error;
     o.Format = *format;
     if (error = ReadPageOption(p.Value("--page"), true, o.Format); !error.empty()) return error;
+    o.DiskFile = p.Value("--file");
+    if (std::string fileError = DiskFileOptionError(o.Format, o.DiskFile); !fileError.empty())
+        return fileError;
 
     const std::string view = p.Value("--view", "edit");
     if (view != "edit" && view != "preview") return "--view takes edit or preview";
@@ -69,7 +74,9 @@ std::string ReadOptions(const std::vector<std::string>& args, RenderOptions& o) 
     o.Animate = p.Switches.count("--animate") != 0;
     o.InPlace = p.Switches.count(InPlaceSwitch) != 0;
     if (o.Animate) {
-        if (!TraitsOf(o.Format.Mode).AlternatesScreens) return "--animate takes a GigaScreen input";
+        // A disk's screen has its mode once read.
+        if (!o.Format.Disk && !TraitsOf(o.Format.Mode).AlternatesScreens)
+            return "--animate takes a GigaScreen input";
         if (!HasExtension(o.Output, ".gif")) return "--animate writes a .gif OUTPUT";
         if (o.Enlarge || o.Preview) return "--animate shows the screens as the edit view does";
     }
@@ -111,8 +118,11 @@ int RunRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
     o.Route = plan.Route;
     PaletteTable palette;
     if (!ReadPaletteOption(o.PaletteFile, palette, err)) return 1;
-    const auto views = ReadScreenViews(o.Format, o.Input, palette, o.Hide1, o.Hide2, o.Grid, err);
+    const auto views =
+        ReadScreenViews(o.Format, o.Input, palette, o.Hide1, o.Hide2, o.Grid, err, o.DiskFile);
     if (!views) return 1;
+    if (o.Animate && !TraitsOf(views->Document.Mode).AlternatesScreens)
+        return UsageError("quillmark-cli render: ", "--animate takes a GigaScreen input", err);
     if (o.Animate) return ExitStatusOf(WriteAnimation(o.Output, views->Document, o.Grid), err);
     return ExitStatusOf(WriteRender(o, *views), err);
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "cli/cli_disk_input.h"
 #include "cli/cli_status.h"
+#include "core/formats/disk_screen.h"
 #include "core/formats/screen_containers.h"
 #include "core/render/view_render.h"
 #include "core/screen/file_extension.h"
@@ -35,6 +37,12 @@ constexpr ScreenFormat Containers[] = {
     {"rzx", EditMode::Normal, "ZX Spectrum input recording", true, true},
 };
 static_assert(std::size(Containers) == int(ScreenContainer::Rzx) + 1);
+// Known by their extensions only, in the order of DiskFormat.
+constexpr ScreenFormat Disks[] = {
+    {.Name = "trd", .Mode = EditMode::Normal, .Description = "TR-DOS disk image", .Disk = true},
+    {.Name = "scl", .Mode = EditMode::Normal, .Description = "SCL file", .Disk = true},
+    {.Name = "hobeta", .Mode = EditMode::Normal, .Description = "Hobeta file", .Disk = true},
+};
 const ScreenFormat NormalScreen{"scr", EditMode::Normal, "ZX Spectrum screen"};
 }  // namespace
 
@@ -42,6 +50,7 @@ std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string&
                                      std::string& error) {
     if (formatOption.empty()) {
         if (const auto kind = ScreenContainerOf(path)) return Containers[int(*kind)];
+        if (const auto disk = DiskFormatOf(path)) return Disks[int(*disk)];
         if (HasExtension(path, ".fcr")) return FlashColor;
     }
     for (const ScreenFormat& f : Formats) {
@@ -56,8 +65,14 @@ std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string&
 }
 
 ScreenFormat NormalFormatOf(const std::string& path) {
+    if (const auto disk = DiskFormatOf(path)) return Disks[int(*disk)];
     const auto kind = ScreenContainerOf(path);
     return kind ? Containers[int(*kind)] : NormalScreen;
+}
+
+std::string DiskFileOptionError(const ScreenFormat& format, const std::string& diskFile) {
+    if (diskFile.empty() || format.Disk) return {};
+    return "--file takes a TR-DOS disk image, SCL or Hobeta INPUT";
 }
 
 int WrittenOutput(const std::string& path, const IoStatus& written, std::ostream& out,
@@ -116,7 +131,8 @@ IoStatus TakePages(const std::string& path, const ScreenReading& reading, PageCh
 }  // namespace
 
 bool ReadScreenFile(ScreenDocument& document, const ScreenFormat& format, const std::string& path,
-                    std::ostream& err) {
+                    std::ostream& err, const std::string& diskFile) {
+    if (format.Disk) return ReadDiskDocument(document, path, diskFile, err);
     if (!format.Container)
         return ExitStatusOf(ReadScreenDocument(path, format.Mode, document), err) == 0;
     ScreenReading reading;
@@ -130,9 +146,10 @@ bool ReadScreenFile(ScreenDocument& document, const ScreenFormat& format, const 
 
 std::unique_ptr<ScreenViews> ReadScreenViews(const ScreenFormat& format, const std::string& path,
                                              const PaletteTable& palette, int hide1, int hide2,
-                                             bool grid, std::ostream& err) {
+                                             bool grid, std::ostream& err,
+                                             const std::string& diskFile) {
     auto views = std::make_unique<ScreenViews>();
-    if (!ReadScreenFile(views->Document, format, path, err)) return nullptr;
+    if (!ReadScreenFile(views->Document, format, path, err, diskFile)) return nullptr;
     ScreenDocument& document = views->Document;
     if (!TraitsOf(document.Mode).Editable) {
         // FlashColor has no planes: the editor composes nothing for it, and its preview is black.

@@ -24,6 +24,7 @@ struct ScreenFormat {
     bool Container = false;  // a tape or snapshot whose screen is read as a Normal one
     bool Snapshot = false;   // a machine's memory, whose screens are RAM pages 5 and 7
     PageChoice Page = PageChoice::Shown;
+    bool Disk = false;       // a TR-DOS disk image, SCL or Hobeta file: its mode is the screen's
 };
 
 // Takes --page (5, 7 or both) into the format: only a snapshot has pages, and `both` reads a
@@ -38,11 +39,11 @@ std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string&
                                      std::string& error);
 
 // Reads the file as a picture of its format, without unpacking; a snapshot's screen is the page
-// the format asks for. On failure writes "quillmark-cli: <path>: <reason>" to err and returns
-// false; what a tape or snapshot reads with warnings goes to err as "quillmark-cli: <path>:
-// <warning>".
+// the format asks for, a disk's the screen file named diskFile (the first when empty). On
+// failure writes "quillmark-cli: <path>: <reason>" to err and returns false; what a tape,
+// snapshot or disk reads with warnings goes to err as "quillmark-cli: <path>: <warning>".
 bool ReadScreenFile(ScreenDocument& document, const ScreenFormat& format, const std::string& path,
-                    std::ostream& err);
+                    std::ostream& err, const std::string& diskFile = {});
 
 // A screen file and the pictures of its two views, as the editor composes them.
 struct ScreenViews {
@@ -54,14 +55,18 @@ struct ScreenViews {
 // flags and the grid. nullptr after writing "quillmark-cli: <path>: <reason>" to err.
 std::unique_ptr<ScreenViews> ReadScreenViews(const ScreenFormat& format, const std::string& path,
                                              const PaletteTable& palette, int hide1, int hide2,
-                                             bool grid, std::ostream& err);
+                                             bool grid, std::ostream& err,
+                                             const std::string& diskFile = {});
+
+// The usage error of --file with an input that is no disk, or an empty string.
+std::string DiskFileOptionError(const ScreenFormat& format, const std::string& diskFile);
 
 // The palette of --palette FILE, or the default one when file is empty. False after writing
 // "quillmark-cli: <path>: <reason>" to err.
 bool ReadPaletteOption(const std::string& file, PaletteTable& palette, std::ostream& err);
 
-// The format of a command that reads one Normal screen: the tape or snapshot the extension names,
-// else a .scr whatever the name.
+// The format of a command that reads one Normal screen: the tape, snapshot or disk the extension
+// names, else a .scr whatever the name.
 ScreenFormat NormalFormatOf(const std::string& path);
 
 // Says "wrote <path>" on out when the write went well, or why not on err; the exit status.

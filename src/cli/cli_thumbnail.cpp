@@ -16,6 +16,7 @@ namespace {
 struct ThumbnailOptions {
     std::string Input, Output;
     ScreenFormat Format{};
+    std::string DiskFile;
     int Size = DefaultThumbnailSize;
     bool InPlace = false;
 };
@@ -31,8 +32,8 @@ bool RefusesOutputKind(const std::string& output, std::ostream& err) {
 
 std::string ReadOptions(const std::vector<std::string>& args, ThumbnailOptions& o) {
     ParsedArgs p;
-    if (std::string error =
-            ParseArgs(args, {{"-o", "--size", "--format", "--page"}, {InPlaceSwitch}}, p);
+    if (std::string error = ParseArgs(
+            args, {{"-o", "--size", "--format", "--page", "--file"}, {InPlaceSwitch}}, p);
         !error.empty())
         return error;
     // The desktop's thumbnailers name the output second; a batch names it with -o.
@@ -46,6 +47,9 @@ std::string ReadOptions(const std::vector<std::string>& args, ThumbnailOptions& 
     if (!format) return error;
     o.Format = *format;
     if (error = ReadPageOption(p.Value("--page"), true, o.Format); !error.empty()) return error;
+    o.DiskFile = p.Value("--file");
+    if (std::string fileError = DiskFileOptionError(o.Format, o.DiskFile); !fileError.empty())
+        return fileError;
     if (p.Has("--size")) {
         const std::string size = p.Value("--size");
         const auto [end, ec] = std::from_chars(size.data(), size.data() + size.size(), o.Size);
@@ -66,7 +70,8 @@ int RunThumbnail(const std::vector<std::string>& args, std::ostream&, std::ostre
         return UsageError("quillmark-cli thumbnail: ", error, err);
     if (RefusesOwnInput(o.Input, o.Output, o.InPlace, err) || RefusesOutputKind(o.Output, err))
         return 1;
-    const auto views = ReadScreenViews(o.Format, o.Input, DefaultPalette(), 0, 0, false, err);
+    const auto views =
+        ReadScreenViews(o.Format, o.Input, DefaultPalette(), 0, 0, false, err, o.DiskFile);
     if (!views) return 1;
     const ScaledPicture thumbnail = MakeThumbnail(views->Preview, o.Size);
     if (!thumbnail.Error.empty())

@@ -21,7 +21,7 @@ using qm::test::RunCli;
 
 using CliOutputsTest = qm::test::CliFilesTest;
 
-// The placeholder's words for a write into that tape or snapshot.
+// The container writer's words for a write into that tape or snapshot as it stands.
 std::string ContainerRefusal(const std::string& path) {
     return "quillmark-cli: " + qm::WriteScreenToContainer(path, qm::ScreenImage{}).Message() + "\n";
 }
@@ -35,7 +35,9 @@ std::string Start(const Bytes& bytes, std::size_t n) {
 TEST_F(CliOutputsTest, OutputKindFollowsTheName) {
     const std::string scr = Write("in.scr", 6912, 1);
     const Bytes oldTape = qm::test::RandomBytes(700, 2);
-    enum Expect { Bmp, Png, Gif, Screen, Container, Refused };
+    // NewTape: a tape made with the screen; Container: the container writer refuses what is there
+    // (garbage under a tape's or snapshot's name, or a snapshot it cannot make from nothing).
+    enum Expect { Bmp, Png, Gif, Screen, NewTape, Container, Refused };
     const struct {
         const char* command;
         const char* output;
@@ -52,7 +54,8 @@ TEST_F(CliOutputsTest, OutputKindFollowsTheName) {
         {"chunk", "c.scr", Screen, ""},
         {"chunk", "plain", Screen, ""},
         {"chunk", "old.tap", Container, ""},
-        {"chunk", "c.tzx", Container, ""},
+        {"chunk", "c.tzx", NewTape, ""},
+        {"chunk", "c.tap", NewTape, ""},
         {"chunk", "old.sna", Container, ""},
         {"chunk", "c.z80", Container, ""},
         {"chunk", "c.gsc", Refused,
@@ -76,6 +79,13 @@ TEST_F(CliOutputsTest, OutputKindFollowsTheName) {
             EXPECT_EQ(r.status, 1);
             EXPECT_EQ(r.err, "quillmark-cli: " + out + ": " + c.refusal + "\n");
             EXPECT_FALSE(fs::exists(out));
+            continue;
+        }
+        if (c.expect == NewTape) {
+            ASSERT_EQ(r.status, 0) << r.err;
+            qm::ScreenImage back{};
+            EXPECT_TRUE(qm::ReadContainerScreen(out, back).ok);
+            fs::remove(out);
             continue;
         }
         if (c.expect == Container) {
@@ -171,7 +181,8 @@ TEST_F(CliOutputsTest, BatchNeverWritesOverItsInputs) {
     EXPECT_EQ(t.status, 1);
     EXPECT_NE(t.err.find(tape + ": The same file as the input " + tape), std::string::npos)
         << t.err;
-    EXPECT_NE(t.err.find(ContainerRefusal(dir / "in/b.tap")), std::string::npos) << t.err;
+    qm::ScreenImage fromTape{};
+    EXPECT_TRUE(qm::ReadContainerScreen(dir / "in/b.tap", fromTape).ok);  // the free one is made
     EXPECT_EQ(ReadBytes(tape), before[3]);
 }
 

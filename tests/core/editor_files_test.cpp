@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include "core/formats/screen_containers.h"
@@ -207,29 +208,52 @@ using SaveScreenTest = test::EditorTest;
 // A Normal screen saved under a tape's or snapshot's name goes into that file through the
 // container writer, which here still refuses: its message is shown, the tape is left byte for
 // byte and the document keeps its name.
-TEST_F(SaveScreenTest, ContainerNameGoesThroughTheContainerWriter) {
+TEST_F(SaveScreenTest, SavingIntoTheTapeKeepsEveryOtherBlock) {
     EXPECT_NE(std::string(e->SaveFilter()).find("*.tap"), std::string::npos);
     const ScreenImage screen = test::RandomScreen(21);
-    const Bytes tape = test::Tap({test::HeaderBlock(3, 6912, 16384), test::ScreenBlock(screen),
-                                  test::TapeBlock(0xFF, test::RandomBytes(4000, 22))});
+    const Bytes basic = test::TapeBlock(0xFF, test::RandomBytes(300, 23));
+    const Bytes code = test::TapeBlock(0xFF, test::RandomBytes(4000, 22));
+    const Bytes tape = test::Tap({basic, test::HeaderBlock(3, 6912, 16384),
+                                  test::ScreenBlock(screen), code});
     test::WriteBytes(dir / "game.tap", tape);
     ASSERT_TRUE(e->Loadscreen1Click(dir / "game.tap"));
     Click(10, 10);
     e->TakeChanges();
-    for (const std::string name : {"game.tap", "new.tzx", "game.sna", "game.z80"}) {
-        const std::string path = dir / name;
-        const bool existed = std::filesystem::exists(path);
-        const Bytes before = existed ? test::ReadBytes(path) : Bytes{};
-        EXPECT_FALSE(e->Savescreen1Click(path));
-        const EditorChanges changes = e->TakeChanges();
-        EXPECT_EQ(changes.Messages,
-                  std::vector<std::string>{WriteScreenToContainer(path, screen).Message()});
-        EXPECT_FALSE(changes.Name);
-        EXPECT_EQ(e->DocumentName(), dir / "game.tap");
-        EXPECT_EQ(std::filesystem::exists(path), existed) << name;
-        if (existed) EXPECT_EQ(test::ReadBytes(path), before) << name;
-    }
-    EXPECT_EQ(test::ReadBytes(dir / "game.tap"), tape);
+    ASSERT_TRUE(e->Savescreen1Click(dir / "game.tap"));
+    const ScreenImage drawn = e->NormalScreen;
+    ASSERT_NE(std::memcmp(&drawn, &screen, sizeof screen), 0);
+    const Bytes want = test::Tap({basic, test::HeaderBlock(3, 6912, 16384),
+                                  test::ScreenBlock(drawn), code});
+    EXPECT_EQ(test::ReadBytes(dir / "game.tap"), want);  // checksum right, the rest unchanged
+    EXPECT_EQ(e->DocumentName(), dir / "game.tap");
+
+    // A tape not there yet is made; a snapshot cannot be made from a screen alone.
+    ASSERT_TRUE(e->Savescreen1Click(dir / "new.tzx"));
+    ScreenImage back{};
+    ASSERT_TRUE(ReadContainerScreen(dir / "new.tzx", back).ok);
+    EXPECT_EQ(std::memcmp(&back, &drawn, sizeof back), 0);
+    EXPECT_FALSE(e->Savescreen1Click(dir / "none.sna"));
+    EXPECT_EQ(e->TakeChanges().Messages,
+              std::vector<std::string>{WriteScreenToContainer(dir / "none.sna", drawn).Message()});
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.sna"));
+    EXPECT_EQ(e->DocumentName(), dir / "new.tzx");
+}
+
+// A snapshot keeps its machine: only the screen's bytes of its memory change.
+TEST_F(SaveScreenTest, SavingIntoTheSnapshotKeepsTheMachine) {
+    const ScreenImage screen = test::RandomScreen(24);
+    const Bytes snapshot = test::Sna48(test::Memory48(screen));
+    test::WriteBytes(dir / "game.sna", snapshot);
+    ASSERT_TRUE(e->Loadscreen1Click(dir / "game.sna"));
+    Click(10, 10);
+    ASSERT_TRUE(e->Savescreen1Click(dir / "game.sna"));
+    const Bytes saved = test::ReadBytes(dir / "game.sna");
+    ASSERT_EQ(saved.size(), snapshot.size());
+    constexpr std::size_t header = 27;
+    EXPECT_TRUE(std::equal(saved.begin(), saved.begin() + header, snapshot.begin()));
+    EXPECT_EQ(std::memcmp(saved.data() + header, &e->NormalScreen, sizeof(ScreenImage)), 0);
+    EXPECT_TRUE(std::equal(saved.begin() + header + sizeof(ScreenImage), saved.end(),
+                           snapshot.begin() + header + sizeof(ScreenImage)));
 }
 
 // A name of a kind the mode does not write is refused before anything is written, and so is a
@@ -266,10 +290,6 @@ TEST_F(SaveScreenTest, NameOfAnotherKindIsRefused) {
               std::vector<std::string>{
                   dir / "half.gsc: ZX Spectrum GigaScreen file; Save screen writes .scr, .tap, "
                         ".tzx, .sna or .z80"});
-    EXPECT_FALSE(e->SaveHalf(EditMode::Giga, 1, dir / "half.tap"));
-    EXPECT_EQ(e->TakeChanges().Messages,
-              std::vector<std::string>{
-                  WriteScreenToContainer(dir / "half.tap", e->GigaScreens.Screen1).Message()});
     EXPECT_TRUE(dir.Names().empty());
 }
 
