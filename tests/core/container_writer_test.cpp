@@ -239,7 +239,9 @@ TEST(ContainerWriterTest, ARefusedWriteLeavesTheFileAsItWas) {
         EXPECT_EQ(test::ReadBytes(dir / c.name), c.before) << c.name;
     }
     const IoStatus missing = WriteScreenToContainer(dir / "none.sna", New);
-    EXPECT_EQ(missing.Message(), dir / "none.sna" + ": File not found");
+    EXPECT_EQ(missing.Message(), dir / "none.sna" +
+                                     ": No such snapshot to write the screen into: a snapshot is "
+                                     "not made from a screen alone (save it as .scr or .tap)");
     const IoStatus pzx = WriteScreenToContainer(dir / "new.pzx", New);
     EXPECT_EQ(pzx.Message(), dir / "new.pzx" + ": A new tape can only be a .tap or a .tzx");
     EXPECT_FALSE(std::filesystem::exists(dir / "none.sna"));

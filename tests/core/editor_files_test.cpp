@@ -234,7 +234,9 @@ TEST_F(SaveScreenTest, SavingIntoTheTapeKeepsEveryOtherBlock) {
     EXPECT_EQ(std::memcmp(&back, &drawn, sizeof back), 0);
     EXPECT_FALSE(e->Savescreen1Click(dir / "none.sna"));
     EXPECT_EQ(e->TakeChanges().Messages,
-              std::vector<std::string>{WriteScreenToContainer(dir / "none.sna", drawn).Message()});
+              std::vector<std::string>{dir / "none.sna: No such snapshot to write the screen into: "
+                                             "a snapshot is not made from a screen alone (save it "
+                                             "as .scr or .tap)"});
     EXPECT_FALSE(std::filesystem::exists(dir / "none.sna"));
     EXPECT_EQ(e->DocumentName(), dir / "new.tzx");
 }

@@ -170,6 +170,11 @@ IoStatus WriteScreenToContainer(const std::string& path, const ScreenImage& scre
         if (kind.Kind == ScreenContainer::Tzx) return WriteNewTzx(path, screen);
         return IoStatus::Fail(path, "A new tape can only be a .tap or a .tzx");
     }
+    // A snapshot is a whole machine: a screen alone cannot make one.
+    if (kind.Family != ContainerFamily::Tape && Missing(path))
+        return IoStatus::Fail(path,
+                              "No such snapshot to write the screen into: a snapshot is not "
+                              "made from a screen alone (save it as .scr or .tap)");
     switch (kind.Family) {
         case ContainerFamily::Tape:
             return WriteIntoTape(path, kind, screen);
