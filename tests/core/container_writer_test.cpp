@@ -207,6 +207,16 @@ Bytes MissingPage() {
     return z80;
 }
 
+// A 16K machine's .z80: 48K hardware with the "modify hardware" bit, and page 5 alone. With the
+// screen changed, libspectrum 1.5's writer follows a null page on it.
+Bytes SixteenK() {
+    const Bytes memory = test::Memory48(Old);
+    Bytes z80 = test::Z80Header23(23, 0);
+    z80[37] = 0x80;
+    test::Append(z80, test::Z80Block(8, Bytes(memory.begin(), memory.begin() + 16384)));
+    return z80;
+}
+
 // A write that cannot be done says why, naming the file, and leaves it as it was.
 TEST(ContainerWriterTest, ARefusedWriteLeavesTheFileAsItWas) {
     const Bytes sna = test::Sna48(test::Memory48(Old));
@@ -228,6 +238,7 @@ TEST(ContainerWriterTest, ARefusedWriteLeavesTheFileAsItWas) {
         {"g.sp", Bytes(40, 'x'), "Not a snapshot: it does not begin with \"SP\""},
         {"i.z80", MissingPage(),
          "This snapshot lacks part of its machine's memory: it cannot be written back"},
+        {"j.z80", SixteenK(), "A 16K Spectrum's snapshot cannot be written back"},
         {"h.sna", StackInScreen(sna),
          "The screen would not survive a write into this snapshot (its stack is in the screen)"},
     };

@@ -117,6 +117,9 @@ IoStatus WriteIntoSnapshot(const std::string& path, const ContainerKind& kind,
     std::string error;
     const SnapPtr snap = ReadSnap(kind.Id, bytes, error);
     if (!snap) return IoStatus::Fail(path, error);
+    // libspectrum 1.5's writers follow a null page on some 16K snapshots (found by fuzzing).
+    if (libspectrum_snap_machine(snap.get()) == LIBSPECTRUM_MACHINE_16)
+        return IoStatus::Fail(path, "A 16K Spectrum's snapshot cannot be written back");
     if (!HoldsAllMemory(snap.get()))
         return IoStatus::Fail(path,
                               "This snapshot lacks part of its machine's memory: it "
