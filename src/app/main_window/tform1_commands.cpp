@@ -9,6 +9,7 @@
 
 #include "app/about/tform3.h"
 #include "app/common/file_names.h"
+#include "app/common/picture_choice.h"
 #include "app/common/prompts.h"
 #include "app/export/tform5.h"
 #include "app/import/tform6.h"
@@ -56,8 +57,10 @@ void TForm1::New1Click() {
 
 void TForm1::Loadscreen1Click() {
     if (!settleUnsaved(editor_.EditMode)) return;
-    const auto name = CurrentPrompts().openFile(this, QString::fromLatin1(editor_.LoadFilter()));
-    editor_.Loadscreen1Click(LocalPath(name));
+    const auto path =
+        LocalPath(CurrentPrompts().openFile(this, QString::fromLatin1(editor_.LoadFilter())));
+    const std::optional<std::string> part = path ? AskPictureToOpen(this, *path) : std::string();
+    editor_.Loadscreen1Click(part ? path : std::nullopt, part.value_or(std::string()));
     showChanges();
 }
 
