@@ -419,7 +419,8 @@ TEST_F(SaveScreenTest, FailedSaveKeepsTheOldFileAndTheViews) {
 TEST_F(SaveScreenTest, ExistingFileIsReplacedAndPresetIsTheDocumentName) {
     EXPECT_EQ(e->DocumentName(), "ZX Spectrum screen file");
     EXPECT_STREQ(e->SaveFilter(),
-                 "ZX Spectrum screen file (*.scr)|*.scr|ZX Spectrum tape (*.tap)|*.tap");
+                 "ZX Spectrum screen file (*.scr)|*.scr|ZX Spectrum tape (*.tap)|*.tap|"
+                 "TR-DOS disk image (*.trd)|*.trd|SCL file (*.scl)|*.scl|Hobeta file (*.$c)|*.$c");
     RandomFile("old.scr", 9000, 6);
     ASSERT_TRUE(e->Savescreen1Click(dir / "old.scr"));
     EXPECT_EQ(test::ReadBytes(dir / "old.scr"), BytesOf(e->NormalScreen));
