@@ -17,8 +17,8 @@ QByteArray Raw(const Bytes& bytes) {
 
 using PictureChoiceTest = MainWindowTest;
 
-// Load screen on a disk with several screens lists them; the one picked opens in its mode, and
-// cancelling the list opens nothing.
+// Load screen on a disk with several screens lists them; the one picked opens in its mode once
+// that mode's unsaved work is settled, and cancelling the list opens nothing.
 TEST_F(PictureChoiceTest, LoadScreenAsksWhichScreenOfTheDisk) {
     const Bytes normal = BytesOf(qm::test::RandomScreen(1));
     const Bytes giga = qm::test::RandomBytes(sizeof(qm::GigaImage), 2);
@@ -33,9 +33,20 @@ TEST_F(PictureChoiceTest, LoadScreenAsksWhichScreenOfTheDisk) {
                                                   QStringLiteral("giga.C (GigaScreen)")}));
     EXPECT_NE(editor->DocumentName(), disk.toStdString());
 
+    // Unsaved GigaScreen work is settled first: cancelled, the document stays as it was.
+    editor->GigaScreens.Screen1.Bitmap[0] ^= 1;
+    const Bytes unsaved = BytesOf(editor->GigaScreens);
     fake.openAnswers.push_back(disk);
     fake.itemAnswers.push_back(1);
+    fake.unsavedAnswers.push_back(UnsavedAnswer::Cancel);
     action("Loadscreen1")->trigger();
+    EXPECT_EQ(fake.questionsSeen.size(), 1);
+    EXPECT_EQ(editor->EditMode, qm::EditMode::Normal);
+    EXPECT_EQ(BytesOf(editor->GigaScreens), unsaved);
+
+    fake.openAnswers.push_back(disk);
+    fake.itemAnswers.push_back(1);
+    action("Loadscreen1")->trigger();  // the work discarded
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
     EXPECT_EQ(editor->EditMode, qm::EditMode::Giga);
     EXPECT_EQ(BytesOf(editor->GigaScreens), giga);

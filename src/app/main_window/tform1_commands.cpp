@@ -18,6 +18,7 @@
 #include "app/settings/tform2.h"
 #include "app/text/tform7.h"
 #include "core/editor.h"
+#include "core/formats/screen_choices.h"
 #include "quillmark_paths.h"
 
 namespace qm::app {
@@ -59,7 +60,12 @@ void TForm1::Loadscreen1Click() {
     if (!settleUnsaved(editor_.EditMode)) return;
     const auto path =
         LocalPath(CurrentPrompts().openFile(this, QString::fromLatin1(editor_.LoadFilter())));
-    const std::optional<std::string> part = path ? AskPictureToOpen(this, *path) : std::string();
+    std::optional<std::string> part = path ? AskPictureToOpen(this, *path) : std::string();
+    // A picture that opens into another mode's document replaces that document's work.
+    if (path && part) {
+        const std::optional<qm::EditMode> mode = qm::ModeOpenedFrom(*path, *part);
+        if (mode && *mode != editor_.EditMode && !settleUnsaved(*mode)) part.reset();
+    }
     editor_.Loadscreen1Click(part ? path : std::nullopt, part.value_or(std::string()));
     showChanges();
 }

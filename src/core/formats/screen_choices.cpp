@@ -49,6 +49,17 @@ int PageOfPart(std::string_view part) {
     return 0;
 }
 
+std::optional<EditMode> ModeOpenedFrom(const std::string& path, const std::string& part) {
+    if (DiskFormatOf(path)) {
+        DiskScreen screen;
+        if (!ReadDiskScreen(path, part, screen)) return std::nullopt;
+        return screen.Mode;
+    }
+    if (part == BothPagesPart) return EditMode::Giga;
+    if (PageOfPart(part) != 0) return EditMode::Normal;
+    return std::nullopt;
+}
+
 std::vector<ScreenChoice> ScreenChoicesIn(const std::string& path) {
     if (DiskFormatOf(path)) return DiskChoices(path);
     if (ScreenContainerOf(path)) return PageChoices(path);

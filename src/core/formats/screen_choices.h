@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/screen/edit_mode.h"
 #include "core/screen/screen_image.h"
 
 namespace qm {
@@ -31,5 +33,10 @@ int PageOfPart(std::string_view part);
 // hold a picture. Empty when there is nothing to ask: one picture, none, or a file that cannot be
 // read (the read itself then says why).
 std::vector<ScreenChoice> ScreenChoicesIn(const std::string& path);
+
+// The mode whose document the part of the file opens into when the file decides it (a disk's
+// file, a snapshot's pages), so that its unsaved work can be settled first; none when the file
+// opens into the current mode or cannot be read.
+std::optional<EditMode> ModeOpenedFrom(const std::string& path, const std::string& part);
 
 }  // namespace qm
