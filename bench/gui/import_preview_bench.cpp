@@ -37,6 +37,10 @@ public:
     void showError(QWidget*, const QString&) override {}
     void showInfo(QWidget*, const QString&) override {}
     std::optional<QColor> pickColour(QWidget*, const QColor&) override { return std::nullopt; }
+    std::optional<int> chooseItem(QWidget*, const QString&, const QString&,
+                                  const QStringList&) override {
+        return std::nullopt;
+    }
 };
 
 // A photograph's kind of content: smooth gradients, fine texture and sharp edges.

@@ -30,6 +30,13 @@ public:
     std::optional<QColor> pickColour(QWidget*, const QColor&) override {
         return QColor::fromRgb(std::uniform_int_distribution<unsigned>(0, 0xFFFFFF)(random_));
     }
+    // Any item, or none as a cancelled list.
+    std::optional<int> chooseItem(QWidget*, const QString&, const QString&,
+                                  const QStringList& items) override {
+        const int picked = std::uniform_int_distribution<int>(-1, int(items.size()) - 1)(random_);
+        if (picked < 0) return std::nullopt;
+        return picked;
+    }
 
     long errors = 0;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/common/file_names.h"
+#include "app/common/picture_choice.h"
 #include "app/common/prompts.h"
 #include "app/main_window/tform1.h"
 #include "core/autosave/home_folder.h"
@@ -35,7 +36,8 @@ void PlaceOwnFiles(qm::Editor& editor) {
 }
 
 void OpenNamedFile(TForm1& window, qm::Editor& editor, const char* name) {
-    editor.OpenAtStart(name);
+    if (const std::optional<std::string> part = AskPictureToOpen(&window, name))
+        editor.OpenAtStart(name, *part);
     window.showChanges();
 }
 

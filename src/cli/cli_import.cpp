@@ -16,6 +16,7 @@
 #include "core/convert/memory_message.h"
 #include "core/convert/picture_preparation.h"
 #include "core/edit/pen.h"
+#include "core/formats/disk_screen.h"
 #include "core/render/palette.h"
 #include "core/screen/file_io.h"
 #include "core/screen/unpack_commit.h"
@@ -246,8 +247,12 @@ int ConvertAndWrite(const ImportOptions& o, const PaletteTable& palette,
         case Family::GigaColour: {
             const auto giga = std::make_unique<GigaImage>(
                 ConvertGigaColour(prepared, palette, o.Dither, o.Strength));
-            return WrittenOutput(o.Output, WriteFileAtomic(o.Output, giga.get(), sizeof *giga), out,
-                                 err);
+            // A disk's name takes the picture as one CODE file, the rest of the disk kept.
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(giga.get());
+            const IoStatus written = DiskFormatOf(o.Output)
+                                         ? WriteScreenToDisk(o.Output, {}, {bytes, sizeof *giga})
+                                         : WriteFileAtomic(o.Output, giga.get(), sizeof *giga);
+            return WrittenOutput(o.Output, written, out, err);
         }
         case Family::Colour:
             return WriteScreenOutput("import", o.Output,

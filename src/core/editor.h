@@ -164,14 +164,18 @@ public:
     // What Save screen offers: the document's name, or for one read from a tape or snapshot the
     // same name with the mode's own extension.
     std::string SavePreset() const;
-    bool Loadscreen1Click(const std::optional<std::string>& path);
+    // part: which of the pictures a disk or 128K snapshot holds (see ScreenChoicesIn); empty for
+    // a disk's first screen file or the page the machine shows. A disk's picture goes into the
+    // document of its mode, and a snapshot's two pages into the GigaScreen one, that mode then
+    // becoming the current one.
+    bool Loadscreen1Click(const std::optional<std::string>& path, const std::string& part = {});
     bool Savescreen1Click(const std::optional<std::string>& path);
     // The current mode's autosave file (AutosaveSession::ToRecover says which) as its document,
     // one undo step; nothing changes when there is none or it cannot be read.
     bool RecoverAutosave1Click();
     // A file named at start: the mode its extension names becomes the current one and the file
     // is read as Load screen reads it. A name no mode reads is reported and nothing changes.
-    bool OpenAtStart(const std::string& path);
+    bool OpenAtStart(const std::string& path, const std::string& part = {});
     // Per-half commands of the GigaScreen and IFLI panels: a two-screen mode, screen 1 or 2.
     static const char* HalfLoadFilter();
     static const char* HalfSaveFilter();
@@ -299,6 +303,13 @@ public:
 private:
     void Report(const std::string& message);
     bool ReadMode(qm::EditMode mode, const std::string& path);
+    // Reads the path as Load screen does, into the mode it is read into (mode when the file does
+    // not decide it).
+    bool ReadPicture(const std::string& path, const std::string& part, qm::EditMode& mode);
+    bool ReadDisk(const std::string& path, const std::string& part, qm::EditMode& mode);
+    bool ReadPage(const std::string& path, const std::string& part, qm::EditMode& mode);
+    void TakeName(qm::EditMode mode, const std::string& path, const std::string& part);
+    bool WriteDisk(const std::string& path, const std::string& part, const ModeBundle& b);
     bool WriteMode(qm::EditMode mode, const std::string& path);
     bool SaveMode(qm::EditMode mode, const std::string& path);  // WriteMode, then MarkSaved
     // The picture as it stands becomes the one IsModified compares with; unread: the bytes the
@@ -308,7 +319,8 @@ private:
     void NoteModifiedFlags();  // into changes_ when a document's flag differs from the one shown
     bool WriteOut(const std::string& path, const void* data, std::size_t size,
                   const OutputPlan& plan);
-    bool WriteContainer(const std::string& path, const ScreenImage& screen);
+    // page: as WriteScreenToContainer takes it.
+    bool WriteContainer(const std::string& path, const ScreenImage& screen, int page);
     void WriteAutosave(qm::EditMode mode);
     IoStatus WriteOwnFile(const std::string& folder, const std::string& path, const void* data,
                           std::size_t size);
@@ -369,6 +381,9 @@ private:
         bool ShownModified = false;
     };
     std::array<SavedPicture, 4> saved_{};
+    // By EditMode: which picture of its file the document came from (a disk's file, a snapshot's
+    // page; see ScreenChoice::Part), so that a Save onto the same file puts it back there.
+    std::array<std::string, 4> sourceParts_{};
 };
 
 }  // namespace qm

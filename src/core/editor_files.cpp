@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "core/editor.h"
+#include "core/formats/disk_screen.h"
 #include "core/formats/file_kinds.h"
+#include "core/formats/screen_choices.h"
 #include "core/formats/screen_containers.h"
 #include "core/screen/file_extension.h"
 #include "core/screen/file_io.h"
@@ -13,6 +17,11 @@ namespace {
 
 bool InContainer(qm::EditMode mode, const std::string& path) {
     return TraitsOf(mode).ReadsContainers && ScreenContainerOf(path).has_value();
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return a == b || (std::filesystem::equivalent(a, b, ec) && !ec);
 }
 
 }  // namespace
@@ -45,9 +54,64 @@ bool Editor::ReadMode(qm::EditMode mode, const std::string& path) {
         return false;
     }
     for (const std::string& warning : warnings) Report(path + ": " + warning);
-    b.Name = path;
-    changes_.Name = true;
+    TakeName(mode, path, {});
     NoteRead(mode, path, unread);
+    return true;
+}
+
+void Editor::TakeName(qm::EditMode mode, const std::string& path, const std::string& part) {
+    Bundle(mode).Name = path;
+    sourceParts_[ModeIndex(mode)] = part;
+    changes_.Name = true;
+}
+
+bool Editor::ReadPicture(const std::string& path, const std::string& part, qm::EditMode& mode) {
+    if (DiskFormatOf(path)) return ReadDisk(path, part, mode);
+    if (!part.empty() && ScreenContainerOf(path)) return ReadPage(path, part, mode);
+    return ReadMode(mode, path);
+}
+
+// The disk's file decides the mode; a bitmap alone comes with the attributes the core gives it.
+bool Editor::ReadDisk(const std::string& path, const std::string& part, qm::EditMode& mode) {
+    DiskScreen screen;
+    const IoStatus status = ReadDiskScreen(path, part, screen);
+    if (!status) {
+        Report(status.Message());
+        return false;
+    }
+    const ModeBundle b = Bundle(screen.Mode);
+    std::memcpy(b.Image, screen.Bytes.data(), std::min(screen.Bytes.size(), b.Traits.FileSize));
+    for (const std::string& warning : screen.Listing.Warnings) Report(path + ": " + warning);
+    TakeName(screen.Mode, path, screen.FileName);
+    NoteRead(screen.Mode, path, 0);
+    mode = screen.Mode;
+    return true;
+}
+
+// One page of a 128K snapshot as a Normal screen, or both as the two screens of a GigaScreen.
+bool Editor::ReadPage(const std::string& path, const std::string& part, qm::EditMode& mode) {
+    ScreenReading reading;
+    const IoStatus status = ReadContainer(path, reading);
+    if (!status) {
+        Report(status.Message());
+        return false;
+    }
+    if (!reading.HasPage7) {
+        Report(path + ": Not a 128K snapshot: it has no page 7");
+        return false;
+    }
+    const qm::EditMode read = part == BothPagesPart ? qm::EditMode::Giga : qm::EditMode::Normal;
+    const ModeBundle b = Bundle(read);
+    if (read == qm::EditMode::Giga) {
+        *b.Screens[0] = reading.Page5;
+        *b.Screens[1] = reading.Page7;
+    } else {
+        *b.Screens[0] = PageOfPart(part) == 7 ? reading.Page7 : reading.Page5;
+    }
+    for (const std::string& warning : reading.Warnings) Report(path + ": " + warning);
+    TakeName(read, path, part);
+    NoteRead(read, path, 0);
+    mode = read;
     return true;
 }
 
@@ -73,13 +137,29 @@ bool Editor::WriteMode(qm::EditMode mode, const std::string& path) {
     const ModeBundle b = Bundle(mode);
     CommitMode(mode);
     const OutputPlan plan = PlanOutput(path, DocumentOf(mode), "Save screen");
-    const bool written = plan.Route == WriteRoute::Container
-                             ? WriteContainer(path, *b.Screens[0])
-                             : WriteOut(path, b.Image, b.Traits.FileSize, plan);
+    // Onto the file it came from, the document replaces the picture it was read from.
+    const std::string part = SameFile(path, b.Name) ? sourceParts_[ModeIndex(mode)] : "";
+    bool written = false;
+    switch (plan.Route) {
+        case WriteRoute::Container:
+            written = WriteContainer(path, *b.Screens[0], PageOfPart(part));
+            break;
+        case WriteRoute::Disk:
+            written = WriteDisk(path, part, b);
+            break;
+        default:
+            written = WriteOut(path, b.Image, b.Traits.FileSize, plan);
+    }
     if (!written) return false;
-    b.Name = path;
-    changes_.Name = true;
+    TakeName(mode, path, part);
     return true;
+}
+
+bool Editor::WriteDisk(const std::string& path, const std::string& part, const ModeBundle& b) {
+    const auto* bytes = static_cast<const std::uint8_t*>(b.Image);
+    const IoStatus status = WriteScreenToDisk(path, part, {bytes, b.Traits.FileSize});
+    if (!status) Report(status.Message());
+    return status.ok;
 }
 
 bool Editor::WriteOut(const std::string& path, const void* data, std::size_t size,
@@ -93,8 +173,8 @@ bool Editor::WriteOut(const std::string& path, const void* data, std::size_t siz
     return status.ok;
 }
 
-bool Editor::WriteContainer(const std::string& path, const ScreenImage& screen) {
-    const IoStatus status = WriteScreenToContainer(path, screen);
+bool Editor::WriteContainer(const std::string& path, const ScreenImage& screen, int page) {
+    const IoStatus status = WriteScreenToContainer(path, screen, page);
     if (!status) Report(status.Message());
     return status.ok;
 }
@@ -119,10 +199,12 @@ std::string Editor::SavePreset() const {
 
 // A failed read or write stops the command: the picture, the views and the scroll position stay
 // as they were and the message says why.
-bool Editor::Loadscreen1Click(const std::optional<std::string>& path) {
+bool Editor::Loadscreen1Click(const std::optional<std::string>& path, const std::string& part) {
     if (path) {
-        if (!ReadMode(EditMode, *path)) return false;
-        UnpackMode(EditMode);
+        qm::EditMode read = EditMode;
+        if (!ReadPicture(*path, part, read)) return false;
+        UnpackMode(read);
+        if (read != EditMode) SetEditMode(read);
     }
     RefreshViews();
     return true;
@@ -178,7 +260,7 @@ void Editor::RecoverLeftOverAutosaves() {
     if (newest) SetEditMode(*newest);
 }
 
-bool Editor::OpenAtStart(const std::string& path) {
+bool Editor::OpenAtStart(const std::string& path, const std::string& part) {
     struct Named {
         const char* Extension;
         qm::EditMode Mode;
@@ -192,16 +274,21 @@ bool Editor::OpenAtStart(const std::string& path) {
         {".rzx", qm::EditMode::Normal}, {".gsc", qm::EditMode::Giga},
         {".lce", qm::EditMode::Giga},   {".icr", qm::EditMode::Ifli},
         {".fcr", qm::EditMode::Flash}};
-    for (const Named& n : Modes) {
-        if (!HasExtension(path, n.Extension)) continue;
-        if (!ReadMode(n.Mode, path)) return false;
-        UnpackMode(n.Mode);
-        SetEditMode(n.Mode);
+    std::optional<qm::EditMode> named;
+    for (const Named& n : Modes)
+        if (!named && HasExtension(path, n.Extension)) named = n.Mode;
+    // A disk's file decides the mode itself.
+    if (DiskFormatOf(path)) named = qm::EditMode::Normal;
+    if (named) {
+        qm::EditMode read = *named;
+        if (!ReadPicture(path, part, read)) return false;
+        UnpackMode(read);
+        SetEditMode(read);
         return true;
     }
     Report(path +
            ": Not a picture this program reads (.scr, .gsc, .lce, .icr, .fcr, .tap, .tzx, .pzx, "
-           ".sna, .z80, .szx, .sp, .snp, .zxs, .rzx)");
+           ".sna, .z80, .szx, .sp, .snp, .zxs, .rzx, .trd, .scl, .$c)");
     return false;
 }
 
@@ -239,7 +326,7 @@ bool Editor::SaveHalf(qm::EditMode mode, int screen, const std::optional<std::st
     CommitMode(mode);
     const ScreenImage& half = Bundle(mode).Screen(screen);
     const OutputPlan plan = PlanOutput(*path, OutputContent::Screen, "Save screen");
-    if (plan.Route == WriteRoute::Container) return WriteContainer(*path, half);
+    if (plan.Route == WriteRoute::Container) return WriteContainer(*path, half, ShownScreenPage);
     return WriteOut(*path, &half, sizeof half, plan);
 }
 

@@ -19,6 +19,8 @@ public:
     // Empty queue: Discard, so that a test that leaves work unsaved is not held up by it.
     std::deque<UnsavedAnswer> unsavedAnswers;
     std::deque<std::optional<QColor>> colourAnswers;
+    std::deque<std::optional<int>> itemAnswers;  // empty queue: cancelled
+    QList<QStringList> itemListsSeen;
 
     QStringList filtersSeen;
     QStringList presetsSeen;
@@ -70,6 +72,12 @@ public:
     void showInfo(QWidget*, const QString& text) override { infosSeen << text; }
     std::optional<QColor> pickColour(QWidget*, const QColor&) override {
         return take(colourAnswers);
+    }
+    std::optional<int> chooseItem(QWidget*, const QString& caption, const QString&,
+                                  const QStringList& items) override {
+        captionsSeen << caption;
+        itemListsSeen << items;
+        return take(itemAnswers);
     }
 
 private:

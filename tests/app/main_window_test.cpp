@@ -423,9 +423,10 @@ TEST_F(MainWindowTest, SaveOffersTheDocumentNameAndWritesTheScreen) {
     action("Savescreen1")->trigger();
 
     EXPECT_EQ(fake.presetsSeen, QStringList({"ZX Spectrum screen file"}));
-    EXPECT_EQ(
-        fake.filtersSeen,
-        QStringList({"ZX Spectrum screen file (*.scr)|*.scr|ZX Spectrum tape (*.tap)|*.tap"}));
+    EXPECT_EQ(fake.filtersSeen,
+              QStringList({"ZX Spectrum screen file (*.scr)|*.scr|ZX Spectrum tape (*.tap)|*.tap|"
+                           "TR-DOS disk image (*.trd)|*.trd|SCL file (*.scl)|*.scl|"
+                           "Hobeta file (*.$c)|*.$c"}));
     const QByteArray written = readFile(file);
     ASSERT_EQ(written.size(), 6912);
     EXPECT_EQ(written[6144], '\x02');

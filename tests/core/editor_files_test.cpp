@@ -213,8 +213,8 @@ TEST_F(SaveScreenTest, SavingIntoTheTapeKeepsEveryOtherBlock) {
     const ScreenImage screen = test::RandomScreen(21);
     const Bytes basic = test::TapeBlock(0xFF, test::RandomBytes(300, 23));
     const Bytes code = test::TapeBlock(0xFF, test::RandomBytes(4000, 22));
-    const Bytes tape = test::Tap({basic, test::HeaderBlock(3, 6912, 16384),
-                                  test::ScreenBlock(screen), code});
+    const Bytes tape =
+        test::Tap({basic, test::HeaderBlock(3, 6912, 16384), test::ScreenBlock(screen), code});
     test::WriteBytes(dir / "game.tap", tape);
     ASSERT_TRUE(e->Loadscreen1Click(dir / "game.tap"));
     Click(10, 10);
@@ -222,8 +222,8 @@ TEST_F(SaveScreenTest, SavingIntoTheTapeKeepsEveryOtherBlock) {
     ASSERT_TRUE(e->Savescreen1Click(dir / "game.tap"));
     const ScreenImage drawn = e->NormalScreen;
     ASSERT_NE(std::memcmp(&drawn, &screen, sizeof screen), 0);
-    const Bytes want = test::Tap({basic, test::HeaderBlock(3, 6912, 16384),
-                                  test::ScreenBlock(drawn), code});
+    const Bytes want =
+        test::Tap({basic, test::HeaderBlock(3, 6912, 16384), test::ScreenBlock(drawn), code});
     EXPECT_EQ(test::ReadBytes(dir / "game.tap"), want);  // checksum right, the rest unchanged
     EXPECT_EQ(e->DocumentName(), dir / "game.tap");
 
@@ -268,14 +268,17 @@ TEST_F(SaveScreenTest, NameOfAnotherKindIsRefused) {
         const char* refusal;
     } cases[] = {
         {EditMode::Normal, "a.gsc",
-         "a.gsc: ZX Spectrum GigaScreen file; Save screen writes .scr, .tap, .tzx, .sna or .z80"},
+         "a.gsc: ZX Spectrum GigaScreen file; Save screen writes .scr, .tap, .tzx, .sna, .z80, "
+         ".trd, .scl or .$c"},
         {EditMode::Normal, "a.png",
-         "a.png: PNG picture; Save screen writes .scr, .tap, .tzx, .sna or .z80"},
+         "a.png: PNG picture; Save screen writes .scr, .tap, .tzx, .sna, .z80, .trd, .scl or .$c"},
         {EditMode::Giga, "a.scr",
-         "a.scr: ZX Spectrum screen file; Save screen writes .gsc or .lce"},
-        {EditMode::Giga, "a.tap", "a.tap: ZX Spectrum tape; Save screen writes .gsc or .lce"},
+         "a.scr: ZX Spectrum screen file; Save screen writes .gsc, .lce, .trd, .scl or .$c"},
+        {EditMode::Giga, "a.tap",
+         "a.tap: ZX Spectrum tape; Save screen writes .gsc, .lce, .trd, .scl or .$c"},
         {EditMode::Flash, "a.scr", "a.scr: ZX Spectrum screen file; Save screen writes .fcr"},
-        {EditMode::Ifli, "a.txt", "a.txt: not a kind of file Save screen writes (.icr)"},
+        {EditMode::Ifli, "a.txt",
+         "a.txt: not a kind of file Save screen writes (.icr, .trd, .scl or .$c)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -418,7 +421,8 @@ TEST_F(SaveScreenTest, FailedSaveKeepsTheOldFileAndTheViews) {
 TEST_F(SaveScreenTest, ExistingFileIsReplacedAndPresetIsTheDocumentName) {
     EXPECT_EQ(e->DocumentName(), "ZX Spectrum screen file");
     EXPECT_STREQ(e->SaveFilter(),
-                 "ZX Spectrum screen file (*.scr)|*.scr|ZX Spectrum tape (*.tap)|*.tap");
+                 "ZX Spectrum screen file (*.scr)|*.scr|ZX Spectrum tape (*.tap)|*.tap|"
+                 "TR-DOS disk image (*.trd)|*.trd|SCL file (*.scl)|*.scl|Hobeta file (*.$c)|*.$c");
     RandomFile("old.scr", 9000, 6);
     ASSERT_TRUE(e->Savescreen1Click(dir / "old.scr"));
     EXPECT_EQ(test::ReadBytes(dir / "old.scr"), BytesOf(e->NormalScreen));

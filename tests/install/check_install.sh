@@ -77,7 +77,9 @@ if command -v update-mime-database >/dev/null; then
               z80:application/x-zx-spectrum-z80 pzx:application/x-zx-spectrum-pzx \
               szx:application/x-zx-spectrum-szx sp:application/x-zx-spectrum-sp \
               snp:application/x-zx-spectrum-snp zxs:application/x-zx-spectrum-zxs \
-              rzx:application/x-zx-spectrum-rzx; do
+              rzx:application/x-zx-spectrum-rzx trd:application/x-zx-spectrum-trd \
+              scl:application/x-zx-spectrum-scl '$c:application/x-zx-spectrum-hobeta' \
+              '$b:application/x-zx-spectrum-hobeta'; do
     grep -q ":${pair#*:}:\*\.${pair%%:*}$" "$share/mime/globs2" || fail "no glob *.${pair%%:*}"
   done
   grep -aq 'ZXTape!' "$share/mime/magic" || fail "no TZX signature in the compiled magic"

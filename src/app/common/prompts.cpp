@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -29,9 +30,9 @@ public:
     std::optional<SaveChoice> saveFileAndFilter(QWidget* parent, const QString& filter,
                                                 const QString& preset) override {
         QString chosenEntry;
-        const QString name = QFileDialog::getSaveFileName(
-            parent, QString(), preset, QtFileFilter(filter), &chosenEntry,
-            QFileDialog::HideNameFilterDetails);
+        const QString name =
+            QFileDialog::getSaveFileName(parent, QString(), preset, QtFileFilter(filter),
+                                         &chosenEntry, QFileDialog::HideNameFilterDetails);
         if (name.isEmpty()) return std::nullopt;
         return SaveChoice{name, FilterEntryOf(filter, chosenEntry)};
     }
@@ -75,6 +76,14 @@ public:
         const QColor colour = QColorDialog::getColor(initial, parent);
         if (!colour.isValid()) return std::nullopt;
         return colour;
+    }
+
+    std::optional<int> chooseItem(QWidget* parent, const QString& caption, const QString& label,
+                                  const QStringList& items) override {
+        bool ok = false;
+        const QString item = QInputDialog::getItem(parent, caption, label, items, 0, false, &ok);
+        if (!ok) return std::nullopt;
+        return static_cast<int>(items.indexOf(item));
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     // A message that reports no failure.
     virtual void showInfo(QWidget* parent, const QString& text) = 0;
     virtual std::optional<QColor> pickColour(QWidget* parent, const QColor& initial) = 0;
+    // A list to pick one of, the first selected; the index picked, none when cancelled.
+    virtual std::optional<int> chooseItem(QWidget* parent, const QString& caption,
+                                          const QString& label, const QStringList& items) = 0;
 };
 
 // The prompts in force: the real dialogs unless a test has put its own in place.

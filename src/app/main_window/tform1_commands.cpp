@@ -9,6 +9,7 @@
 
 #include "app/about/tform3.h"
 #include "app/common/file_names.h"
+#include "app/common/picture_choice.h"
 #include "app/common/prompts.h"
 #include "app/export/tform5.h"
 #include "app/import/tform6.h"
@@ -17,6 +18,7 @@
 #include "app/settings/tform2.h"
 #include "app/text/tform7.h"
 #include "core/editor.h"
+#include "core/formats/screen_choices.h"
 #include "quillmark_paths.h"
 
 namespace qm::app {
@@ -56,8 +58,15 @@ void TForm1::New1Click() {
 
 void TForm1::Loadscreen1Click() {
     if (!settleUnsaved(editor_.EditMode)) return;
-    const auto name = CurrentPrompts().openFile(this, QString::fromLatin1(editor_.LoadFilter()));
-    editor_.Loadscreen1Click(LocalPath(name));
+    const auto path =
+        LocalPath(CurrentPrompts().openFile(this, QString::fromLatin1(editor_.LoadFilter())));
+    std::optional<std::string> part = path ? AskPictureToOpen(this, *path) : std::string();
+    // A picture that opens into another mode's document replaces that document's work.
+    if (path && part) {
+        const std::optional<qm::EditMode> mode = qm::ModeOpenedFrom(*path, *part);
+        if (mode && *mode != editor_.EditMode && !settleUnsaved(*mode)) part.reset();
+    }
+    editor_.Loadscreen1Click(part ? path : std::nullopt, part.value_or(std::string()));
     showChanges();
 }
 

@@ -111,7 +111,7 @@ bool HoldsAllMemory(libspectrum_snap* snap) {
 }
 
 IoStatus WriteIntoSnapshot(const std::string& path, const ContainerKind& kind,
-                           const ScreenImage& screen) {
+                           const ScreenImage& screen, int page) {
     Bytes bytes;
     if (IoStatus status = ReadWholeFile(path, bytes); !status) return status;
     std::string error;
@@ -124,9 +124,10 @@ IoStatus WriteIntoSnapshot(const std::string& path, const ContainerKind& kind,
         return IoStatus::Fail(path,
                               "This snapshot lacks part of its machine's memory: it "
                               "cannot be written back");
-    libspectrum_byte* page = libspectrum_snap_pages(snap.get(), ShownPage(snap.get()));
-    if (!page) return IoStatus::Fail(path, NotASnapshot("it holds no screen page"));
-    std::memcpy(page, &screen, sizeof screen);
+    const int target = page == ShownScreenPage ? ShownPage(snap.get()) : page;
+    libspectrum_byte* memory = libspectrum_snap_pages(snap.get(), target);
+    if (!memory) return IoStatus::Fail(path, NotASnapshot("it holds no screen page"));
+    std::memcpy(memory, &screen, sizeof screen);
     libspectrum_byte* buffer = nullptr;
     std::size_t length = 0;
     int lost = 0;
@@ -138,7 +139,9 @@ IoStatus WriteIntoSnapshot(const std::string& path, const ContainerKind& kind,
     // screen, writing it back changes the screen. What would not read back as written is refused.
     const SnapPtr back = ReadSnap(kind.Id, {buffer, length}, error);
     const libspectrum_byte* shown =
-        back ? libspectrum_snap_pages(back.get(), ShownPage(back.get())) : nullptr;
+        back ? libspectrum_snap_pages(back.get(),
+                                      page == ShownScreenPage ? ShownPage(back.get()) : page)
+             : nullptr;
     if (!shown || std::memcmp(shown, &screen, sizeof screen) != 0)
         return IoStatus::Fail(path,
                               "The screen would not survive a write into this snapshot (its "
@@ -163,7 +166,7 @@ std::string CannotWrite(const ContainerKind& kind) {
 
 }  // namespace
 
-IoStatus WriteScreenToContainer(const std::string& path, const ScreenImage& screen) {
+IoStatus WriteScreenToContainer(const std::string& path, const ScreenImage& screen, int page) {
     const auto found = ScreenContainerOf(path);
     if (!found) return IoStatus::Fail(path, "Not a tape or snapshot file");
     const ContainerKind& kind = KindOf(*found);
@@ -182,7 +185,7 @@ IoStatus WriteScreenToContainer(const std::string& path, const ScreenImage& scre
         case ContainerFamily::Tape:
             return WriteIntoTape(path, kind, screen);
         case ContainerFamily::Snapshot:
-            return WriteIntoSnapshot(path, kind, screen);
+            return WriteIntoSnapshot(path, kind, screen, page);
         case ContainerFamily::SpFile:
             return WriteIntoSp(path, screen);
         case ContainerFamily::Recording:

@@ -12,6 +12,7 @@ enum class WriteRoute {
     Refused,    // not a kind this writer writes
     OwnFile,    // the picture's own bytes: a mode's file, or a 6912-byte screen
     Container,  // the screen put into a tape or snapshot, the rest of it kept
+    Disk,       // the mode's file put into a TR-DOS disk or SCL file, or written as a Hobeta file
     Bmp,
     Png,
     Gif,

@@ -11,6 +11,9 @@
 
 namespace qm {
 
+// The page WriteScreenToContainer writes when told none: the one the machine shows.
+inline constexpr int ShownScreenPage = 0;
+
 // The tapes, snapshots and input recordings a screen can be read from.
 enum class ScreenContainer { Tap, Tzx, Pzx, Sna, Z80, Szx, Sp, Snp, Zxs, Rzx };
 
@@ -35,7 +38,9 @@ IoStatus ReadContainerScreen(const std::string& path, ScreenImage& screen,
 // file has the screen it would be read from replaced (the same block of a tape, the same memory
 // of a snapshot) and every other block or byte of machine state kept; a tape not yet there is
 // made with the screen alone. Whole or not at all: on failure the old file stays and the status
-// names the file and the reason.
-IoStatus WriteScreenToContainer(const std::string& path, const ScreenImage& screen);
+// names the file and the reason. A 128K snapshot's screen goes into the page the machine shows, or
+// into RAM page 5 or 7 when page names one of them.
+IoStatus WriteScreenToContainer(const std::string& path, const ScreenImage& screen,
+                                int page = ShownScreenPage);
 
 }  // namespace qm

@@ -18,19 +18,36 @@ constexpr char FlashSaveFilter[] = "ZX Spectrum FlashColor screen file (*.fcr)|*
 constexpr char IfliLoadFilter[] = "ZX Specrum IFLI screen files (*.icr)|*.icr;*.ICR|All files|*.*";
 constexpr char IfliSaveFilter[] = "ZX Spectrum IFLI screen file (*.icr)|*.icr";
 
+// A Hobeta file's extension is "$" and the letter of its TR-DOS type: "$c" for CODE.
+#define DiskLoadEntry "TR-DOS disks (*.trd,*.scl,*.$c)|*.trd;*.TRD;*.scl;*.SCL;*.$?"
+#define DiskSaveEntries \
+    "TR-DOS disk image (*.trd)|*.trd|SCL file (*.scl)|*.scl|Hobeta file (*.$c)|*.$c"
+
 // Normal screens also travel in tapes and snapshots: Load screen reads them, Save screen puts
 // the screen into one.
 constexpr char NormalDocumentLoadFilter[] =
-    "ZX Spectrum screens, tapes and snapshots "
-    "(*.scr,*.tap,*.tzx,*.pzx,*.sna,*.z80,*.szx,*.sp,*.snp,*.zxs,*.rzx)|*.scr;*.SCR;*.tap;*.TAP;"
-    "*.tzx;*.TZX;*.pzx;*.PZX;*.sna;*.SNA;*.z80;*.Z80;*.szx;*.SZX;*.sp;*.SP;*.snp;*.SNP;*.zxs;"
-    "*.ZXS;*.rzx;*.RZX|ZX Specrum screen files (*.scr)|*.scr;*.SCR|"
+    "ZX Spectrum screens, tapes, snapshots and disks "
+    "(*.scr,*.tap,*.tzx,*.pzx,*.sna,*.z80,*.szx,*.sp,*.snp,*.zxs,*.rzx,*.trd,*.scl,*.$c)|*.scr;"
+    "*.SCR;*.tap;*.TAP;*.tzx;*.TZX;*.pzx;*.PZX;*.sna;*.SNA;*.z80;*.Z80;*.szx;*.SZX;*.sp;*.SP;"
+    "*.snp;*.SNP;*.zxs;*.ZXS;*.rzx;*.RZX;*.trd;*.TRD;*.scl;*.SCL;*.$?|"
+    "ZX Specrum screen files (*.scr)|*.scr;*.SCR|"
     "ZX Spectrum tapes (*.tap,*.tzx,*.pzx)|*.tap;*.TAP;*.tzx;*.TZX;*.pzx;*.PZX|"
     "ZX Spectrum snapshots (*.sna,*.z80,*.szx,*.sp,*.snp,*.zxs)|*.sna;*.SNA;*.z80;*.Z80;*.szx;"
     "*.SZX;*.sp;*.SP;*.snp;*.SNP;*.zxs;*.ZXS|"
-    "ZX Spectrum input recordings (*.rzx)|*.rzx;*.RZX|All files|*.*";
+    "ZX Spectrum input recordings (*.rzx)|*.rzx;*.RZX|" DiskLoadEntry "|All files|*.*";
 constexpr char NormalDocumentSaveFilter[] =
-    "ZX Spectrum screen file (*.scr)|*.scr|ZX Spectrum tape (*.tap)|*.tap";
+    "ZX Spectrum screen file (*.scr)|*.scr|ZX Spectrum tape (*.tap)|*.tap|" DiskSaveEntries;
+
+// GigaScreen and IFLI pictures travel on disks too, a file of their own length.
+constexpr char GigaDocumentLoadFilter[] =
+    "ZX Specrum GigaScreen files (*.gsc,*.lce)|*.gsc;*.GSC;*.lce;*.LCE|" DiskLoadEntry
+    "|All files|*.*";
+constexpr char GigaDocumentSaveFilter[] =
+    "ZX Spectrum GigaScreen file (*.gsc)|*.gsc|" DiskSaveEntries;
+constexpr char IfliDocumentLoadFilter[] =
+    "ZX Specrum IFLI screen files (*.icr)|*.icr;*.ICR|" DiskLoadEntry "|All files|*.*";
+constexpr char IfliDocumentSaveFilter[] =
+    "ZX Spectrum IFLI screen file (*.icr)|*.icr|" DiskSaveEntries;
 
 // By EditMode.
 constexpr ModeTraits Traits[] = {
@@ -38,13 +55,18 @@ constexpr ModeTraits Traits[] = {
      NormalLoadFilter, NormalSaveFilter, "autosave.scr", NormalDocumentLoadFilter,
      NormalDocumentSaveFilter, true, false},
     {sizeof(GigaImage), sizeof(GigaImage), 2, true, false, false, "ZX Spectrum GigaScreen file",
-     GigaLoadFilter, GigaSaveFilter, "autosave.gsc", GigaLoadFilter, GigaSaveFilter, false, true},
+     GigaLoadFilter, GigaSaveFilter, "autosave.gsc", GigaDocumentLoadFilter, GigaDocumentSaveFilter,
+     false, true},
     {sizeof(ScreenImage), sizeof(ScreenImage), 1, false, false, false,
      "ZX Spectrum FlashColor screen file", FlashLoadFilter, FlashSaveFilter, "", FlashLoadFilter,
      FlashSaveFilter, false, false},
     {sizeof(IfliImage), IfliReadCount, 2, true, true, false, "ZX Spectrum IFLI screen file",
-     IfliLoadFilter, IfliSaveFilter, "autosave.icr", IfliLoadFilter, IfliSaveFilter, false, false},
+     IfliLoadFilter, IfliSaveFilter, "autosave.icr", IfliDocumentLoadFilter, IfliDocumentSaveFilter,
+     false, false},
 };
+
+#undef DiskLoadEntry
+#undef DiskSaveEntries
 
 }  // namespace
 
