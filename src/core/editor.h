@@ -186,7 +186,7 @@ public:
     void ClsHalf(qm::EditMode mode, int screen);
     void New1Click(bool confirmed);
     // New empties the document of this mode only; elsewhere it does nothing.
-    bool NewClearsDocument() const { return EditMode == qm::EditMode::Normal; }
+    bool NewClearsDocument() const { return TraitsOf(EditMode).Editable; }
     void Clearscreen1Click(bool confirmed);
 
     // ---- Unsaved work (editor_unsaved.cpp) ----

@@ -353,10 +353,23 @@ void Editor::ClearDocument(qm::EditMode mode) {
     UnpackMode(mode);
 }
 
+// Every screen empty in its own pen's colours, the IFLI mask interlaced again; one undo step, and
+// the document is a new one again: its default name, nothing unsaved.
 void Editor::New1Click(bool confirmed) {
     if (!confirmed || !NewClearsDocument()) return;
-    ClearDocument(EditMode);
-    MarkSaved(EditMode);
+    const qm::EditMode mode = EditMode;
+    const ModeBundle b = Bundle(mode);
+    CommitMode(mode);
+    b.Undo->NoteBefore();
+    std::memset(b.Image, 0, b.Traits.FileSize);
+    for (int screen = 0; screen < b.Traits.ScreenCount; ++screen)
+        b.Screen(screen + 1).Attributes.fill(b.PenOfScreen(screen + 1).ClearAttribute());
+    UnpackMode(mode);
+    CommitMode(mode);
+    b.Undo->Store();
+    b.Name = b.Traits.DefaultName;
+    changes_.Name = true;
+    MarkSaved(mode);
     RenderViews();  // the views only: the status bar and the swatches stay as they were
 }
 

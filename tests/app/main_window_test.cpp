@@ -527,11 +527,10 @@ TEST_F(MainWindowTest, PreviewOptionsFlipTheirSettingAndTick) {
 // ---- Undo and redo keys ----
 
 TEST_F(MainWindowTest, UndoAndRedoKeysWorkWhicheverControlHasTheFocus) {
-    // Two snapshots: attributes 2, then 4.
+    // Two undo steps, New being one: attributes 2, then 4.
     for (int ink : {2, 4}) {
         editor->NormalPen.Ink = ink;
         editor->New1Click(true);
-        editor->TakeSnapshot();
     }
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));

@@ -575,48 +575,80 @@ TEST_F(HalfCommandTest, ClsFillsOneScreenWithItsPenColours) {
 
 using NewAndClearTest = test::EditorTest;
 
-// New: bitmap empty, every cell in the Normal pen's colours; the name, the undo history and the
-// status bar stay (the views are redrawn, but it is no full refresh).
+// New: bitmap empty, every cell in the Normal pen's colours, as one undo step; the document is
+// a new one again (its default name, nothing unsaved); the status bar is not refreshed in full.
 TEST_F(NewAndClearTest, NewClearsTheNormalScreenInItsColours) {
     ASSERT_TRUE(e->Loadscreen1Click(RandomFile("a.scr", 6912, 1)));
-    e->TakeSnapshot();
+    e->TakeSnapshot();  // the picture as committed, which Undo brings back
+    const Bytes loaded = BytesOf(e->NormalScreen);
     e->TakeChanges();
     e->NormalPen.Ink = 3, e->NormalPen.Paper = 6, e->NormalPen.Bright = 1;
     e->New1Click(true);
     EXPECT_EQ(e->NormalScreen.Bitmap, ScreenImage{}.Bitmap);
     for (int i = 0; i < CellCount; ++i) ASSERT_EQ(e->NormalScreen.Attributes[i], 0x73);
-    EXPECT_EQ(e->NormalFileName, dir / "a.scr");
-    EXPECT_EQ(e->UndoCount(), 1);
+    EXPECT_EQ(e->NormalFileName, TraitsOf(EditMode::Normal).DefaultName);
+    EXPECT_FALSE(e->IsModified(EditMode::Normal));
     const EditorChanges changes = e->TakeChanges();
     EXPECT_FALSE(changes.FullRender);
-    EXPECT_FALSE(changes.Empty());
+    EXPECT_TRUE(changes.Name);
     EXPECT_TRUE(changes.EditViewRendered);
     for (int y = 0; y < ScreenHeight; ++y)
         for (int x = 0; x < ScreenWidth; ++x) {
             ASSERT_EQ(e->PreviewPicture.ColourAt(x, y), 0x00EEEEu);
             ASSERT_EQ(e->EditPicture.ColourAt(x, y), 0x00EEEEu);
         }
+    e->Undo1Click();
+    EXPECT_EQ(BytesOf(e->NormalScreen), loaded);
 }
 
-TEST_F(NewAndClearTest, NewDoesNothingUnconfirmedOrOutsideNormalMode) {
+// GigaScreen and IFLI: each screen empty in its own pen's colours, IFLI's mask interlaced again,
+// one undo step and the default name. Unconfirmed, and in FlashColor, New changes nothing.
+TEST_F(NewAndClearTest, NewClearsEveryEditableMode) {
     ASSERT_TRUE(e->Loadscreen1Click(RandomFile("a.scr", 6912, 2)));
     const Bytes normal = BytesOf(e->NormalScreen);
     e->New1Click(false);
     EXPECT_EQ(BytesOf(e->NormalScreen), normal);
-    for (EditMode mode : {EditMode::Giga, EditMode::Flash, EditMode::Ifli}) {
-        e->SetEditMode(mode);
-        ASSERT_TRUE(e->Loadscreen1Click(
-            RandomFile("m", mode == EditMode::Ifli ? 14016 : 13824, ModeIndex(mode))));
-        const Bytes giga = BytesOf(e->GigaScreens), flash = BytesOf(e->FlashScreen),
-                    ifli = BytesOf(e->IfliScreens);
-        e->TakeChanges();
+    struct Case {
+        EditMode mode;
+        std::size_t size;
+        PenId pen1, pen2;
+    };
+    const Case cases[] = {{EditMode::Giga, 13824, PenId::Giga1, PenId::Giga2},
+                          {EditMode::Ifli, 14016, PenId::Ifli1, PenId::Ifli2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ModeName(c.mode));
+        e->SetEditMode(c.mode);
+        ASSERT_TRUE(e->Loadscreen1Click(RandomFile("m", c.size, ModeIndex(c.mode))));
+        e->PenOf(c.pen1).Ink = 1, e->PenOf(c.pen1).Paper = 2, e->PenOf(c.pen1).Bright = 0;
+        e->PenOf(c.pen2).Ink = 4, e->PenOf(c.pen2).Paper = 5, e->PenOf(c.pen2).Bright = 1;
+        e->TakeSnapshot();
+        const ModeBundle b = e->Bundle(c.mode);
+        const Bytes before(static_cast<const std::uint8_t*>(b.Image),
+                           static_cast<const std::uint8_t*>(b.Image) + c.size);
         e->New1Click(true);
-        EXPECT_EQ(BytesOf(e->NormalScreen), normal);
-        EXPECT_EQ(BytesOf(e->GigaScreens), giga);
-        EXPECT_EQ(BytesOf(e->FlashScreen), flash);
-        EXPECT_EQ(BytesOf(e->IfliScreens), ifli);
-        EXPECT_TRUE(e->TakeChanges().Empty());
+        EXPECT_EQ(b.Screen(1).Bitmap, ScreenImage{}.Bitmap);
+        EXPECT_EQ(b.Screen(2).Bitmap, ScreenImage{}.Bitmap);
+        for (int i = 0; i < CellCount; ++i) {
+            ASSERT_EQ(b.Screen(1).Attributes[i], 0x11);
+            ASSERT_EQ(b.Screen(2).Attributes[i], 0x6C);
+        }
+        if (c.mode == EditMode::Ifli)
+            for (int m : e->LineMask) ASSERT_EQ(m, MaskInterlace);
+        EXPECT_EQ(b.Name, TraitsOf(c.mode).DefaultName);
+        EXPECT_FALSE(e->IsModified(c.mode));
+        e->Undo1Click();
+        EXPECT_EQ(Bytes(static_cast<const std::uint8_t*>(b.Image),
+                        static_cast<const std::uint8_t*>(b.Image) + c.size),
+                  before);
     }
+    e->SetEditMode(EditMode::Flash);
+    ASSERT_TRUE(e->Loadscreen1Click(RandomFile("f", 6912, 9)));
+    const Bytes flash = BytesOf(e->FlashScreen);
+    e->TakeChanges();
+    e->New1Click(true);
+    EXPECT_EQ(BytesOf(e->FlashScreen), flash);
+    EXPECT_TRUE(e->TakeChanges().Empty());
+    EXPECT_EQ(BytesOf(e->NormalScreen), normal);
 }
 
 TEST_F(NewAndClearTest, ClearScreenByMode) {
