@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/app_forms.h"
-#include "app/main_window/tform1.h"
+#include "app/main_window/main_window.h"
 #include "core/editor.h"
 
 using namespace qm::app;
@@ -35,7 +35,7 @@ public:
 struct Window {
     QTemporaryDir dir;
     std::unique_ptr<qm::Editor> editor;
-    std::unique_ptr<TForm1> main;
+    std::unique_ptr<MainWindow> main;
     QWidget* image2 = nullptr;
     PaintCounter counter;
     Qt::MouseButtons held = Qt::LeftButton;
@@ -43,7 +43,7 @@ struct Window {
     explicit Window(int zoom, qm::Tool tool = qm::Tool::Brush, bool holdButton = true) {
         editor = std::make_unique<qm::Editor>(dir.path().toStdString());
         AppForms forms = CreateForms(*editor);
-        main.reset(forms.Form1);
+        main.reset(forms.Window);
         main->start();
         editor->Autosave = 0;
         // Merge inverts the pixel under the pointer, so every move changes what is shown.
@@ -156,7 +156,7 @@ void BM_StartToFirstPaint(benchmark::State& state) {
         QTemporaryDir dir;
         qm::Editor editor(dir.path().toStdString());
         AppForms forms = CreateForms(editor);
-        std::unique_ptr<TForm1> main(forms.Form1);
+        std::unique_ptr<MainWindow> main(forms.Window);
         PaintCounter counter;
         main->findChild<QWidget*>(QStringLiteral("Image2"))->installEventFilter(&counter);
         main->start();

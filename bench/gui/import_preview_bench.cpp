@@ -16,8 +16,8 @@
 
 #include "app/app_forms.h"
 #include "app/common/prompts.h"
-#include "app/import/tform6.h"
-#include "app/main_window/tform1.h"
+#include "app/import/import_dialog.h"
+#include "app/main_window/main_window.h"
 #include "core/convert/dither.h"
 #include "core/editor.h"
 
@@ -60,29 +60,29 @@ QImage PhotoLike(int width, int height) {
 
 // The program's windows with the Import dialog shown over a picture; one for the whole run, as
 // reading the large picture takes seconds.
-struct ImportDialog {
+struct ImportDialogRig {
     QTemporaryDir dir;
     std::unique_ptr<qm::Editor> editor;
-    std::unique_ptr<TForm1> main;
-    TForm6* dialog = nullptr;
+    std::unique_ptr<MainWindow> main;
+    qm::app::ImportDialog* dialog = nullptr;
     PictureAnswer answer;
     QString loaded;
 
-    ImportDialog() {
+    ImportDialogRig() {
         editor = std::make_unique<qm::Editor>(dir.path().toStdString());
         editor->FormCreate();
         AppForms forms = CreateForms(*editor);
-        main.reset(forms.Form1);
-        dialog = forms.Form6;
+        main.reset(forms.Window);
+        dialog = forms.Import;
         SetPrompts(&answer);
     }
-    ~ImportDialog() { SetPrompts(nullptr); }
+    ~ImportDialogRig() { SetPrompts(nullptr); }
 
     // Made on first use and closed with the application, while its widgets can still go.
-    static ImportDialog& Shared() {
-        static ImportDialog* shared = [] {
+    static ImportDialogRig& Shared() {
+        static ImportDialogRig* shared = [] {
             qAddPostRoutine([] { delete shared; });
-            return new ImportDialog;
+            return new ImportDialogRig;
         }();
         return *shared;
     }
@@ -125,7 +125,7 @@ struct Case {
 
 // From a control's change to the new result set in the preview on the window's thread.
 void BM_ImportPreviewLatency(benchmark::State& state, Case c) {
-    ImportDialog& d = ImportDialog::Shared();
+    ImportDialogRig& d = ImportDialogRig::Shared();
     d.load(c.large);
     const std::string method = "RadioButton" + std::to_string(c.method);
     d.child<QRadioButton>(method.c_str())->click();

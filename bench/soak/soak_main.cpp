@@ -19,7 +19,7 @@
 #include <random>
 
 #include "app/app_forms.h"
-#include "app/main_window/tform1.h"
+#include "app/main_window/main_window.h"
 #include "app/panels/swatch.h"
 #include "core/editor.h"
 #include "soak_prompts.h"
@@ -61,7 +61,7 @@ QStringList MakeFiles(const QString& folder, std::mt19937& random) {
 
 class Soak {
 public:
-    Soak(qm::app::TForm1& main, std::mt19937& random) : main_(main), random_(random) {
+    Soak(qm::app::MainWindow& main, std::mt19937& random) : main_(main), random_(random) {
         image2_ = main.findChild<QWidget*>(QStringLiteral("Image2"));
         for (const char* name : {"PopupMenu1", "PopupMenu2", "PopupMenu3"})
             popups_ << main.findChild<QMenu*>(QString::fromLatin1(name));
@@ -197,7 +197,7 @@ private:
         }
     }
 
-    qm::app::TForm1& main_;
+    qm::app::MainWindow& main_;
     std::mt19937& random_;
     QWidget* image2_ = nullptr;
     QList<QMenu*> popups_;
@@ -218,7 +218,7 @@ int main(int argc, char** argv) {
     {
         qm::Editor editor(work.path().toStdString());
         qm::app::AppForms forms = qm::app::CreateForms(editor);
-        std::unique_ptr<qm::app::TForm1> main(forms.Form1);
+        std::unique_ptr<qm::app::MainWindow> main(forms.Window);
         main->start();
         QApplication::processEvents();
         Soak soak(*main, random);

@@ -1,25 +1,25 @@
 #include "app/app_forms.h"
 
-#include "app/about/tform3.h"
-#include "app/export/tform5.h"
-#include "app/import/tform6.h"
-#include "app/main_window/tform1.h"
-#include "app/preview/tform4.h"
-#include "app/settings/tform2.h"
-#include "app/text/tform7.h"
+#include "app/about/about_dialog.h"
+#include "app/export/export_dialog.h"
+#include "app/import/import_dialog.h"
+#include "app/main_window/main_window.h"
+#include "app/preview/fullscreen_preview.h"
+#include "app/settings/settings_dialog.h"
+#include "app/text/text_dialog.h"
 
 namespace qm::app {
 
 AppForms CreateForms(qm::Editor& editor) {
     AppForms forms;
-    forms.Form1 = new TForm1(editor);
-    forms.Form2 = new TForm2(editor, *forms.Form1);
-    forms.Form3 = new TForm3(forms.Form1);
-    forms.Form4 = new TForm4(editor, forms.Form1->windowOptions(), forms.Form1);
-    forms.Form5 = new TForm5(editor, *forms.Form1);
-    forms.Form6 = new TForm6(editor, *forms.Form1);
-    forms.Form7 = new TForm7(editor, *forms.Form1);
-    forms.Form1->attachForms(forms);
+    forms.Window = new MainWindow(editor);
+    forms.Settings = new SettingsDialog(editor, *forms.Window);
+    forms.About = new AboutDialog(forms.Window);
+    forms.Preview = new FullscreenPreview(editor, forms.Window->windowOptions(), forms.Window);
+    forms.Export = new ExportDialog(editor, *forms.Window);
+    forms.Import = new ImportDialog(editor, *forms.Window);
+    forms.Text = new TextDialog(editor, *forms.Window);
+    forms.Window->attachForms(forms);
     return forms;
 }
 

@@ -6,26 +6,26 @@ class Editor;
 
 namespace qm::app {
 
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
-class TForm7;
+class MainWindow;
+class SettingsDialog;
+class AboutDialog;
+class FullscreenPreview;
+class ExportDialog;
+class ImportDialog;
+class TextDialog;
 
 // The program's seven windows, created once at start-up in this order and kept for the run.
 struct AppForms {
-    TForm1* Form1 = nullptr;  // main window
-    TForm2* Form2 = nullptr;  // "Settings"
-    TForm3* Form3 = nullptr;  // "About..."
-    TForm4* Form4 = nullptr;  // fullscreen preview
-    TForm5* Form5 = nullptr;  // "Export screen"
-    TForm6* Form6 = nullptr;  // "Import screen"
-    TForm7* Form7 = nullptr;  // "Text"
+    MainWindow* Window = nullptr;          // main window
+    SettingsDialog* Settings = nullptr;    // "Settings"
+    AboutDialog* About = nullptr;          // "About..."
+    FullscreenPreview* Preview = nullptr;  // fullscreen preview
+    ExportDialog* Export = nullptr;        // "Export screen"
+    ImportDialog* Import = nullptr;        // "Import screen"
+    TextDialog* Text = nullptr;            // "Text"
 };
 
-// Creates the windows (all hidden) over the editor; the caller shows Form1 and owns Form1, which
+// Creates the windows (all hidden) over the editor; the caller shows Window and owns Window, which
 // owns the dialogs.
 AppForms CreateForms(qm::Editor& editor);
 

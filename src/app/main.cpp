@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "app/app_forms.h"
-#include "app/main_window/tform1.h"
+#include "app/main_window/main_window.h"
 #include "app/start_up.h"
 #include "core/editor.h"
 
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     auto editor = std::make_unique<qm::Editor>();
     qm::app::PlaceOwnFiles(*editor);
     qm::app::AppForms forms = qm::app::CreateForms(*editor);
-    std::unique_ptr<qm::app::TForm1> mainWindow(forms.Form1);
+    std::unique_ptr<qm::app::MainWindow> mainWindow(forms.Window);
     mainWindow->start();
     if (argc > 1) qm::app::OpenNamedFile(*mainWindow, *editor, argv[1]);
     qm::app::OfferLastSession(*mainWindow, *editor);

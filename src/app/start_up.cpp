@@ -9,7 +9,7 @@
 #include "app/common/file_names.h"
 #include "app/common/picture_choice.h"
 #include "app/common/prompts.h"
-#include "app/main_window/tform1.h"
+#include "app/main_window/main_window.h"
 #include "core/autosave/home_folder.h"
 #include "core/editor.h"
 
@@ -35,13 +35,13 @@ void PlaceOwnFiles(qm::Editor& editor) {
     editor.MakeFolders = true;
 }
 
-void OpenNamedFile(TForm1& window, qm::Editor& editor, const char* name) {
+void OpenNamedFile(MainWindow& window, qm::Editor& editor, const char* name) {
     if (const std::optional<std::string> part = AskPictureToOpen(&window, name))
         editor.OpenAtStart(name, *part);
     window.showChanges();
 }
 
-void OfferLastSession(TForm1& window, qm::Editor& editor) {
+void OfferLastSession(MainWindow& window, qm::Editor& editor) {
     if (editor.LeftOverAutosaves().empty()) return;
     if (CurrentPrompts().askYesNo(&window, QStringLiteral("Quillmark"),
                                   QStringLiteral("Recover the picture from the last session?")))

@@ -6,7 +6,7 @@ class Editor;
 
 namespace qm::app {
 
-class TForm1;
+class MainWindow;
 
 // The folders of the editor's own files: the user's configuration folder for palette.dat and
 // data folder for the autosave files, or the one folder QUILLMARK_HOME names. Without HOME they
@@ -16,9 +16,9 @@ class TForm1;
 void PlaceOwnFiles(qm::Editor& editor);
 
 // A file named on the command line, by the argument's own bytes, whatever their encoding.
-void OpenNamedFile(TForm1& window, qm::Editor& editor, const char* name);
+void OpenNamedFile(MainWindow& window, qm::Editor& editor, const char* name);
 
 // Asks whether to recover what sessions that did not end normally left, when they left anything.
-void OfferLastSession(TForm1& window, qm::Editor& editor);
+void OfferLastSession(MainWindow& window, qm::Editor& editor);
 
 }  // namespace qm::app

@@ -1,3 +1,5 @@
+#include "app/export/export_dialog.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -7,7 +9,6 @@
 #include <QPushButton>
 
 #include "../core/spectrum_files.h"
-#include "app/export/tform5.h"
 #include "bmp_reader.h"
 #include "forms_fixture.h"
 
@@ -28,7 +29,7 @@ protected:
             editor->NormalScreen.Attributes[i] = static_cast<std::uint8_t>(i & 0x7F);
         editor->UnpackNormal();
         editor->RefreshViews();
-        dialog = forms.Form5;
+        dialog = forms.Export;
         pixelFormat = dialog->findChild<QComboBox*>(QStringLiteral("PixelFormat"));
         ASSERT_NE(pixelFormat, nullptr);
     }
@@ -54,7 +55,7 @@ protected:
         return qm::test::ReadBmpFile(QFile::encodeName(pathOf(name)).toStdString());
     }
 
-    TForm5* dialog = nullptr;
+    ExportDialog* dialog = nullptr;
     QComboBox* pixelFormat = nullptr;
 };
 

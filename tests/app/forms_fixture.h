@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/app_forms.h"
-#include "app/main_window/tform1.h"
+#include "app/main_window/main_window.h"
 #include "core/editor.h"
 #include "fake_prompts.h"
 #include "qstring_printer.h"
@@ -26,7 +26,7 @@ protected:
         editor = std::make_unique<qm::Editor>(dir.path().toStdString());
         editor->FormCreate();
         forms = CreateForms(*editor);
-        main.reset(forms.Form1);
+        main.reset(forms.Window);
         editor->TakeChanges();
     }
 
@@ -35,7 +35,7 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<qm::Editor> editor;
     AppForms forms;
-    std::unique_ptr<TForm1> main;
+    std::unique_ptr<MainWindow> main;
     FakePrompts fake;
     ScopedPrompts scoped{fake};
 };

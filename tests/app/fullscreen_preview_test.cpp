@@ -1,10 +1,11 @@
+#include "app/preview/fullscreen_preview.h"
+
 #include <QAction>
 #include <QFile>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
 
-#include "app/preview/tform4.h"
 #include "bmp_reader.h"
 #include "core/render/enlargement.h"
 #include "fake_tool_runner.h"
@@ -18,7 +19,7 @@ class FullscreenPreviewTest : public FormsFixture {
 protected:
     void SetUp() override {
         FormsFixture::SetUp();
-        preview = forms.Form4;
+        preview = forms.Preview;
         image1 = preview->findChild<EnlargedView*>(QStringLiteral("Image1"));
         menu = preview->findChild<QMenu*>(QStringLiteral("PopupMenu3"));
         ASSERT_TRUE(image1 && menu);
@@ -36,7 +37,7 @@ protected:
         if (action->isChecked() != on) action->trigger();
     }
 
-    TForm4* preview = nullptr;
+    FullscreenPreview* preview = nullptr;
     EnlargedView* image1 = nullptr;
     QMenu* menu = nullptr;
     QRect screen;

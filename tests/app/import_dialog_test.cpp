@@ -1,3 +1,5 @@
+#include "app/import/import_dialog.h"
+
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +19,6 @@
 #include <QTimer>
 
 #include "app/import/colour_import_job.h"
-#include "app/import/tform6.h"
 #include "core/convert/colour_conversion.h"
 #include "core/convert/giga_colour_conversion.h"
 #include "core/convert/picture_preparation.h"
@@ -54,7 +55,7 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 // Waits, as a user would, until the picture chosen has been read and shown; false if it never is.
-bool readDone(TForm6* dialog) {
+bool readDone(ImportDialog* dialog) {
     return QTest::qWaitFor([dialog] { return !dialog->reading(); }, 10000);
 }
 
@@ -78,7 +79,7 @@ void letReadsEnd() {
     QCoreApplication::processEvents();
 }
 
-QImage shownImage(TForm6* dialog, const char* view) {
+QImage shownImage(ImportDialog* dialog, const char* view) {
     return dialog->findChild<QLabel*>(QLatin1String(view))
         ->pixmap()
         .toImage()
@@ -88,12 +89,12 @@ QImage shownImage(TForm6* dialog, const char* view) {
 TEST_F(ImportDialogTest, AsksForBitmapsFirstAndCancellingChangesNothing) {
     const auto sourceBefore = editor->Import.Source;
     const qm::ScreenImage screenBefore = editor->NormalScreen;
-    forms.Form6->Convert1Click();
+    forms.Import->Convert1Click();
     ASSERT_EQ(fake.filtersSeen.size(), 1);
     EXPECT_TRUE(fake.filtersSeen[0].startsWith(QStringLiteral("BMP files (*.bmp)|*.BMP|")));
     for (const char* pattern : {"*.png", "*.gif", "*.jpg"})
         EXPECT_TRUE(fake.filtersSeen[0].contains(QLatin1String(pattern))) << pattern;
-    EXPECT_FALSE(forms.Form6->isVisible());
+    EXPECT_FALSE(forms.Import->isVisible());
     EXPECT_EQ(editor->Import.Source, sourceBefore);
     EXPECT_TRUE(SameScreen(editor->NormalScreen, screenBefore));
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
@@ -108,18 +109,18 @@ TEST_F(ImportDialogTest, APictureLandsUnscaledAtTheSourcesCorner) {
     const QString path = pathOf(QStringLiteral("p.png"));
     ASSERT_TRUE(picture.save(path));
     fake.openAnswers.push_back(path);
-    forms.Form6->Convert1Click();
-    ASSERT_TRUE(readDone(forms.Form6));
+    forms.Import->Convert1Click();
+    ASSERT_TRUE(readDone(forms.Import));
     EXPECT_TRUE(fake.errorsSeen.isEmpty()) << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
     int wrong = 0;
     for (int y = 0; y < qm::ScreenHeight; ++y)
         for (int x = 0; x < qm::ScreenWidth; ++x)
             wrong += editor->Import.Source[y * 256 + x] != tcolorOf(picture.pixel(x, y));
     EXPECT_EQ(wrong, 0);
-    const QImage shown = shownImage(forms.Form6, "Image1");
+    const QImage shown = shownImage(forms.Import, "Image1");
     EXPECT_EQ(shown.pixel(3, 3), picture.pixel(3, 3));
     EXPECT_EQ(shown.pixel(255, 191), picture.pixel(255, 191));
-    EXPECT_TRUE(forms.Form6->isVisible());
+    EXPECT_TRUE(forms.Import->isVisible());
 }
 
 TEST_F(ImportDialogTest, SmallerPictureLeavesTheRestOfTheSource) {
@@ -130,10 +131,10 @@ TEST_F(ImportDialogTest, SmallerPictureLeavesTheRestOfTheSource) {
     blue.fill(qRgb(0, 0, 255));
     ASSERT_TRUE(blue.save(small));
     fake.openAnswers = {big, small};
-    forms.Form6->Convert1Click();
-    ASSERT_TRUE(readDone(forms.Form6));
-    forms.Form6->Convert1Click();
-    ASSERT_TRUE(readDone(forms.Form6));
+    forms.Import->Convert1Click();
+    ASSERT_TRUE(readDone(forms.Import));
+    forms.Import->Convert1Click();
+    ASSERT_TRUE(readDone(forms.Import));
     const auto& source = editor->Import.Source;
     EXPECT_EQ(source[49 * 256 + 99], 0xFF0000u);                      // blue, inside 100 x 50
     EXPECT_EQ(source[50 * 256 + 99], tcolorOf(qRgb(200, 200, 200)));  // the older picture
@@ -147,8 +148,8 @@ TEST_F(ImportDialogTest, TransparentPartsShowWhatWasThereBefore) {
     const QString path = pathOf(QStringLiteral("alpha.png"));
     ASSERT_TRUE(picture.save(path));
     fake.openAnswers.push_back(path);
-    forms.Form6->Convert1Click();
-    ASSERT_TRUE(readDone(forms.Form6));
+    forms.Import->Convert1Click();
+    ASSERT_TRUE(readDone(forms.Import));
     EXPECT_EQ(editor->Import.Source[5 * 256 + 5], 0x00FF00u);
     EXPECT_EQ(editor->Import.Source[6 * 256 + 6], 0xFFFFFFu);  // the white the source began with
 }
@@ -168,10 +169,10 @@ TEST_F(ImportDialogTest, AReaderFailureShowsTheReadersMessageAndChangesNothing) 
     const auto sourceBefore = editor->Import.Source;
     const qm::ScreenImage screenBefore = editor->NormalScreen;
     fake.openAnswers.push_back(path);
-    forms.Form6->Convert1Click();
-    ASSERT_TRUE(readDone(forms.Form6));
+    forms.Import->Convert1Click();
+    ASSERT_TRUE(readDone(forms.Import));
     EXPECT_EQ(fake.errorsSeen, QStringList{path + QStringLiteral(": ") + reason});
-    EXPECT_FALSE(forms.Form6->isVisible());
+    EXPECT_FALSE(forms.Import->isVisible());
     EXPECT_EQ(editor->Import.Source, sourceBefore);
     EXPECT_TRUE(SameScreen(editor->NormalScreen, screenBefore));
 }
@@ -183,20 +184,20 @@ TEST_F(ImportDialogTest, CancelOrClosingTheDialogDuringAReadDropsThePicture) {
     const auto sourceBefore = editor->Import.Source;
     const qm::ScreenImage screenBefore = editor->NormalScreen;
     fake.openAnswers.push_back(largePicture());
-    forms.Form6->Convert1Click();
-    ASSERT_TRUE(forms.Form6->reading());
-    forms.Form6->findChild<QPushButton*>(QStringLiteral("Button2"))->click();
-    EXPECT_FALSE(forms.Form6->isVisible());
-    EXPECT_FALSE(forms.Form6->reading());
+    forms.Import->Convert1Click();
+    ASSERT_TRUE(forms.Import->reading());
+    forms.Import->findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+    EXPECT_FALSE(forms.Import->isVisible());
+    EXPECT_FALSE(forms.Import->reading());
     letReadsEnd();
-    EXPECT_FALSE(forms.Form6->isVisible());
+    EXPECT_FALSE(forms.Import->isVisible());
     EXPECT_EQ(editor->Import.Source, sourceBefore);
 
     fake.openAnswers.push_back(largePicture());
-    forms.Form6->Convert1Click();
-    ASSERT_TRUE(forms.Form6->reading());
-    delete forms.Form6;
-    forms.Form6 = nullptr;
+    forms.Import->Convert1Click();
+    ASSERT_TRUE(forms.Import->reading());
+    delete forms.Import;
+    forms.Import = nullptr;
     letReadsEnd();
     EXPECT_EQ(editor->Import.Source, sourceBefore);
     EXPECT_TRUE(SameScreen(editor->NormalScreen, screenBefore));
@@ -205,7 +206,7 @@ TEST_F(ImportDialogTest, CancelOrClosingTheDialogDuringAReadDropsThePicture) {
 
 // The controls show the conversion's settings from the start, and each sets its own.
 TEST_F(ImportDialogTest, ControlsShowAndSetTheConversionsSettings) {
-    TForm6* d = forms.Form6;
+    ImportDialog* d = forms.Import;
     const qm::ImportConversion& settings = editor->Import;
     const int weights[] = {settings.WeightR, settings.WeightG, settings.WeightB};
     const bool use[] = {settings.UseR, settings.UseG, settings.UseB};
@@ -246,10 +247,10 @@ protected:
         const QString path = pathOf(QStringLiteral("two.bmp"));
         ASSERT_TRUE(twoTonePicture(256, 192).save(path));
         fake.openAnswers.push_back(path);
-        forms.Form6->Convert1Click();
-        ASSERT_TRUE(readDone(forms.Form6));
-        ASSERT_TRUE(forms.Form6->isVisible());
-        dialog = forms.Form6;
+        forms.Import->Convert1Click();
+        ASSERT_TRUE(readDone(forms.Import));
+        ASSERT_TRUE(forms.Import->isVisible());
+        dialog = forms.Import;
     }
     template <typename T>
     T* child(const QString& name) {
@@ -263,7 +264,7 @@ protected:
                 white += shown.pixel(x, y) == 0xFFFFFFFFu;
         return white;
     }
-    TForm6* dialog = nullptr;
+    ImportDialog* dialog = nullptr;
     const QRect light{16, 16, 100, 160};
     const QRect dark{140, 16, 100, 160};
 };

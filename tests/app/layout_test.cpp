@@ -8,7 +8,7 @@
 #include <QToolBar>
 #include <cstring>
 
-#include "app/settings/tform2.h"
+#include "app/settings/settings_dialog.h"
 #include "main_window_fixture.h"
 
 using namespace qm::app;
@@ -84,9 +84,9 @@ TEST_F(LayoutTest, DrawingToolsHideNoPanelControl) {
 TEST_F(LayoutTest, LabelsFitTheirText) {
     main->GigaScreen1Click();
     main->IFLI1Click();
-    forms.Form2->showSettings();
+    forms.Settings->showSettings();
     QApplication::processEvents();
-    QList<QLabel*> labels = forms.Form2->findChildren<QLabel*>();
+    QList<QLabel*> labels = forms.Settings->findChildren<QLabel*>();
     for (const char* panel : {"ScrollBox2", "ScrollBox3", "ScrollBox5"})
         labels += control(panel)->findChildren<QLabel*>();
     int checked = 0;

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "app/app_forms.h"
+#include "app/main_window/main_window.h"
 #include "app/main_window/status_panel.h"
-#include "app/main_window/tform1.h"
 #include "core/editor.h"
 #include "fake_prompts.h"
 #include "qstring_printer.h"
@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         editor = std::make_unique<qm::Editor>(dir.path().toStdString());
         forms = CreateForms(*editor);
-        main.reset(forms.Form1);
+        main.reset(forms.Window);
         main->start();
         QApplication::processEvents();
     }
@@ -73,5 +73,5 @@ protected:
     ScopedPrompts scoped{fake};
     std::unique_ptr<qm::Editor> editor;
     AppForms forms;
-    std::unique_ptr<TForm1> main;
+    std::unique_ptr<MainWindow> main;
 };

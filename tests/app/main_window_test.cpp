@@ -15,13 +15,13 @@
 #include <span>
 
 #include "../core/spectrum_files.h"
-#include "app/about/tform3.h"
-#include "app/export/tform5.h"
-#include "app/import/tform6.h"
+#include "app/about/about_dialog.h"
+#include "app/export/export_dialog.h"
+#include "app/import/import_dialog.h"
 #include "app/main_window/menu_table.h"
-#include "app/preview/tform4.h"
-#include "app/settings/tform2.h"
-#include "app/text/tform7.h"
+#include "app/preview/fullscreen_preview.h"
+#include "app/settings/settings_dialog.h"
+#include "app/text/text_dialog.h"
 #include "main_window_fixture.h"
 #include "url_catcher.h"
 
@@ -45,9 +45,9 @@ TEST_F(MainWindowTest, StartsInNormalModeWithItsPanelAndStatusTexts) {
     EXPECT_TRUE(action("Previewfiltering1")->isChecked());
     EXPECT_FALSE(action("Grid1")->isChecked());
     // The dialogs are made at start and stay hidden.
-    for (QWidget* dialog : {static_cast<QWidget*>(forms.Form2), static_cast<QWidget*>(forms.Form3),
-                            static_cast<QWidget*>(forms.Form5), static_cast<QWidget*>(forms.Form6),
-                            static_cast<QWidget*>(forms.Form7)})
+    for (QWidget* dialog : {static_cast<QWidget*>(forms.Settings),
+                            static_cast<QWidget*>(forms.About), static_cast<QWidget*>(forms.Export),
+                            static_cast<QWidget*>(forms.Import), static_cast<QWidget*>(forms.Text)})
         EXPECT_FALSE(dialog->isVisible()) << dialog->objectName().toStdString();
 }
 
@@ -208,8 +208,9 @@ TEST_F(CommandTest, ChoosingAMenuItemRunsItsHandler) {
         {"Savescreen1",
          asksForAFile([this](const QString& f) { return f == editor->SaveFilter(); })},
         {"RecoverAutosave1", recovers()},
-        {"Convert1", asksForAFile([](const QString& f) { return f == TForm6::OpenFilter(); })},
-        {"Export1", shows(forms.Form5)},
+        {"Convert1",
+         asksForAFile([](const QString& f) { return f == ImportDialog::OpenFilter(); })},
+        {"Export1", shows(forms.Export)},
         {"Exit1", asks("Exit...")},
         {"Normalscreen1", switchesTo(qm::EditMode::Normal)},
         {"GigaScreen1", switchesTo(qm::EditMode::Giga)},
@@ -218,8 +219,8 @@ TEST_F(CommandTest, ChoosingAMenuItemRunsItsHandler) {
         {"Fullscreenedit1", changes([this] { return main->windowOptions().FullscreenEdit; })},
         {"Grid1", changes([this] { return editor->GridOn != 0; })},
         {"Clearscreen1", asks("Clear screen")},
-        {"Colorsettings1", shows(forms.Form2)},
-        {"Preview1", shows(forms.Form4)},
+        {"Colorsettings1", shows(forms.Settings)},
+        {"Preview1", shows(forms.Preview)},
         {"Previewfiltering1", changes([this] { return main->windowOptions().PreviewFiltering; })},
         {"Previewfullscreen1", changes([this] { return main->windowOptions().PreviewFullscreen; })},
         {"Autosave1", changes([this] { return editor->Autosave != 0; })},
@@ -231,7 +232,7 @@ TEST_F(CommandTest, ChoosingAMenuItemRunsItsHandler) {
         {"Undo1", stepsUndo(-1)},
         {"Redo1", stepsUndo(+1)},
         {"Help2", changes([this] { return catcher.seen.size(); })},
-        {"About1", shows(forms.Form3)},
+        {"About1", shows(forms.About)},
     };
     const std::span<const MenuEntry> table = MenuTable();
     for (const auto& [name, mark] : items) {
@@ -309,7 +310,7 @@ TEST(MainWindowStartTest, OpensOverAWorkFolderThatIsNotThere) {
     ScopedPrompts scoped(fake);
     qm::Editor editor("/nonexistent-dir");
     AppForms forms = CreateForms(editor);
-    std::unique_ptr<TForm1> main(forms.Form1);
+    std::unique_ptr<MainWindow> main(forms.Window);
     main->start();
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), QStringLiteral("ZX Spectrum screen file[*] - Quillmark"));
@@ -567,12 +568,12 @@ TEST_F(MainWindowTest, HelpOpensHelpFileOfTheCurrentFolder) {
 TEST_F(MainWindowTest, AboutOpensOneModelessWindow) {
     action("About1")->trigger();
     action("About1")->trigger();
-    EXPECT_TRUE(forms.Form3->isVisible());
-    EXPECT_FALSE(forms.Form3->isModal());
-    EXPECT_EQ(main->findChildren<TForm3*>().size(), 1);
-    EXPECT_EQ(forms.Form3->windowTitle(), QStringLiteral("About..."));
+    EXPECT_TRUE(forms.About->isVisible());
+    EXPECT_FALSE(forms.About->isModal());
+    EXPECT_EQ(main->findChildren<AboutDialog*>().size(), 1);
+    EXPECT_EQ(forms.About->windowTitle(), QStringLiteral("About..."));
     QStringList texts;
-    for (QLabel* l : forms.Form3->findChildren<QLabel*>()) texts << l->text();
+    for (QLabel* l : forms.About->findChildren<QLabel*>()) texts << l->text();
     EXPECT_TRUE(texts.contains("The Quillmark developers"));
     EXPECT_TRUE(texts.contains("Quillmark"));
 
@@ -580,7 +581,7 @@ TEST_F(MainWindowTest, AboutOpensOneModelessWindow) {
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     for (const char* link : {"Label2", "Label4"})
-        QTest::mouseClick(forms.Form3->findChild<QLabel*>(link), Qt::LeftButton);
+        QTest::mouseClick(forms.About->findChild<QLabel*>(link), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     ASSERT_EQ(catcher.seen.size(), 2);

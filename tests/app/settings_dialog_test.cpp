@@ -1,7 +1,8 @@
+#include "app/settings/settings_dialog.h"
+
 #include <QPushButton>
 #include <QTest>
 
-#include "app/settings/tform2.h"
 #include "main_window_fixture.h"
 
 using namespace qm::app;
@@ -11,7 +12,7 @@ namespace {
 class SettingsTest : public MainWindowTest {
 protected:
     QWidget* dialogControl(const char* name) {
-        QWidget* w = forms.Form2->findChild<QWidget*>(QString::fromLatin1(name));
+        QWidget* w = forms.Settings->findChild<QWidget*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
@@ -19,10 +20,10 @@ protected:
 
 TEST_F(SettingsTest, PickedColourChangesThePaletteSwatchesAndBothViews) {
     action("Colorsettings1")->trigger();
-    EXPECT_TRUE(forms.Form2->isVisible());
-    EXPECT_FALSE(forms.Form2->isModal());
-    EXPECT_FALSE(forms.Form2->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(forms.Form2->size(), QSize(322, 150));
+    EXPECT_TRUE(forms.Settings->isVisible());
+    EXPECT_FALSE(forms.Settings->isModal());
+    EXPECT_FALSE(forms.Settings->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(forms.Settings->size(), QSize(322, 150));
 
     // The whole start picture is paper 0, so palette entry 0 is every pixel's colour.
     fake.colourAnswers.push_back(QColor(10, 20, 30));
@@ -41,7 +42,7 @@ TEST_F(SettingsTest, PickedColourChangesThePaletteSwatchesAndBothViews) {
     QTest::mouseClick(dialogControl("Button2"), Qt::LeftButton);  // "Default"
     EXPECT_EQ(editor->Palette.Entries, qm::DefaultPalette().Entries);
     EXPECT_EQ(shown(control("Image2")).pixel(100, 100), qRgb(0, 0, 0));
-    EXPECT_TRUE(forms.Form2->isVisible());
+    EXPECT_TRUE(forms.Settings->isVisible());
 }
 
 TEST_F(SettingsTest, OkWritesPaletteFileAndCloses) {
@@ -49,7 +50,7 @@ TEST_F(SettingsTest, OkWritesPaletteFileAndCloses) {
     fake.colourAnswers.push_back(QColor(0x12, 0x34, 0x56));
     QTest::mouseClick(dialogControl("Image4"), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(dialogControl("Button1"), Qt::LeftButton);
-    EXPECT_FALSE(forms.Form2->isVisible());
+    EXPECT_FALSE(forms.Settings->isVisible());
     const QByteArray file = readFile(path("palette.dat"));
     ASSERT_EQ(file.size(), 64);
     EXPECT_EQ(file.mid(12, 4), QByteArray("\x12\x34\x56\x00", 4));
@@ -62,13 +63,13 @@ TEST_F(SettingsTest, OnlyOkCloses) {
     action("Colorsettings1")->trigger();
     fake.colourAnswers.push_back(QColor(0x12, 0x34, 0x56));
     QTest::mouseClick(dialogControl("Image4"), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::keyClick(forms.Form2, Qt::Key_Escape);
-    EXPECT_TRUE(forms.Form2->isVisible());
-    EXPECT_FALSE(forms.Form2->close());
-    EXPECT_TRUE(forms.Form2->isVisible());
+    QTest::keyClick(forms.Settings, Qt::Key_Escape);
+    EXPECT_TRUE(forms.Settings->isVisible());
+    EXPECT_FALSE(forms.Settings->close());
+    EXPECT_TRUE(forms.Settings->isVisible());
     EXPECT_FALSE(QFile::exists(path("palette.dat")));
     QTest::mouseClick(dialogControl("Button1"), Qt::LeftButton);
-    EXPECT_FALSE(forms.Form2->isVisible());
+    EXPECT_FALSE(forms.Settings->isVisible());
     EXPECT_EQ(readFile(path("palette.dat")).size(), 64);
 }
 
@@ -78,7 +79,7 @@ TEST_F(SettingsTest, PaletteThatCannotBeWrittenIsReportedAndTheDialogStays) {
     QTest::mouseClick(dialogControl("Button1"), Qt::LeftButton);
     ASSERT_EQ(fake.errorsSeen.size(), 1);
     EXPECT_TRUE(fake.errorsSeen[0].contains(QStringLiteral("palette.dat")));
-    EXPECT_TRUE(forms.Form2->isVisible());
+    EXPECT_TRUE(forms.Settings->isVisible());
 }
 
 TEST(SettingsStartTest, PaletteFileOfTheWorkFolderColoursThePanels) {
@@ -94,7 +95,7 @@ TEST(SettingsStartTest, PaletteFileOfTheWorkFolderColoursThePanels) {
     ScopedPrompts scoped(fake);
     qm::Editor editor(dir.path().toStdString());
     AppForms forms = CreateForms(editor);
-    std::unique_ptr<TForm1> main(forms.Form1);
+    std::unique_ptr<MainWindow> main(forms.Window);
     main->start();
     QWidget* ink5 = main->centralWidget()->findChild<QWidget*>(QStringLiteral("Image8"));
     ASSERT_NE(ink5, nullptr);
@@ -113,7 +114,7 @@ TEST(SettingsStartTest, ShortPaletteFileIsReportedAndTheWindowStillOpens) {
     ScopedPrompts scoped(fake);
     qm::Editor editor(dir.path().toStdString());
     AppForms forms = CreateForms(editor);
-    std::unique_ptr<TForm1> main(forms.Form1);
+    std::unique_ptr<MainWindow> main(forms.Window);
     main->start();
     EXPECT_TRUE(main->isVisible());
     ASSERT_EQ(fake.errorsSeen.size(), 1);

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "app/app_forms.h"
-#include "app/main_window/tform1.h"
+#include "app/main_window/main_window.h"
 #include "core/editor.h"
 #include "fake_prompts.h"
 #include "qstring_printer.h"
@@ -38,7 +38,7 @@ protected:
     void startWindow() {
         editor = std::make_unique<qm::Editor>(folder());
         forms = CreateForms(*editor);
-        main.reset(forms.Form1);
+        main.reset(forms.Window);
         main->start();
     }
     std::string folder() const { return dir.path().toStdString(); }
@@ -48,7 +48,7 @@ protected:
     ScopedPrompts scoped{fake};
     std::unique_ptr<qm::Editor> editor;
     AppForms forms;
-    std::unique_ptr<TForm1> main;
+    std::unique_ptr<MainWindow> main;
 };
 
 // The question is put only when a session left autosaves; Yes loads them, No leaves the picture

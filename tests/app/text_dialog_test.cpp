@@ -1,3 +1,5 @@
+#include "app/text/text_dialog.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -10,7 +12,6 @@
 #include <QToolButton>
 
 #include "app/common/view_image.h"
-#include "app/text/tform7.h"
 #include "forms_fixture.h"
 
 using namespace qm::app;
@@ -21,7 +22,7 @@ class TextDialogTest : public FormsFixture {
 protected:
     void SetUp() override {
         FormsFixture::SetUp();
-        dialog = forms.Form7;
+        dialog = forms.Text;
         edit1 = child<QLineEdit>("Edit1");
         edit2 = child<QLineEdit>("Edit2");
         spinX = child<QSpinBox>("SpinEdit1");
@@ -54,7 +55,7 @@ protected:
         return dialog->exec();
     }
 
-    TForm7* dialog = nullptr;
+    TextDialog* dialog = nullptr;
     QLineEdit* edit1 = nullptr;
     QLineEdit* edit2 = nullptr;
     QSpinBox* spinX = nullptr;

@@ -1,13 +1,13 @@
 #include "app/main_window/menu_table.h"
 
-#include "app/main_window/tform1.h"
+#include "app/main_window/main_window.h"
 
 namespace qm::app {
 
 namespace {
 
 using K = MenuEntry::Kind;
-using F = TForm1;
+using F = MainWindow;
 
 // Ctrl+A stays Redo; Ctrl+Y and Ctrl+Shift+Z are what users of other editors press.
 const MenuEntry Entries[] = {

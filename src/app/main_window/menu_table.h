@@ -3,7 +3,7 @@
 
 namespace qm::app {
 
-class TForm1;
+class MainWindow;
 
 // One entry of the main window's menu bar, in the order the bar shows them: a menu, an item or
 // separator of the menu above it, or an item that sits on the bar itself and acts when clicked.
@@ -12,7 +12,7 @@ struct MenuEntry {
     Kind kind;
     const char* name;  // the Qt object name
     const char* caption;
-    void (TForm1::*handler)() = nullptr;
+    void (MainWindow::*handler)() = nullptr;
     const char* shortcuts = "";  // QKeySequence's portable text, several separated by "; "
     bool checkable = false;
     bool checked = false;
@@ -20,7 +20,7 @@ struct MenuEntry {
     bool enabled = true;
 };
 
-// The whole menu bar; TForm1 builds its menus from it in one loop.
+// The whole menu bar; MainWindow builds its menus from it in one loop.
 std::span<const MenuEntry> MenuTable();
 
 }  // namespace qm::app

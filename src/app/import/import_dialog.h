@@ -32,10 +32,10 @@ class ViewHost;
 // ink-on-paper methods convert the source as it stands, at once; the colour methods, and any
 // scaling or adjustment of the picture, are worked out on another thread, the newest settings only,
 // and shown when they arrive.
-class TForm6 : public QDialog {
+class ImportDialog : public QDialog {
     Q_OBJECT
 public:
-    TForm6(qm::Editor& editor, ViewHost& host);
+    ImportDialog(qm::Editor& editor, ViewHost& host);
     // Convert1Click: asks for a picture, shows the dialog and reads the picture into the source
     // view.
     void Convert1Click();

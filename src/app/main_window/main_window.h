@@ -30,11 +30,11 @@ class TwoScreenPanel;
 // The main window: menus, toolbar, tool buttons, the current mode's colour panel, the preview
 // panel, the zoomed edit view and the status bar. Every handler calls one editor operation and
 // then shows what the editor changed; showChanges alone decides what is repainted and ticked.
-class TForm1 : public QMainWindow, public ViewHost {
+class MainWindow : public QMainWindow, public ViewHost {
     Q_OBJECT
 public:
-    explicit TForm1(qm::Editor& editor, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(qm::Editor& editor, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     void attachForms(const AppForms& forms);
     // FormCreate: the editor's start-up, then the window opens maximized.
@@ -74,7 +74,7 @@ public slots:
     // Effects
     void UC1Click();
     void Chunking4x41Click();
-    // Edit (tform1_edit.cpp)
+    // Edit (main_window_edit.cpp)
     void Cut1Click();
     void Copy1Click();
     void Paste1Click();
@@ -115,7 +115,7 @@ private:
     int placeDrawingTools(int panelHeight);
     void buildToolBar();
     void buildToolButtons();
-    void buildDrawingTools();  // tform1_tools.cpp
+    void buildDrawingTools();  // main_window_tools.cpp
     void buildPopups();
     void setMode(qm::EditMode mode);
     void setZoom(int zoom);
@@ -124,7 +124,7 @@ private:
     void EnterFullscreenEdit();
     void LeaveFullscreenEdit();
     void Panel1Mouse(QEvent* event);
-    // Unsaved work (tform1_unsaved.cpp). settleUnsaved asks before the mode's unsaved work
+    // Unsaved work (main_window_unsaved.cpp). settleUnsaved asks before the mode's unsaved work
     // would be lost: true when it was saved or may go.
     bool settleUnsaved(qm::EditMode mode);
     bool mayClose();  // every changed document settled, or nothing unsaved and leaving confirmed

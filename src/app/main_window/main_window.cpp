@@ -1,4 +1,4 @@
-#include "app/main_window/tform1.h"
+#include "app/main_window/main_window.h"
 
 #include <QAction>
 #include <QFile>
@@ -17,7 +17,7 @@
 #include "app/panels/flash_panel.h"
 #include "app/panels/normal_panel.h"
 #include "app/panels/two_screen_panel.h"
-#include "app/settings/tform2.h"
+#include "app/settings/settings_dialog.h"
 #include "app/views/edit_image.h"
 #include "app/views/preview_image.h"
 #include "app/views/view_navigation.h"
@@ -25,7 +25,7 @@
 
 namespace qm::app {
 
-TForm1::TForm1(qm::Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(editor) {
+MainWindow::MainWindow(qm::Editor& editor, QWidget* parent) : QMainWindow(parent), editor_(editor) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quillmark"));
     resize(765, 566);
@@ -58,11 +58,11 @@ TForm1::TForm1(qm::Editor& editor, QWidget* parent) : QMainWindow(parent), edito
 
 // The navigation watches every event of the application: it goes first, before the widgets it
 // looks at are taken apart and send their last events.
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
     delete navigation_;
 }
 
-void TForm1::buildClientArea() {
+void MainWindow::buildClientArea() {
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setFont(PanelFont());
@@ -108,16 +108,16 @@ void TForm1::buildClientArea() {
     Panel1->installEventFilter(this);
     Image1 = new PreviewImage(editor_, Panel1);
     Image1->setAccessibleName(QStringLiteral("Preview"));
-    connect(Image1, &PreviewImage::navigate, this, &TForm1::Image1Navigate);
-    connect(Image1, &PreviewImage::fullscreenRequested, this, &TForm1::Preview1Click);
+    connect(Image1, &PreviewImage::navigate, this, &MainWindow::Image1Navigate);
+    connect(Image1, &PreviewImage::fullscreenRequested, this, &MainWindow::Preview1Click);
     placePanel1(2, 32, 197);
 }
 
-void TForm1::attachForms(const AppForms& forms) {
+void MainWindow::attachForms(const AppForms& forms) {
     forms_ = forms;
 }
 
-void TForm1::start() {
+void MainWindow::start() {
     editor_.FormCreate();
     // Without a window manager nothing maximizes a window, so it is given the screen's space too.
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -127,11 +127,11 @@ void TForm1::start() {
     showChanges();
 }
 
-int TForm1::zoom() const {
+int MainWindow::zoom() const {
     return Image2->zoom();
 }
 
-QScrollArea* TForm1::modePanel(qm::EditMode mode) const {
+QScrollArea* MainWindow::modePanel(qm::EditMode mode) const {
     QScrollArea* const panels[4] = {ScrollBox2, ScrollBox3, ScrollBox4, ScrollBox5};
     return panels[qm::ModeIndex(mode)];
 }
@@ -139,7 +139,7 @@ QScrollArea* TForm1::modePanel(qm::EditMode mode) const {
 // Shows what the editor's operations changed, and only that: a freshly composed edit view comes
 // back to its top-left corner, a stroke repaints only the cells it touched, a full refresh
 // renews the swatches, captions and the document name.
-void TForm1::showChanges() {
+void MainWindow::showChanges() {
     const qm::EditorChanges changes = editor_.TakeChanges();
     if (changes.Mode) SelectMode();
     if (changes.EditViewRendered) {
@@ -158,7 +158,7 @@ void TForm1::showChanges() {
             panel->paintSwatches();
         }
     }
-    if (changes.Palette && forms_.Form2) forms_.Form2->paintSwatches();
+    if (changes.Palette && forms_.Settings) forms_.Settings->paintSwatches();
     if (changes.FullRender || changes.Name)
         statusDocument_->setText(ShownPath(editor_.DocumentName()));
     if (changes.FullRender || changes.Name || changes.Mode || changes.Modified) showTitle();
@@ -170,7 +170,7 @@ void TForm1::showChanges() {
     ShowErrors(this, changes.Messages);
 }
 
-void TForm1::SelectMode() {
+void MainWindow::SelectMode() {
     const qm::EditMode mode = editor_.EditMode;
     for (const qm::EditMode m : qm::AllEditModes) {
         if (!state_.FullscreenEdit) modePanel(m)->setVisible(m == mode);

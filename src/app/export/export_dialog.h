@@ -15,10 +15,10 @@ class ViewHost;
 // "Export screen": the picture the edit view last rendered, saved as a bitmap of the chosen
 // depth, a PNG or a GIF, as the file dialog's filter says; a GigaScreen picture also as a GIF
 // that alternates its two screens. Modeless; the depth stays chosen for the run.
-class TForm5 : public QDialog {
+class ExportDialog : public QDialog {
     Q_OBJECT
 public:
-    TForm5(qm::Editor& editor, ViewHost& host);
+    ExportDialog(qm::Editor& editor, ViewHost& host);
     // Shows the picture the edit view last rendered and opens the dialog; the main window
     // renders the views first.
     void showExport();

@@ -38,11 +38,11 @@ private:
 
 // The fullscreen preview: the picture doubled, on black, over the screen that holds the main
 // window. A click closes it; Shift and a click offer to make the screen the wallpaper.
-class TForm4 : public QWidget {
+class FullscreenPreview : public QWidget {
     Q_OBJECT
 public:
-    TForm4(qm::Editor& editor, const WindowOptions& state, QWidget* parent);
-    ~TForm4() override;
+    FullscreenPreview(qm::Editor& editor, const WindowOptions& state, QWidget* parent);
+    ~FullscreenPreview() override;
     // Preview1Click: fills the window from the current picture and shows it over the screen
     // that holds the main window.
     void showPreview();

@@ -1,4 +1,4 @@
-#include "app/import/tform6.h"
+#include "app/import/import_dialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -48,7 +48,7 @@ QImage sourceImage(const qm::ImportConversion& import) {
 
 }  // namespace
 
-TForm6::TForm6(qm::Editor& editor, ViewHost& host)
+ImportDialog::ImportDialog(qm::Editor& editor, ViewHost& host)
     : QDialog(host.hostWindow()), editor_(editor), host_(host) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Import screen"));
@@ -56,19 +56,21 @@ TForm6::TForm6(qm::Editor& editor, ViewHost& host)
     setFixedSize(775, 349);
     buildControls();
     buildColourControls();
-    connect(&watcher_, &QFutureWatcher<ColourImportResult>::finished, this, &TForm6::jobFinished);
-    connect(&reader_, &QFutureWatcher<ImportPictureRead>::finished, this, &TForm6::readFinished);
+    connect(&watcher_, &QFutureWatcher<ColourImportResult>::finished, this,
+            &ImportDialog::jobFinished);
+    connect(&reader_, &QFutureWatcher<ImportPictureRead>::finished, this,
+            &ImportDialog::readFinished);
     showWeights();
     showSource();
 }
 
-const QString& TForm6::OpenFilter() {
+const QString& ImportDialog::OpenFilter() {
     static const QString filter = QStringLiteral(
         "BMP files (*.bmp)|*.BMP|PNG, GIF and JPEG pictures|*.png;*.gif;*.jpg;*.jpeg");
     return filter;
 }
 
-void TForm6::buildControls() {
+void ImportDialog::buildControls() {
     auto* frame = new QGroupBox(QStringLiteral("Import screen"), this);
     frame->setObjectName(QStringLiteral("GroupBox1"));
     frame->setGeometry(4, 4, 533, 306);
@@ -96,18 +98,18 @@ void TForm6::buildControls() {
         box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
         box->setGeometry(226, top, 20, 24);
         box->setChecked(true);
-        connect(box, &QCheckBox::clicked, this, &TForm6::Button3Click);
+        connect(box, &QCheckBox::clicked, this, &ImportDialog::Button3Click);
         checkBoxes_[i] = box;
     }
 
     convert_ = new QPushButton(QStringLiteral("Convert"), frame);
     convert_->setObjectName(QStringLiteral("Button3"));
     convert_->setGeometry(252, 222, 75, 25);
-    connect(convert_, &QPushButton::clicked, this, &TForm6::Button3Click);
+    connect(convert_, &QPushButton::clicked, this, &ImportDialog::Button3Click);
     auto* defaults = new QPushButton(QStringLiteral("Default"), frame);
     defaults->setObjectName(QStringLiteral("Button4"));
     defaults->setGeometry(252, 256, 75, 25);
-    connect(defaults, &QPushButton::clicked, this, &TForm6::Button4Click);
+    connect(defaults, &QPushButton::clicked, this, &ImportDialog::Button4Click);
 
     auto* method = new QGroupBox(QStringLiteral("Method"), frame);
     method->setObjectName(QStringLiteral("GroupBox2"));
@@ -118,7 +120,7 @@ void TForm6::buildControls() {
         auto* radio = new QRadioButton(QLatin1String(methodNames[i]), method);
         radio->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
         radio->setGeometry(8 + (i / 3) * 92, 18 + (i % 3) * 22, 90, 20);
-        connect(radio, &QRadioButton::clicked, this, &TForm6::Button3Click);
+        connect(radio, &QRadioButton::clicked, this, &ImportDialog::Button3Click);
         radioButtons_[i] = radio;
     }
     radioButtons_[static_cast<int>(editor_.Import.Method)]->setChecked(true);
@@ -126,14 +128,14 @@ void TForm6::buildControls() {
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Button2"));
     cancel->setGeometry(378, 318, 75, 25);
-    connect(cancel, &QPushButton::clicked, this, &TForm6::Button2Click);
+    connect(cancel, &QPushButton::clicked, this, &ImportDialog::Button2Click);
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("Button1"));
     ok_->setGeometry(462, 318, 75, 25);
-    connect(ok_, &QPushButton::clicked, this, &TForm6::Button1Click);
+    connect(ok_, &QPushButton::clicked, this, &ImportDialog::Button1Click);
 }
 
-void TForm6::buildColourControls() {
+void ImportDialog::buildColourControls() {
     auto* frame = new QGroupBox(QStringLiteral("Colour"), this);
     frame->setObjectName(QStringLiteral("GroupBox3"));
     frame->setGeometry(541, 4, 230, 306);
@@ -144,7 +146,7 @@ void TForm6::buildColourControls() {
         auto* radio = new QRadioButton(QLatin1String(colourNames[i]), frame);
         radio->setObjectName(QStringLiteral("RadioButton%1").arg(6 + i));
         radio->setGeometry(8, 18 + i * 22, 214, 20);
-        connect(radio, &QRadioButton::clicked, this, &TForm6::Button3Click);
+        connect(radio, &QRadioButton::clicked, this, &ImportDialog::Button3Click);
         methods_->addButton(radio);
         colourButtons_[i] = radio;
     }
@@ -161,7 +163,7 @@ void TForm6::buildColourControls() {
         box->setGeometry(76, top, ColourControlWidth, 22);
         for (const char* item : items) box->addItem(QLatin1String(item));
         box->setCurrentIndex(chosen);
-        connect(box, &QComboBox::currentIndexChanged, this, &TForm6::colourSettingsChanged);
+        connect(box, &QComboBox::currentIndexChanged, this, &ImportDialog::colourSettingsChanged);
         return box;
     };
     // In the order of qm::DitherMethod and qm::ScaleMode.
@@ -175,7 +177,7 @@ void TForm6::buildColourControls() {
     strength_->setRange(0, qm::MaxDitherStrength);
     strength_->setSuffix(QStringLiteral(" %"));
     strength_->setValue(qm::MaxDitherStrength);
-    connect(strength_, &QSpinBox::valueChanged, this, &TForm6::colourSettingsChanged);
+    connect(strength_, &QSpinBox::valueChanged, this, &ImportDialog::colourSettingsChanged);
     scale_ = combo("ScaleBox", "Scale", 126, {"None", "Fit", "Fill"}, 0);
 
     static const char* const levelNames[][2] = {{"BrightnessBar", "Brightness"},
@@ -189,7 +191,7 @@ void TForm6::buildColourControls() {
         bar->setGeometry(76, top, ColourControlWidth, 22);
         bar->setRange(qm::PictureAdjustments::MinLevel, qm::PictureAdjustments::MaxLevel);
         bar->setValue(0);
-        connect(bar, &QSlider::valueChanged, this, &TForm6::colourSettingsChanged);
+        connect(bar, &QSlider::valueChanged, this, &ImportDialog::colourSettingsChanged);
         levels_[i] = bar;
     }
     label("Gamma", 240);
@@ -200,20 +202,20 @@ void TForm6::buildColourControls() {
     gamma_->setDecimals(2);
     gamma_->setSingleStep(0.1);
     gamma_->setValue(1.0);
-    connect(gamma_, &QDoubleSpinBox::valueChanged, this, &TForm6::colourSettingsChanged);
+    connect(gamma_, &QDoubleSpinBox::valueChanged, this, &ImportDialog::colourSettingsChanged);
     auto* neutral = new QPushButton(QStringLiteral("Neutral"), frame);
     neutral->setObjectName(QStringLiteral("NeutralButton"));
     neutral->setGeometry(76 + ColourControlWidth - 75, 272, 75, 25);
-    connect(neutral, &QPushButton::clicked, this, &TForm6::NeutralClick);
+    connect(neutral, &QPushButton::clicked, this, &ImportDialog::NeutralClick);
 }
 
-void TForm6::Convert1Click() {
+void ImportDialog::Convert1Click() {
     const std::optional<QString> path = CurrentPrompts().openFile(host_.hostWindow(), OpenFilter());
     if (path) startReading(*path);
 }
 
 // The dialog shows at once, saying what it reads; a big photograph takes seconds.
-void TForm6::startReading(const QString& path) {
+void ImportDialog::startReading(const QString& path) {
     if (!reading_) openedForReading_ = !isVisible();
     reading_ = true;
     const QString name = readingNote_->fontMetrics().elidedText(
@@ -227,7 +229,7 @@ void TForm6::startReading(const QString& path) {
         show();
 }
 
-void TForm6::readFinished() {
+void ImportDialog::readFinished() {
     // A read that was dropped, or the end of one chosen over since, is not taken.
     if (!reading_ || !reader_.isFinished()) return;
     reading_ = false;
@@ -244,7 +246,7 @@ void TForm6::readFinished() {
     host_.showChanges();
 }
 
-void TForm6::showReading(bool reading) {
+void ImportDialog::showReading(bool reading) {
     readingNote_->setVisible(reading);
     convert_->setEnabled(!reading);
     ok_->setEnabled(!reading);
@@ -255,7 +257,7 @@ void TForm6::showReading(bool reading) {
         unsetCursor();
 }
 
-void TForm6::takePicture(const ImportPictureRead& read) {
+void ImportDialog::takePicture(const ImportPictureRead& read) {
     // Drawn over what the source shows, so a picture with transparent parts lets it through,
     // as does everything beyond a smaller picture.
     QImage canvas = sourceImage(editor_.Import);
@@ -277,31 +279,31 @@ void TForm6::takePicture(const ImportPictureRead& read) {
     showSource();
 }
 
-void TForm6::showWeights() {
+void ImportDialog::showWeights() {
     const qm::ImportConversion& import = editor_.Import;
     const int weights[3] = {import.WeightR, import.WeightG, import.WeightB};
     for (int i = 0; i < 3; ++i) trackBars_[i]->setValue(weights[i]);
 }
 
-void TForm6::showSource() {
+void ImportDialog::showSource() {
     image1_->setPixmap(QPixmap::fromImage(sourceImage(editor_.Import)));
 }
 
-void TForm6::showEvent(QShowEvent* event) {
+void ImportDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     Button3Click();
 }
 
 // Closed or cancelled by the program or the user, not minimised: the picture on its way is
 // dropped.
-void TForm6::hideEvent(QHideEvent* event) {
+void ImportDialog::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     if (event->spontaneous() || !reading_) return;
     reading_ = false;
     showReading(false);
 }
 
-void TForm6::Button3Click() {
+void ImportDialog::Button3Click() {
     qm::ImportConversion& import = editor_.Import;
     import.WeightR = trackBars_[0]->value();
     import.WeightG = trackBars_[1]->value();
@@ -327,22 +329,22 @@ void TForm6::Button3Click() {
         startJob();
 }
 
-void TForm6::colourSettingsChanged() {
+void ImportDialog::colourSettingsChanged() {
     Button3Click();
 }
 
-ImportFamily TForm6::family() const {
+ImportFamily ImportDialog::family() const {
     if (colourButtons_[0]->isChecked()) return ImportFamily::Colour;
     if (colourButtons_[1]->isChecked()) return ImportFamily::GigaColour;
     return ImportFamily::InkOnPaper;
 }
 
-bool TForm6::preparedDefault() const {
+bool ImportDialog::preparedDefault() const {
     return scale_->currentIndex() == 0 && levels_[0]->value() == 0 && levels_[1]->value() == 0 &&
            levels_[2]->value() == 0 && gamma_->value() == 1.0;
 }
 
-ColourImportRequest TForm6::request() const {
+ColourImportRequest ImportDialog::request() const {
     ColourImportRequest r;
     r.Picture = picture_;
     r.Name = pictureName_;
@@ -365,14 +367,14 @@ ColourImportRequest TForm6::request() const {
     return r;
 }
 
-void TForm6::startJob() {
+void ImportDialog::startJob() {
     running_ = newest_;
     pending_ = false;
     watcher_.setFuture(QtConcurrent::run([r = request()] { return RunColourImport(r); }));
 }
 
 // Only the newest request's result is shown; one that came too late starts the newest instead.
-void TForm6::jobFinished() {
+void ImportDialog::jobFinished() {
     const int done = running_;
     running_ = 0;
     if (done == newest_)
@@ -382,7 +384,7 @@ void TForm6::jobFinished() {
 }
 
 // A result that memory ran short for is said, and the one shown stays.
-bool TForm6::showResult(const ColourImportResult& result) {
+bool ImportDialog::showResult(const ColourImportResult& result) {
     if (!result.Error.isEmpty()) {
         CurrentPrompts().showError(host_.hostWindow(), result.Error);
         return false;
@@ -405,7 +407,7 @@ bool TForm6::showResult(const ColourImportResult& result) {
     return true;
 }
 
-void TForm6::convertInkOnPaper(const std::array<qm::TColor, qm::ScreenPixels>& picture) {
+void ImportDialog::convertInkOnPaper(const std::array<qm::TColor, qm::ScreenPixels>& picture) {
     auto conversion = std::make_unique<qm::ImportConversion>(editor_.Import);
     conversion->Source = picture;
     result_ = conversion->Convert();
@@ -413,13 +415,13 @@ void TForm6::convertInkOnPaper(const std::array<qm::TColor, qm::ScreenPixels>& p
     image2_->setPixmap(QPixmap::fromImage(BwImage(result_)));
 }
 
-void TForm6::Button4Click() {
+void ImportDialog::Button4Click() {
     editor_.Import.DefaultWeights();
     showWeights();
     Button3Click();
 }
 
-void TForm6::NeutralClick() {
+void ImportDialog::NeutralClick() {
     for (QSlider* level : levels_) {
         const QSignalBlocker quiet(level);
         level->setValue(0);
@@ -432,7 +434,7 @@ void TForm6::NeutralClick() {
 }
 
 // What OK applies is the conversion of the settings shown: one still on its way is done here.
-void TForm6::Button1Click() {
+void ImportDialog::Button1Click() {
     if (previewPending()) {
         ++newest_;
         pending_ = false;
@@ -453,7 +455,7 @@ void TForm6::Button1Click() {
     host_.showChanges();
 }
 
-void TForm6::Button2Click() {
+void ImportDialog::Button2Click() {
     hide();
     ++newest_;  // whatever is still on its way is not shown
     pending_ = false;

@@ -18,10 +18,10 @@ class ViewHost;
 
 // "Text": one line of text in an installed font, placed over a preview of the screen and merged
 // into the Normal screen with the Normal pen. Modal; its settings stay for the whole run.
-class TForm7 : public QDialog {
+class TextDialog : public QDialog {
     Q_OBJECT
 public:
-    TForm7(qm::Editor& editor, ViewHost& host);
+    TextDialog(qm::Editor& editor, ViewHost& host);
 
     // Render (Edit1Change): the preview anew. False when the size is not a number, after
     // reporting it; the preview then shows only the backdrop.

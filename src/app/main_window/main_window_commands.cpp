@@ -7,16 +7,16 @@
 #include <QUrl>
 #include <vector>
 
-#include "app/about/tform3.h"
+#include "app/about/about_dialog.h"
 #include "app/common/file_names.h"
 #include "app/common/picture_choice.h"
 #include "app/common/prompts.h"
-#include "app/export/tform5.h"
-#include "app/import/tform6.h"
-#include "app/main_window/tform1.h"
-#include "app/preview/tform4.h"
-#include "app/settings/tform2.h"
-#include "app/text/tform7.h"
+#include "app/export/export_dialog.h"
+#include "app/import/import_dialog.h"
+#include "app/main_window/main_window.h"
+#include "app/preview/fullscreen_preview.h"
+#include "app/settings/settings_dialog.h"
+#include "app/text/text_dialog.h"
 #include "core/editor.h"
 #include "core/formats/screen_choices.h"
 #include "quillmark_paths.h"
@@ -49,14 +49,14 @@ QString FindHelpFile() {
 // ---- File ----
 
 // With unsaved work, the question about it is the one New asks.
-void TForm1::New1Click() {
+void MainWindow::New1Click() {
     const qm::EditMode mode = editor_.EditMode;
     const bool unsaved = editor_.NewClearsDocument() && editor_.IsModified(mode);
     editor_.New1Click(unsaved ? settleUnsaved(mode) : Confirm(this, "New file"));
     showChanges();
 }
 
-void TForm1::Loadscreen1Click() {
+void MainWindow::Loadscreen1Click() {
     if (!settleUnsaved(editor_.EditMode)) return;
     const auto path =
         LocalPath(CurrentPrompts().openFile(this, QString::fromLatin1(editor_.LoadFilter())));
@@ -70,33 +70,33 @@ void TForm1::Loadscreen1Click() {
     showChanges();
 }
 
-void TForm1::Savescreen1Click() {
+void MainWindow::Savescreen1Click() {
     saveDocument(editor_.EditMode, true);
 }
 
-void TForm1::RecoverAutosave1Click() {
+void MainWindow::RecoverAutosave1Click() {
     if (!settleUnsaved(editor_.EditMode)) return;
     editor_.RecoverAutosave1Click();
     showChanges();
 }
 
-void TForm1::Convert1Click() {
-    forms_.Form6->Convert1Click();
+void MainWindow::Convert1Click() {
+    forms_.Import->Convert1Click();
 }
 
-void TForm1::Export1Click() {
+void MainWindow::Export1Click() {
     editor_.Export1Click();
     showChanges();
-    forms_.Form5->showExport();
+    forms_.Export->showExport();
 }
 
-void TForm1::Exit1Click() {
+void MainWindow::Exit1Click() {
     close();
 }
 
 // FormCloseQuery. The last autosave reaches the disk before the window goes, and its failure is
 // still shown.
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (mayClose()) {
         editor_.FlushAutosave();
         showChanges();
@@ -108,7 +108,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 // Each changed document is asked about, the current mode's first; with nothing unsaved, leaving
 // is confirmed as it always was.
-bool TForm1::mayClose() {
+bool MainWindow::mayClose() {
     std::vector<qm::EditMode> order{editor_.EditMode};
     for (const qm::EditMode mode : qm::AllEditModes)
         if (mode != editor_.EditMode) order.push_back(mode);
@@ -123,111 +123,111 @@ bool TForm1::mayClose() {
 
 // ---- Mode ----
 
-void TForm1::setMode(qm::EditMode mode) {
+void MainWindow::setMode(qm::EditMode mode) {
     editor_.SetEditMode(mode);
     showChanges();
 }
 
-void TForm1::Normalscreen1Click() {
+void MainWindow::Normalscreen1Click() {
     setMode(qm::EditMode::Normal);
 }
-void TForm1::GigaScreen1Click() {
+void MainWindow::GigaScreen1Click() {
     setMode(qm::EditMode::Giga);
 }
-void TForm1::FlashColor1Click() {
+void MainWindow::FlashColor1Click() {
     setMode(qm::EditMode::Flash);
 }
-void TForm1::IFLI1Click() {
+void MainWindow::IFLI1Click() {
     setMode(qm::EditMode::Ifli);
 }
 
 // ---- Options ----
 
-void TForm1::Grid1Click() {
+void MainWindow::Grid1Click() {
     editor_.Grid1Click();
     showChanges();
 }
 
-void TForm1::SpeedButton6Click() {
+void MainWindow::SpeedButton6Click() {
     Grid1Click();
 }
 
-void TForm1::Clearscreen1Click() {
+void MainWindow::Clearscreen1Click() {
     editor_.Clearscreen1Click(Confirm(this, "Clear screen"));
     showChanges();
 }
 
-void TForm1::Colorsettings1Click() {
-    forms_.Form2->showSettings();
+void MainWindow::Colorsettings1Click() {
+    forms_.Settings->showSettings();
 }
 
-void TForm1::Preview1Click() {
-    forms_.Form4->showPreview();
+void MainWindow::Preview1Click() {
+    forms_.Preview->showPreview();
 }
 
 // Window settings only: the item ticks itself.
-void TForm1::Previewfiltering1Click() {
+void MainWindow::Previewfiltering1Click() {
     state_.PreviewFiltering = Previewfiltering1->isChecked();
 }
 
-void TForm1::Previewfullscreen1Click() {
+void MainWindow::Previewfullscreen1Click() {
     state_.PreviewFullscreen = Previewfullscreen1->isChecked();
 }
 
-void TForm1::Autosave1Click() {
+void MainWindow::Autosave1Click() {
     editor_.Autosave1Click();
     showChanges();
 }
 
 // ---- Effects, undo ----
 
-void TForm1::UC1Click() {
+void MainWindow::UC1Click() {
     editor_.UC1Click();
     showChanges();
 }
 
-void TForm1::Chunking4x41Click() {
+void MainWindow::Chunking4x41Click() {
     editor_.Chunking4x41Click();
     showChanges();
 }
 
-void TForm1::Undo1Click() {
+void MainWindow::Undo1Click() {
     editor_.Undo1Click();
     showChanges();
 }
 
-void TForm1::Redo1Click() {
+void MainWindow::Redo1Click() {
     editor_.Redo1Click();
     showChanges();
 }
 
 // The selection tool is a placeholder: its button and menu item stay disabled.
-void TForm1::BitBtn2Click() {}
+void MainWindow::BitBtn2Click() {}
 
 // ---- Tools ----
 
-void TForm1::BitBtn1Click() {
-    forms_.Form7->exec();
+void MainWindow::BitBtn1Click() {
+    forms_.Text->exec();
     showChanges();
 }
 
-void TForm1::BitBtn4Click() {
+void MainWindow::BitBtn4Click() {
     popupAt(PopupMenu2, 290, 95);
 }
-void TForm1::BitBtn5Click() {
+void MainWindow::BitBtn5Click() {
     popupAt(PopupMenu3, 290, 115);
 }
-void TForm1::SpeedButton7Click() {
+void MainWindow::SpeedButton7Click() {
     popupAt(PopupMenu1, 190, 60);
 }
-void TForm1::Magnify2Click() {
+void MainWindow::Magnify2Click() {
     popupAt(PopupMenu1, 160, 40);
 }
 
 // ---- Help ----
 
 // Without a browser to open it, the user is told where the page is to open it by hand.
-void TForm1::Help2Click() {
+void MainWindow::Help2Click() {
     const QString help = FindHelpFile();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
         CurrentPrompts().showInfo(this,
@@ -235,10 +235,10 @@ void TForm1::Help2Click() {
                                       QDir::toNativeSeparators(help));
 }
 
-void TForm1::About1Click() {
-    forms_.Form3->show();
-    forms_.Form3->raise();
-    forms_.Form3->activateWindow();
+void MainWindow::About1Click() {
+    forms_.About->show();
+    forms_.About->raise();
+    forms_.About->activateWindow();
 }
 
 }  // namespace qm::app

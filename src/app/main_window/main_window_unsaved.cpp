@@ -2,9 +2,9 @@
 
 #include "app/common/file_names.h"
 #include "app/common/prompts.h"
-#include "app/main_window/tform1.h"
-#include "core/formats/file_kinds.h"
+#include "app/main_window/main_window.h"
 #include "core/editor.h"
+#include "core/formats/file_kinds.h"
 #include "core/screen/longer_file.h"
 
 namespace qm::app {
@@ -17,7 +17,7 @@ QString ShownFileName(const std::string& path) {
 
 }  // namespace
 
-bool TForm1::settleUnsaved(qm::EditMode mode) {
+bool MainWindow::settleUnsaved(qm::EditMode mode) {
     if (!editor_.IsModified(mode)) return true;
     switch (CurrentPrompts().askSaveChanges(this, ShownFileName(editor_.Bundle(mode).Name))) {
         case UnsavedAnswer::Save:
@@ -32,7 +32,7 @@ bool TForm1::settleUnsaved(qm::EditMode mode) {
 
 // A document that has no file yet is always saved through the dialog, which offers its name.
 // The current mode's document is saved by Save screen itself, which shows it afresh.
-bool TForm1::saveDocument(qm::EditMode mode, bool askName) {
+bool MainWindow::saveDocument(qm::EditMode mode, bool askName) {
     const std::string name = editor_.Bundle(mode).Name;
     std::optional<std::string> path = name;
     if (askName || !editor_.HasFile(mode)) {
@@ -52,7 +52,7 @@ bool TForm1::saveDocument(qm::EditMode mode, bool askName) {
 
 // Saving over the file the picture came from, when that file held more than the picture, cuts
 // off what it did not read: the user says whether that may go.
-bool TForm1::mayShorten(qm::EditMode mode, const std::string& path) {
+bool MainWindow::mayShorten(qm::EditMode mode, const std::string& path) {
     const std::uint64_t dropped = editor_.BytesSaveWouldDrop(mode, path);
     if (dropped == 0) return true;
     const QString text = ShownFileName(path) + QStringLiteral(" is ") +
@@ -64,7 +64,7 @@ bool TForm1::mayShorten(qm::EditMode mode, const std::string& path) {
 }
 
 // The current document's file name, marked while it holds unsaved work.
-void TForm1::showTitle() {
+void MainWindow::showTitle() {
     setWindowTitle(ShownFileName(editor_.DocumentName()) + QStringLiteral("[*] - Quillmark"));
     setWindowModified(editor_.IsModified(editor_.EditMode));
 }

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/common/view_image.h"
-#include "app/main_window/tform1.h"
+#include "app/main_window/main_window.h"
 #include "app/views/edit_image.h"
 #include "core/editor.h"
 #include "picture_io/qt_colour.h"
@@ -22,7 +22,7 @@ const QString OwnCopy = QStringLiteral("application/x-quillmark-block");
 
 }  // namespace
 
-void TForm1::Cut1Click() {
+void MainWindow::Cut1Click() {
     Copy1Click();
     editor_.DeleteSelection();
     showChanges();
@@ -30,7 +30,7 @@ void TForm1::Cut1Click() {
 
 // The program keeps the block with its cells; other programs get the picture the edit view
 // shows of the selection, without grid dots.
-void TForm1::Copy1Click() {
+void MainWindow::Copy1Click() {
     const qm::ScreenRect sel = editor_.Selection();
     if (sel.Empty()) return;
     editor_.CopySelection();
@@ -46,7 +46,7 @@ void TForm1::Copy1Click() {
 // The block floats at the top-left of the part of the picture the edit view shows. A picture
 // another program copied is converted by the Import dialog's method and settings, on a copy of
 // its conversion so the dialog's own source picture stays.
-void TForm1::Paste1Click() {
+void MainWindow::Paste1Click() {
     const int z = Image2->zoom();
     const int x = (ScrollBox1->horizontalScrollBar()->value() + z - 1) / z;
     const int y = (ScrollBox1->verticalScrollBar()->value() + z - 1) / z;
@@ -65,27 +65,27 @@ void TForm1::Paste1Click() {
     showChanges();
 }
 
-void TForm1::Delete1Click() {
+void MainWindow::Delete1Click() {
     editor_.DeleteSelection();
     showChanges();
 }
 
-void TForm1::SelectAll1Click() {
+void MainWindow::SelectAll1Click() {
     editor_.SelectAll();
     showChanges();
 }
 
-void TForm1::FlipHorizontal1Click() {
+void MainWindow::FlipHorizontal1Click() {
     editor_.FlipSelection(qm::BlockTurn::FlipHorizontal);
     showChanges();
 }
 
-void TForm1::FlipVertical1Click() {
+void MainWindow::FlipVertical1Click() {
     editor_.FlipSelection(qm::BlockTurn::FlipVertical);
     showChanges();
 }
 
-void TForm1::Rotate1Click() {
+void MainWindow::Rotate1Click() {
     editor_.FlipSelection(qm::BlockTurn::RotateClockwise);
     showChanges();
 }

@@ -6,8 +6,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/main_window/main_window.h"
 #include "app/main_window/menu_table.h"
-#include "app/main_window/tform1.h"
 #include "app/main_window/tool_glyphs.h"
 #include "core/editor.h"
 
@@ -27,7 +27,7 @@ void Apply(const MenuEntry& e, QAction* action) {
 
 // Items with keys also belong to the window itself, so the keys work whichever control has the
 // focus.
-void TForm1::buildMenus() {
+void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     QMenu* menu = nullptr;
@@ -70,11 +70,11 @@ void TForm1::buildMenus() {
     PreviewScreen1 = menuItem("PreviewScreen1");
 }
 
-QAction* TForm1::menuItem(const char* name) const {
+QAction* MainWindow::menuItem(const char* name) const {
     return findChild<QAction*>(QString::fromLatin1(name));
 }
 
-void TForm1::buildPopups() {
+void MainWindow::buildPopups() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     for (int n = 1; n <= 16; ++n) {
@@ -104,14 +104,14 @@ void TForm1::buildPopups() {
     }
 }
 
-void TForm1::buildToolBar() {
+void MainWindow::buildToolBar() {
     ToolBar1 = new QToolBar(client_);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
     ToolBar1->setIconSize(QSize(16, 16));
     const auto button = [this](const char* name, const QIcon& icon, const QString& hint,
-                               void (TForm1::*handler)()) {
+                               void (MainWindow::*handler)()) {
         auto* b = new QToolButton(ToolBar1);
         b->setObjectName(QString::fromLatin1(name));
         b->setIcon(icon);
@@ -130,29 +130,29 @@ void TForm1::buildToolBar() {
     };
     QStyle* s = style();
     button("BitBtn8", s->standardIcon(QStyle::SP_FileIcon), QStringLiteral("New file"),
-           &TForm1::New1Click);
+           &MainWindow::New1Click);
     button("SpeedButton1", s->standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("Load file"),
-           &TForm1::Loadscreen1Click);
+           &MainWindow::Loadscreen1Click);
     button("SpeedButton2", s->standardIcon(QStyle::SP_DialogSaveButton),
-           QStringLiteral("Save file"), &TForm1::Savescreen1Click);
+           QStringLiteral("Save file"), &MainWindow::Savescreen1Click);
     divider("Splitter1");
     button("SpeedButton3", s->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Undo"),
-           &TForm1::Undo1Click);
+           &MainWindow::Undo1Click);
     button("SpeedButton4", s->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Redo"),
-           &TForm1::Redo1Click);
+           &MainWindow::Redo1Click);
     divider("Splitter2");
     button("SpeedButton5", GlyphIcon(Glyph::Fullscreen), QStringLiteral("Fullscreen edit"),
-           &TForm1::Fullscreenedit1Click);
+           &MainWindow::Fullscreenedit1Click);
     button("SpeedButton6", GlyphIcon(Glyph::Grid), QStringLiteral("Grid"),
-           &TForm1::SpeedButton6Click);
+           &MainWindow::SpeedButton6Click);
     button("SpeedButton7", GlyphIcon(Glyph::Magnify), QStringLiteral("Magnify"),
-           &TForm1::SpeedButton7Click);
+           &MainWindow::SpeedButton7Click);
     ToolBar1->lower();
 }
 
-void TForm1::buildToolButtons() {
+void MainWindow::buildToolButtons() {
     const auto button = [this](const char* name, const char* hint, int y,
-                               void (TForm1::*handler)()) {
+                               void (MainWindow::*handler)()) {
         auto* b = new QPushButton(client_);
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(QString::fromLatin1(hint));
@@ -162,22 +162,22 @@ void TForm1::buildToolButtons() {
         if (handler) connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
-    QPushButton* size = button("BitBtn4", "Brush size", 32, &TForm1::BitBtn4Click);
+    QPushButton* size = button("BitBtn4", "Brush size", 32, &MainWindow::BitBtn4Click);
     size->setIcon(GlyphIcon(Glyph::BrushSize));
-    QPushButton* pattern = button("BitBtn5", "Brush pattern", 56, &TForm1::BitBtn5Click);
+    QPushButton* pattern = button("BitBtn5", "Brush pattern", 56, &MainWindow::BitBtn5Click);
     pattern->setIcon(GlyphIcon(Glyph::Pencil));
     pattern->setText(QStringLiteral("  T"));
     pattern->setIconSize(QSize(9, 9));
     QFont small = pattern->font();
     small.setPixelSize(9);
     pattern->setFont(small);
-    QPushButton* text = button("BitBtn1", "Text", 80, &TForm1::BitBtn1Click);
+    QPushButton* text = button("BitBtn1", "Text", 80, &MainWindow::BitBtn1Click);
     text->setText(QStringLiteral("A"));
     QFont bold = text->font();
     bold.setBold(true);
     bold.setUnderline(true);
     text->setFont(bold);
-    QPushButton* selection = button("BitBtn2", "Selection", 112, &TForm1::BitBtn2Click);
+    QPushButton* selection = button("BitBtn2", "Selection", 112, &MainWindow::BitBtn2Click);
     selection->setIcon(GlyphIcon(Glyph::Selection));
     selection->setEnabled(false);
     toolButtons_ = {size, pattern, text, selection};

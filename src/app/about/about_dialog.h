@@ -5,10 +5,10 @@ namespace qm::app {
 
 // "About...": title, version, author line and the project's addresses. Modeless; opening it again
 // only brings it forward.
-class TForm3 : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm3(QWidget* parent);
+    explicit AboutDialog(QWidget* parent);
 
     static QString homepage();
     static QString email();

@@ -5,7 +5,7 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "app/main_window/tform1.h"
+#include "app/main_window/main_window.h"
 #include "app/views/edit_image.h"
 #include "core/editor.h"
 
@@ -43,7 +43,7 @@ constexpr int ToolRowGap = 4;
 
 }  // namespace
 
-void TForm1::buildDrawingTools() {
+void MainWindow::buildDrawingTools() {
     drawingTools_ = new QWidget(client_);
     drawingTools_->setObjectName(QStringLiteral("DrawingTools"));
     drawingTools_->resize(ToolSide * std::size(ToolButtons), ToolSide);
@@ -89,7 +89,7 @@ void TForm1::buildDrawingTools() {
 // A row under the tallest mode panel's controls: the narrow column beside the preview is taken
 // by the panels from their top down, and would hide their right edge. A window too short for
 // both gives the panels less height, and they scroll. Returns the panels' height.
-int TForm1::placeDrawingTools(int panelHeight) {
+int MainWindow::placeDrawingTools(int panelHeight) {
     if (!drawingTools_) return panelHeight;
     int tallest = 0;
     for (const qm::EditMode mode : qm::AllEditModes)

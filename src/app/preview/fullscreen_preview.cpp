@@ -1,4 +1,4 @@
-#include "app/preview/tform4.h"
+#include "app/preview/fullscreen_preview.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -35,7 +35,8 @@ void EnlargedView::mouseReleaseEvent(QMouseEvent* event) {
     emit released(event->button());
 }
 
-TForm4::TForm4(qm::Editor& editor, const WindowOptions& state, QWidget* parent)
+FullscreenPreview::FullscreenPreview(qm::Editor& editor, const WindowOptions& state,
+                                     QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       editor_(editor),
       state_(state),
@@ -49,7 +50,7 @@ TForm4::TForm4(qm::Editor& editor, const WindowOptions& state, QWidget* parent)
     image1_ = new EnlargedView(this);
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(0, 0, qm::LargePicture::Width, qm::LargePicture::Height);
-    connect(image1_, &EnlargedView::pressed, this, &TForm4::Image1MouseDown);
+    connect(image1_, &EnlargedView::pressed, this, &FullscreenPreview::Image1MouseDown);
     connect(image1_, &EnlargedView::released, this, [this] {
         if (closeOnRelease_) close();
         closeOnRelease_ = false;
@@ -59,18 +60,18 @@ TForm4::TForm4(qm::Editor& editor, const WindowOptions& state, QWidget* parent)
     popupMenu3_->setObjectName(QStringLiteral("PopupMenu3"));
     makewall1_ = popupMenu3_->addAction(QStringLiteral("Make wallpaper?"));
     makewall1_->setObjectName(QStringLiteral("Makewall1"));
-    connect(makewall1_, &QAction::triggered, this, &TForm4::Makewall1Click);
+    connect(makewall1_, &QAction::triggered, this, &FullscreenPreview::Makewall1Click);
 }
 
-TForm4::~TForm4() = default;
+FullscreenPreview::~FullscreenPreview() = default;
 
-QScreen* TForm4::targetScreen() const {
+QScreen* FullscreenPreview::targetScreen() const {
     QWidget* main = parentWidget();
     QScreen* screen = main ? main->screen() : nullptr;
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
-void TForm4::showPreview() {
+void FullscreenPreview::showPreview() {
     QScreen* screen = targetScreen();
     const QRect area = screen->geometry();
     const int W = area.width();
@@ -96,7 +97,8 @@ void TForm4::showPreview() {
     activateWindow();
 }
 
-void TForm4::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers modifiers, QPoint at) {
+void FullscreenPreview::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers modifiers,
+                                        QPoint at) {
     if (modifiers & Qt::ShiftModifier) {
         closeOnRelease_ = false;
         popupMenu3_->popup(image1_->mapToGlobal(at));
@@ -106,26 +108,26 @@ void TForm4::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers modifiers, Q
     }
 }
 
-void TForm4::mouseReleaseEvent(QMouseEvent* event) {
+void FullscreenPreview::mouseReleaseEvent(QMouseEvent* event) {
     // A click on the black area around the picture.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) close();
 }
 
-void TForm4::keyPressEvent(QKeyEvent* event) {
+void FullscreenPreview::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape)
         close();
     else
         QWidget::keyPressEvent(event);
 }
 
-void TForm4::useWallpaperTools(platform::ToolRunner& runner, platform::Desktop desktop,
-                               const QString& path) {
+void FullscreenPreview::useWallpaperTools(platform::ToolRunner& runner, platform::Desktop desktop,
+                                          const QString& path) {
     runner_ = &runner;
     desktop_ = desktop;
     wallpaperPath_ = path;
 }
 
-void TForm4::Makewall1Click() {
+void FullscreenPreview::Makewall1Click() {
     // The menu has just closed: let the preview repaint beneath it before the screen is taken.
     QCoreApplication::processEvents();
     QScreen* screen = targetScreen();

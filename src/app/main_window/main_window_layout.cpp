@@ -6,7 +6,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "app/main_window/tform1.h"
+#include "app/main_window/main_window.h"
 #include "app/panels/normal_panel.h"
 #include "app/panels/two_screen_panel.h"
 #include "app/views/edit_image.h"
@@ -21,7 +21,7 @@ constexpr int PanelBorder = 3;
 
 // The offsets are measured from the window's outer size, the desktop's frame included (none
 // without a window manager), so the edit view and the panels reach down to the status bar.
-void TForm1::FormResize() {
+void MainWindow::FormResize() {
     const QSize window = frameGeometry().size();
     if (!state_.FullscreenEdit) placePanel1(2, 32, 197);
     if (state_.FullscreenEdit)
@@ -35,28 +35,28 @@ void TForm1::FormResize() {
     ToolBar1->setGeometry(0, 0, client_->width(), 30);
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     FormResize();
 }
 
 // Image1 sits at the bottom of the panel, as wide as its inner area.
-void TForm1::placePanel1(int left, int top, int height) {
+void MainWindow::placePanel1(int left, int top, int height) {
     Panel1->setGeometry(left, top, 260, height);
     Image1->setGeometry(PanelBorder, height - PanelBorder - qm::ScreenHeight, 260 - 2 * PanelBorder,
                         qm::ScreenHeight);
     Panel1->raise();
 }
 
-void TForm1::setZoom(int zoom) {
+void MainWindow::setZoom(int zoom) {
     Image2->setZoom(zoom);
 }
 
-void TForm1::popupAt(QMenu* popup, int dx, int dy) {
+void MainWindow::popupAt(QMenu* popup, int dx, int dy) {
     popup->popup(frameGeometry().topLeft() + QPoint(dx, dy));
 }
 
-void TForm1::Image1Navigate(QPoint p) {
+void MainWindow::Image1Navigate(QPoint p) {
     const int zoom = Image2->zoom();
     const int w = ScrollBox1->width() / zoom;
     const int h = ScrollBox1->height() / zoom;
@@ -66,14 +66,14 @@ void TForm1::Image1Navigate(QPoint p) {
 
 // ---- Fullscreen edit ----
 
-void TForm1::Fullscreenedit1Click() {
+void MainWindow::Fullscreenedit1Click() {
     if (state_.FullscreenEdit)
         LeaveFullscreenEdit();
     else
         EnterFullscreenEdit();
 }
 
-void TForm1::EnterFullscreenEdit() {
+void MainWindow::EnterFullscreenEdit() {
     View1->setVisible(true);
     state_.FullscreenEdit = true;
     ToolBar1->hide();
@@ -91,7 +91,7 @@ void TForm1::EnterFullscreenEdit() {
 
 // The status bar keeps the visibility chosen in fullscreen edit; the preview panel comes back
 // whatever its item says.
-void TForm1::LeaveFullscreenEdit() {
+void MainWindow::LeaveFullscreenEdit() {
     Fullscreenedit1->setChecked(false);
     state_.FullscreenEdit = false;
     View1->setVisible(false);
@@ -104,19 +104,19 @@ void TForm1::LeaveFullscreenEdit() {
     showChanges();
 }
 
-void TForm1::StatusBar2Click() {
+void MainWindow::StatusBar2Click() {
     statusBar()->setVisible(statusBar()->isHidden());
     StatusBar2->setChecked(!statusBar()->isHidden());
 }
 
-void TForm1::PreviewScreen1Click() {
+void MainWindow::PreviewScreen1Click() {
     Panel1->setVisible(Panel1->isHidden());
     PreviewScreen1->setChecked(!Panel1->isHidden());
 }
 
 // ---- Dragging the preview panel by its border ----
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Panel1) {
         Panel1Mouse(event);
     } else if (watched == client_ && event->type() == QEvent::Resize) {
@@ -127,7 +127,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::Panel1Mouse(QEvent* event) {
+void MainWindow::Panel1Mouse(QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             panelDragging_ = true;

@@ -1,4 +1,4 @@
-#include "app/settings/tform2.h"
+#include "app/settings/settings_dialog.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,7 +13,7 @@
 
 namespace qm::app {
 
-TForm2::TForm2(qm::Editor& editor, ViewHost& host)
+SettingsDialog::SettingsDialog(qm::Editor& editor, ViewHost& host)
     : QDialog(host.hostWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       editor_(editor),
       host_(host) {
@@ -37,23 +37,23 @@ TForm2::TForm2(qm::Editor& editor, ViewHost& host)
     }
     auto* defaults = Place<QPushButton>(this, "Button2", 160, 120, 75, 25, "Default");
     auto* ok = Place<QPushButton>(this, "Button1", 240, 120, 75, 25, "OK");
-    connect(defaults, &QPushButton::clicked, this, &TForm2::Button2Click);
-    connect(ok, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(defaults, &QPushButton::clicked, this, &SettingsDialog::Button2Click);
+    connect(ok, &QPushButton::clicked, this, &SettingsDialog::Button1Click);
     FitLabels(this);
 }
 
-void TForm2::paintSwatches() {
+void SettingsDialog::paintSwatches() {
     for (Swatch* s : swatches_) s->update();
 }
 
-void TForm2::showSettings() {
+void SettingsDialog::showSettings() {
     paintSwatches();
     show();
     raise();
     activateWindow();
 }
 
-void TForm2::ImageClick(int index) {
+void SettingsDialog::ImageClick(int index) {
     const std::optional<QColor> picked = CurrentPrompts().pickColour(this, lastPicked_);
     if (!picked) return;
     lastPicked_ = *picked;
@@ -61,13 +61,13 @@ void TForm2::ImageClick(int index) {
     host_.showChanges();
 }
 
-void TForm2::Button2Click() {
+void SettingsDialog::Button2Click() {
     editor_.SetDefaultPalette();
     host_.showChanges();
 }
 
 // A palette that could not be written keeps the dialog open, so the user can try again.
-void TForm2::Button1Click() {
+void SettingsDialog::Button1Click() {
     if (editor_.SaveSettings()) hide();
     host_.showChanges();
 }

@@ -15,10 +15,10 @@ class ViewHost;
 
 // "Settings": the sixteen palette colours. Modeless, and without a close box: "OK" saves the
 // palette and is the way out.
-class TForm2 : public QDialog {
+class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    TForm2(qm::Editor& editor, ViewHost& host);
+    SettingsDialog(qm::Editor& editor, ViewHost& host);
 
     // Colorsettings1Click: the swatches show the current palette, then the dialog opens.
     void showSettings();

@@ -1,4 +1,4 @@
-#include "app/text/tform7.h"
+#include "app/text/text_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,7 +39,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, 
 
 }  // namespace
 
-TForm7::TForm7(qm::Editor& editor, ViewHost& host)
+TextDialog::TextDialog(qm::Editor& editor, ViewHost& host)
     : QDialog(host.hostWindow()), editor_(editor), host_(host) {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Text"));
@@ -50,11 +50,11 @@ TForm7::TForm7(qm::Editor& editor, ViewHost& host)
     Edit1Change();
 }
 
-void TForm7::buildControls() {
+void TextDialog::buildControls() {
     image1_ = new TextPreview(this);
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(8, 8, qm::ScreenWidth, qm::ScreenHeight);
-    connect(image1_, &TextPreview::released, this, &TForm7::Image1MouseUp);
+    connect(image1_, &TextPreview::released, this, &TextDialog::Image1MouseUp);
 
     MakeLabel(this, QStringLiteral("FontName"), 276, 6);
     fontName_ = new QComboBox(this);
@@ -120,13 +120,13 @@ void TForm7::buildControls() {
     connect(fontName_, &QComboBox::currentIndexChanged, this, render);
     for (QCheckBox* box : {bold_, italic_, underline_, screen_})
         connect(box, &QCheckBox::toggled, this, render);
-    connect(spinX_, &QSpinBox::valueChanged, this, &TForm7::coordinateChanged);
-    connect(spinY_, &QSpinBox::valueChanged, this, &TForm7::coordinateChanged);
-    connect(ok, &QPushButton::clicked, this, &TForm7::Button1Click);
-    connect(cancel, &QPushButton::clicked, this, &TForm7::Button2Click);
+    connect(spinX_, &QSpinBox::valueChanged, this, &TextDialog::coordinateChanged);
+    connect(spinY_, &QSpinBox::valueChanged, this, &TextDialog::coordinateChanged);
+    connect(ok, &QPushButton::clicked, this, &TextDialog::Button1Click);
+    connect(cancel, &QPushButton::clicked, this, &TextDialog::Button2Click);
 }
 
-void TForm7::fillFontNames() {
+void TextDialog::fillFontNames() {
     QStringList names = QFontDatabase::families();
     if (!names.contains(defaultFace)) names << defaultFace;
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
@@ -138,14 +138,14 @@ void TForm7::fillFontNames() {
     quiet_ = false;
 }
 
-void TForm7::coordinateChanged() {
+void TextDialog::coordinateChanged() {
     if (quiet_) return;
     TextX = spinX_->value();
     TextY = spinY_->value();
     Edit1Change();
 }
 
-bool TForm7::Edit1Change() {
+bool TextDialog::Edit1Change() {
     // The fields hold the position within their range, and the position follows them.
     quiet_ = true;
     spinX_->setValue(TextX);
@@ -185,7 +185,7 @@ bool TForm7::Edit1Change() {
     return sizeOk;
 }
 
-void TForm7::UpDown1Changing(int step) {
+void TextDialog::UpDown1Changing(int step) {
     bool ok = false;
     const int typed = edit2_->text().trimmed().toInt(&ok);
     if (ok) upDownPosition_ = std::clamp(typed, 1, 200);
@@ -193,13 +193,13 @@ void TForm7::UpDown1Changing(int step) {
     edit2_->setText(QString::number(upDownPosition_));
 }
 
-void TForm7::Image1MouseUp(QPoint at) {
+void TextDialog::Image1MouseUp(QPoint at) {
     TextX = at.x();
     TextY = at.y();
     Edit1Change();
 }
 
-void TForm7::showEvent(QShowEvent* event) {
+void TextDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -208,7 +208,7 @@ void TForm7::showEvent(QShowEvent* event) {
     if (screen_->isChecked()) Edit1Change();
 }
 
-void TForm7::Button1Click() {
+void TextDialog::Button1Click() {
     quiet_ = true;
     screen_->setChecked(false);
     quiet_ = false;
@@ -218,7 +218,7 @@ void TForm7::Button1Click() {
     accept();
 }
 
-void TForm7::Button2Click() {
+void TextDialog::Button2Click() {
     reject();
 }
 

@@ -1,4 +1,4 @@
-#include "app/about/tform3.h"
+#include "app/about/about_dialog.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -37,14 +37,14 @@ ClickLabel* Link(QWidget* parent, const char* name, int x, int y, const QString&
 
 }  // namespace
 
-QString TForm3::homepage() {
+QString AboutDialog::homepage() {
     return QStringLiteral("https://quillmark.example.org");
 }
-QString TForm3::email() {
+QString AboutDialog::email() {
     return QStringLiteral("quillmark@example.org");
 }
 
-TForm3::TForm3(QWidget* parent)
+AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form3"));

@@ -1,4 +1,4 @@
-#include "app/export/tform5.h"
+#include "app/export/export_dialog.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -41,7 +41,7 @@ qm::IoStatus WriteExport(const std::string& path, qm::ExportFormat format,
 
 }  // namespace
 
-TForm5::TForm5(qm::Editor& editor, ViewHost& host)
+ExportDialog::ExportDialog(qm::Editor& editor, ViewHost& host)
     : QDialog(host.hostWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       editor_(editor),
       host_(host) {
@@ -52,7 +52,7 @@ TForm5::TForm5(qm::Editor& editor, ViewHost& host)
     buildControls();
 }
 
-void TForm5::buildControls() {
+void ExportDialog::buildControls() {
     auto* frame = new QGroupBox(QStringLiteral("Export screen"), this);
     frame->setObjectName(QStringLiteral("GroupBox1"));
     frame->setGeometry(4, 4, 415, 212);
@@ -67,7 +67,7 @@ void TForm5::buildControls() {
                             QStringLiteral("24bit"), QStringLiteral("32bit")});
     pixelFormat_->setPlaceholderText(QStringLiteral("PixelFormat"));
     pixelFormat_->setCurrentIndex(-1);
-    connect(pixelFormat_, &QComboBox::activated, this, &TForm5::PixelFormatChange);
+    connect(pixelFormat_, &QComboBox::activated, this, &ExportDialog::PixelFormatChange);
 
     auto* memo = new QPlainTextEdit(QStringLiteral("Export to *.BMP format"), frame);
     memo->setObjectName(QStringLiteral("Memo1"));
@@ -80,14 +80,14 @@ void TForm5::buildControls() {
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Button2"));
     cancel->setGeometry(260, 223, 75, 25);
-    connect(cancel, &QPushButton::clicked, this, &TForm5::Button2Click);
+    connect(cancel, &QPushButton::clicked, this, &ExportDialog::Button2Click);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setGeometry(344, 223, 75, 25);
-    connect(ok, &QPushButton::clicked, this, &TForm5::Button1Click);
+    connect(ok, &QPushButton::clicked, this, &ExportDialog::Button1Click);
 }
 
-void TForm5::showExport() {
+void ExportDialog::showExport() {
     showPicture();
     if (isVisible())
         raise();
@@ -95,21 +95,21 @@ void TForm5::showExport() {
         show();
 }
 
-void TForm5::showPicture() {
+void ExportDialog::showPicture() {
     image1_->setPixmap(QPixmap::fromImage(ViewImage(editor_.ExportPicture())));
 }
 
-void TForm5::PixelFormatChange() {
+void ExportDialog::PixelFormatChange() {
     showPicture();
 }
 
-int TForm5::BitsPerPixel() const {
+int ExportDialog::BitsPerPixel() const {
     static const int depths[] = {8, 16, 24, 32};
     const int index = pixelFormat_->currentIndex();
     return index >= 0 && index < 4 ? depths[index] : 24;
 }
 
-void TForm5::Button1Click() {
+void ExportDialog::Button1Click() {
     hide();
     // The pictures as the views last rendered them, taken before the file dialog can change focus.
     // The animation shows each screen whole, as the hardware does, without the grid.
@@ -142,7 +142,7 @@ void TForm5::Button1Click() {
                                                QString::fromStdString(status.reason));
 }
 
-void TForm5::Button2Click() {
+void ExportDialog::Button2Click() {
     hide();
 }
 
