@@ -38,9 +38,9 @@ BENCHMARK(BM_Stamp8x8);
 // the oldest snapshot.
 void BM_MouseUp(benchmark::State& state) {
     auto e = NormalEditor();
-    for (int i = 0; i < 32; ++i) e->Image2MouseUp(qm::ButtonLeft, 0, 0, 0);
+    for (int i = 0; i < 32; ++i) e->ReleaseOnView(qm::ButtonLeft, 0, 0, 0);
     for (auto _ : state) {
-        e->Image2MouseUp(qm::ButtonLeft, 0, 0, 0);
+        e->ReleaseOnView(qm::ButtonLeft, 0, 0, 0);
         benchmark::DoNotOptimize(e->NormalScreen.Bitmap.data());
     }
 }
@@ -58,10 +58,10 @@ void BM_MouseUpAutosave(benchmark::State& state) {
         auto e = NormalEditor();
         e->WorkDir = folder;
         e->Autosave = 1;
-        for (int i = 0; i < 32; ++i) e->Image2MouseUp(qm::ButtonLeft, 0, 0, 0);
+        for (int i = 0; i < 32; ++i) e->ReleaseOnView(qm::ButtonLeft, 0, 0, 0);
         e->FlushAutosave();
         for (auto _ : state) {
-            e->Image2MouseUp(qm::ButtonLeft, 0, 0, 0);
+            e->ReleaseOnView(qm::ButtonLeft, 0, 0, 0);
             benchmark::DoNotOptimize(e->NormalScreen.Bitmap.data());
         }
         // The timed loop is over: the last write is waited for but not counted.

@@ -70,7 +70,7 @@ struct ImportDialogRig {
 
     ImportDialogRig() {
         editor = std::make_unique<qm::Editor>(dir.path().toStdString());
-        editor->FormCreate();
+        editor->Start();
         AppForms forms = CreateForms(*editor);
         main.reset(forms.Window);
         dialog = forms.Import;
@@ -94,7 +94,7 @@ struct ImportDialogRig {
         answer.path = dir.filePath(name);
         if (!QFile::exists(answer.path))
             (large ? PhotoLike(8000, 6000) : PhotoLike(256, 192)).save(answer.path, nullptr, 90);
-        dialog->Convert1Click();
+        dialog->run();
         loaded = name;
         settle();
     }

@@ -82,13 +82,13 @@ public:
                 PanelControl();
                 break;
             case 6:
-                Pick(2) ? main_.Undo1Click() : main_.Redo1Click();
+                Pick(2) ? main_.onUndo() : main_.onRedo();
                 break;
             case 7:
                 ZoomOrBrush();
                 break;
             case 8:
-                Pick(4) ? main_.Grid1Click() : main_.Fullscreenedit1Click();
+                Pick(4) ? main_.onGrid() : main_.onFullscreenEdit();
                 break;
             case 9:
                 FileCommand();
@@ -128,16 +128,16 @@ private:
     void Mode() {
         switch (Pick(4)) {
             case 0:
-                main_.Normalscreen1Click();
+                main_.onNormalMode();
                 break;
             case 1:
-                main_.GigaScreen1Click();
+                main_.onGigaMode();
                 break;
             case 2:
-                main_.FlashColor1Click();
+                main_.onFlashMode();
                 break;
             case 3:
-                main_.IFLI1Click();
+                main_.onIfliMode();
                 break;
         }
     }
@@ -183,16 +183,16 @@ private:
             case 0:
             case 1:
             case 2:
-                main_.Loadscreen1Click();
+                main_.onLoadScreen();
                 break;
             case 3:
-                main_.Savescreen1Click();
+                main_.onSaveScreen();
                 break;
             case 4:
-                main_.New1Click();
+                main_.onNew();
                 break;
             case 5:
-                main_.Clearscreen1Click();
+                main_.onClearScreen();
                 break;
         }
     }

@@ -11,7 +11,7 @@ Editor::Editor(std::string workDir) : WorkDir(std::move(workDir)) {
     LineMask.fill(MaskInterlace);
 }
 
-void Editor::FormCreate() {
+void Editor::Start() {
     Palette = DefaultPalette();
     LoadPalette();
     if (OwnFolderProblem.empty()) autosaveSession_.Start(WorkDir);
@@ -189,7 +189,7 @@ const std::string* Editor::AutosavePath(qm::EditMode mode) {
     return path;
 }
 
-void Editor::Autosave1Click() {
+void Editor::ToggleAutosave() {
     Autosave = !Autosave;
     autosaveWriter_.ResetFailureReport();
     autosaveLockReported_ = false;

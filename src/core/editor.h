@@ -60,7 +60,7 @@ public:
     // Start-up: reads palette.dat (default palette without one), holds the autosave files of
     // sessions that did not end normally (LeftOverAutosaves), unpacks every document and renders
     // both views.
-    void FormCreate();
+    void Start();
 
     // ---- Global view and tool state (defaults as at start-up) ----
     qm::EditMode EditMode = qm::EditMode::Normal;
@@ -129,7 +129,7 @@ public:
     void CommitGiga();
     void CommitIfli();
     void CommitMode(qm::EditMode mode);
-    void Autosave1Click();
+    void ToggleAutosave();
     // Autosaves are written on a thread of their own, so a stroke never waits on the disk; their
     // failures reach Messages at the next TakeChanges. FlushAutosave waits for every queued
     // autosave (the window calls it when it closes; destroying the editor waits too).
@@ -168,11 +168,11 @@ public:
     // a disk's first screen file or the page the machine shows. A disk's picture goes into the
     // document of its mode, and a snapshot's two pages into the GigaScreen one, that mode then
     // becoming the current one.
-    bool Loadscreen1Click(const std::optional<std::string>& path, const std::string& part = {});
-    bool Savescreen1Click(const std::optional<std::string>& path);
+    bool LoadScreen(const std::optional<std::string>& path, const std::string& part = {});
+    bool SaveScreen(const std::optional<std::string>& path);
     // The current mode's autosave file (AutosaveSession::ToRecover says which) as its document,
     // one undo step; nothing changes when there is none or it cannot be read.
-    bool RecoverAutosave1Click();
+    bool RecoverAutosave();
     // A file named at start: the mode its extension names becomes the current one and the file
     // is read as Load screen reads it. A name no mode reads is reported and nothing changes.
     bool OpenAtStart(const std::string& path, const std::string& part = {});
@@ -184,10 +184,10 @@ public:
     bool LoadHalf(qm::EditMode mode, int screen, const std::optional<std::string>& path);
     bool SaveHalf(qm::EditMode mode, int screen, const std::optional<std::string>& path);
     void ClsHalf(qm::EditMode mode, int screen);
-    void New1Click(bool confirmed);
+    void NewDocument(bool confirmed);
     // New empties the document of this mode only; elsewhere it does nothing.
     bool NewClearsDocument() const { return TraitsOf(EditMode).Editable; }
-    void Clearscreen1Click(bool confirmed);
+    void ClearScreen(bool confirmed);
 
     // ---- Unsaved work (editor_unsaved.cpp) ----
     // The mode's picture is not the one last read, saved or emptied by New. A stroke counts once
@@ -204,8 +204,8 @@ public:
     // ---- Undo ----
     void TakeSnapshot();
     void PutUndoScreen();
-    void Undo1Click();
-    void Redo1Click();
+    void Undo();
+    void Redo();
     int UndoCount() const;  // of the current mode
 
     // ---- Palette ----
@@ -222,10 +222,10 @@ public:
     void RefreshViews();
     // The current mode shown afresh, as when it is chosen: its views, panel, pens and name.
     void Redisplay();
-    void Grid1Click();
+    void ToggleGrid();
     // Export and Import show the views as they stand: a full refresh first.
-    void Export1Click() { RefreshViews(); }
-    void Convert1Click() { RefreshViews(); }
+    void PrepareExport() { RefreshViews(); }
+    void PrepareImport() { RefreshViews(); }
     // The picture Export takes: the edit view's composition without grid dots, of the last
     // rendered mode (FlashColor renders nothing, so it keeps the previous mode's picture).
     ViewPicture ExportPicture() const;
@@ -233,9 +233,9 @@ public:
     ViewPicture FullscreenSource() const;
 
     // ---- Drawing on the edit view (x, y in picture pixels, off the picture too) ----
-    void Image2MouseDown(int button, unsigned shift, int x, int y);
-    void Image2MouseMove(unsigned shift, int x, int y);
-    void Image2MouseUp(int button, unsigned shift, int x, int y);
+    void PressOnView(int button, unsigned shift, int x, int y);
+    void MoveOnView(unsigned shift, int x, int y);
+    void ReleaseOnView(int button, unsigned shift, int x, int y);
     void StampBrush(int x, int y);
     // One pixel of a stroke on a mode's screens, whatever the current mode.
     void Plot(qm::EditMode mode, int x, int y);
@@ -268,9 +268,9 @@ public:
 
     // ---- IFLI line mask ----
     void SetMaskLine(int value);
-    void Button42Click();  // "All interlaced"
-    void Button49Click();  // "mask1"
-    void Button50Click();  // "mask2"
+    void MaskAllInterlaced();  // "All interlaced"
+    void MaskAlternate();      // "mask1"
+    void MaskFourRows();       // "mask2"
 
     // ---- Colour panels and modes ----
     void SetEditMode(qm::EditMode mode);  // the Mode menu: then RefreshViews
@@ -297,8 +297,8 @@ public:
     // Merges a 256 x 192 black-on-white rendering: every exactly black pixel is plotted with
     // the Normal pen, then one undo snapshot.
     void TextOK(const ViewPicture& rendering);
-    void UC1Click();           // "Chunking 2x2"
-    void Chunking4x41Click();  // "Chunking 4x4"
+    void ChunkNormal2x2();  // "Chunking 2x2"
+    void ChunkNormal4x4();  // "Chunking 4x4"
 
 private:
     void Report(const std::string& message);

@@ -28,7 +28,7 @@ const char* MaskCaption(int value) {
 
 }  // namespace
 
-void Editor::Image2MouseDown(int button, unsigned shift, int x, int y) {
+void Editor::PressOnView(int button, unsigned shift, int x, int y) {
     if (floating_ || CurrentTool != Tool::Brush) {
         ToolMouseDown(button == ButtonRight, shift, x, y);
         return;
@@ -42,7 +42,7 @@ void Editor::Image2MouseDown(int button, unsigned shift, int x, int y) {
     StampBrush(x, y);
 }
 
-void Editor::Image2MouseMove(unsigned shift, int x, int y) {
+void Editor::MoveOnView(unsigned shift, int x, int y) {
     MouseX = x;
     MouseY = y;
     UpdateStatusCoordinates(x, y);
@@ -59,7 +59,7 @@ void Editor::Image2MouseMove(unsigned shift, int x, int y) {
     if (Drawing) StampBrush(x, y);
 }
 
-void Editor::Image2MouseUp(int, unsigned, int, int) {
+void Editor::ReleaseOnView(int, unsigned, int, int) {
     if (toolDrag_ != ToolDrag::None || CurrentTool != Tool::Brush) {
         ToolMouseUp();
         return;

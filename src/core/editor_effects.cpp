@@ -11,12 +11,12 @@ void Editor::TextOK(const ViewPicture& rendering) {
     PutUndoScreen();
 }
 
-void Editor::UC1Click() {
+void Editor::ChunkNormal2x2() {
     Chunk2x2(NormalPlanes.PixelPlane);
     PutUndoScreen();
 }
 
-void Editor::Chunking4x41Click() {
+void Editor::ChunkNormal4x4() {
     Chunk4x4(NormalPlanes.PixelPlane);
     PutUndoScreen();
 }

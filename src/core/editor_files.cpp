@@ -199,7 +199,7 @@ std::string Editor::SavePreset() const {
 
 // A failed read or write stops the command: the picture, the views and the scroll position stay
 // as they were and the message says why.
-bool Editor::Loadscreen1Click(const std::optional<std::string>& path, const std::string& part) {
+bool Editor::LoadScreen(const std::optional<std::string>& path, const std::string& part) {
     if (path) {
         qm::EditMode read = EditMode;
         if (!ReadPicture(*path, part, read)) return false;
@@ -210,13 +210,13 @@ bool Editor::Loadscreen1Click(const std::optional<std::string>& path, const std:
     return true;
 }
 
-bool Editor::Savescreen1Click(const std::optional<std::string>& path) {
+bool Editor::SaveScreen(const std::optional<std::string>& path) {
     if (path && !SaveMode(EditMode, *path)) return false;
     RefreshViews();
     return true;
 }
 
-bool Editor::RecoverAutosave1Click() {
+bool Editor::RecoverAutosave() {
     const ModeBundle b = Bundle(EditMode);
     if (!b.Undo || !*b.Traits.AutosaveName) {
         Report(std::string(ModeName(EditMode)) + " pictures are not autosaved");
@@ -355,7 +355,7 @@ void Editor::ClearDocument(qm::EditMode mode) {
 
 // Every screen empty in its own pen's colours, the IFLI mask interlaced again; one undo step, and
 // the document is a new one again: its default name, nothing unsaved.
-void Editor::New1Click(bool confirmed) {
+void Editor::NewDocument(bool confirmed) {
     if (!confirmed || !NewClearsDocument()) return;
     const qm::EditMode mode = EditMode;
     const ModeBundle b = Bundle(mode);
@@ -373,7 +373,7 @@ void Editor::New1Click(bool confirmed) {
     RenderViews();  // the views only: the status bar and the swatches stay as they were
 }
 
-void Editor::Clearscreen1Click(bool confirmed) {
+void Editor::ClearScreen(bool confirmed) {
     if (!confirmed) return;
     ClearDocument(EditMode);
     RefreshViews();

@@ -35,20 +35,20 @@ void Editor::SetMaskRows(int first, int step, int count, int value) {
     changes_.Mask = true;
 }
 
-void Editor::Button42Click() {
+void Editor::MaskAllInterlaced() {
     SetMaskRows(0, 1, 1, MaskInterlace);
     RefreshViews();
 }
 
 // Even rows Screen1, odd rows Screen2.
-void Editor::Button49Click() {
+void Editor::MaskAlternate() {
     SetMaskRows(0, 2, 1, MaskScreen1);
     SetMaskRows(1, 2, 1, MaskScreen2);
     RefreshViews();
 }
 
 // Four rows of Screen1, then four of Screen2, down the picture.
-void Editor::Button50Click() {
+void Editor::MaskFourRows() {
     SetMaskRows(0, 8, 4, MaskScreen1);
     SetMaskRows(4, 8, 4, MaskScreen2);
     RefreshViews();

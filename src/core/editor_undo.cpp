@@ -29,11 +29,11 @@ void Editor::StepHistory(bool back) {
     RefreshViews();
 }
 
-void Editor::Undo1Click() {
+void Editor::Undo() {
     StepHistory(true);
 }
 
-void Editor::Redo1Click() {
+void Editor::Redo() {
     StepHistory(false);
 }
 

@@ -32,7 +32,7 @@ void Editor::Redisplay() {
     changes_.Mode = true;
 }
 
-void Editor::Grid1Click() {
+void Editor::ToggleGrid() {
     GridOn = !GridOn;
     RefreshViews();
     changes_.Mode = true;

@@ -29,7 +29,7 @@ TEST_F(AccessibilityTest, StatusPanelsTellTheirTextAndFollowIt) {
 
     QTest::mouseMove(control("Image2"), QPoint(164, 90));
     EXPECT_EQ(text(coordinates, QAccessible::Name), QStringLiteral("20(2),11(1)"));
-    main->GigaScreen1Click();
+    main->onGigaMode();
     EXPECT_EQ(text(document, QAccessible::Name), QStringLiteral("ZX Spectrum GigaScreen file"));
 }
 
@@ -54,7 +54,7 @@ TEST_F(AccessibilityTest, SwatchesTellTheirNameAndTheColourChosen) {
 }
 
 TEST_F(AccessibilityTest, StripsTellWhichScreenAndTheColourChosen) {
-    main->GigaScreen1Click();
+    main->onGigaMode();
     QWidget* screen1Ink = control("Image19");
     QWidget* screen2Paper = control("Image24");
     EXPECT_EQ(text(screen1Ink, QAccessible::Name), QStringLiteral("Screen1 ink"));

@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(ExportDialogTest, PreviewShowsTheEditViewWithoutGridDots) {
-    editor->Grid1Click();
+    editor->ToggleGrid();
     ASSERT_EQ(editor->GridOn, 1);
     dialog->showExport();
     EXPECT_TRUE(dialog->isVisible());
@@ -260,9 +260,9 @@ TEST_F(ExportDialogTest, GigaScreenExportsItsScreensAlternating) {
     editor->GigaScreens.Screen1 = screens[0];
     editor->GigaScreens.Screen2 = screens[1];
     editor->UnpackGiga();
-    editor->Grid1Click();  // the animation leaves the grid out, as the BMP export does
-    main->GigaScreen1Click();
-    main->Export1Click();
+    editor->ToggleGrid();  // the animation leaves the grid out, as the BMP export does
+    main->onGigaMode();
+    main->onExport();
     ASSERT_TRUE(dialog->isVisible());
     fake.saveAnswers.push_back(pathOf(QStringLiteral("anim")));
     fake.filterAnswers.push_back(3);

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         editor = std::make_unique<qm::Editor>(dir.path().toStdString());
-        editor->FormCreate();
+        editor->Start();
         forms = CreateForms(*editor);
         main.reset(forms.Window);
         editor->TakeChanges();

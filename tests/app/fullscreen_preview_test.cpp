@@ -154,7 +154,7 @@ TEST_F(FullscreenPreviewTest, WallpaperThatCannotBeSavedIsReportedAndNotSet) {
     ASSERT_TRUE(QDir().mkpath(path));  // a folder where the file should go
     preview->useWallpaperTools(runner, qm::platform::Desktop::Gnome, path);
     preview->showPreview();
-    preview->Makewall1Click();
+    preview->onMakeWallpaper();
     ASSERT_EQ(fake.errorsSeen.size(), 1);
     EXPECT_TRUE(fake.errorsSeen[0].startsWith(path));
     EXPECT_TRUE(runner.runs.isEmpty());
@@ -166,7 +166,7 @@ TEST_F(FullscreenPreviewTest, WithoutAToolTheUserIsToldWhereTheFileWent) {
     const QString path = pathOf(QStringLiteral("screen.bmp"));
     preview->useWallpaperTools(runner, qm::platform::Desktop::Unknown, path);
     preview->showPreview();
-    preview->Makewall1Click();
+    preview->onMakeWallpaper();
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
     ASSERT_EQ(fake.infosSeen.size(), 1);
     EXPECT_TRUE(fake.infosSeen[0].contains(path));

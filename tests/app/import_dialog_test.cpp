@@ -89,7 +89,7 @@ QImage shownImage(ImportDialog* dialog, const char* view) {
 TEST_F(ImportDialogTest, AsksForBitmapsFirstAndCancellingChangesNothing) {
     const auto sourceBefore = editor->Import.Source;
     const qm::ScreenImage screenBefore = editor->NormalScreen;
-    forms.Import->Convert1Click();
+    forms.Import->run();
     ASSERT_EQ(fake.filtersSeen.size(), 1);
     EXPECT_TRUE(fake.filtersSeen[0].startsWith(QStringLiteral("BMP files (*.bmp)|*.BMP|")));
     for (const char* pattern : {"*.png", "*.gif", "*.jpg"})
@@ -109,7 +109,7 @@ TEST_F(ImportDialogTest, APictureLandsUnscaledAtTheSourcesCorner) {
     const QString path = pathOf(QStringLiteral("p.png"));
     ASSERT_TRUE(picture.save(path));
     fake.openAnswers.push_back(path);
-    forms.Import->Convert1Click();
+    forms.Import->run();
     ASSERT_TRUE(readDone(forms.Import));
     EXPECT_TRUE(fake.errorsSeen.isEmpty()) << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
     int wrong = 0;
@@ -131,9 +131,9 @@ TEST_F(ImportDialogTest, SmallerPictureLeavesTheRestOfTheSource) {
     blue.fill(qRgb(0, 0, 255));
     ASSERT_TRUE(blue.save(small));
     fake.openAnswers = {big, small};
-    forms.Import->Convert1Click();
+    forms.Import->run();
     ASSERT_TRUE(readDone(forms.Import));
-    forms.Import->Convert1Click();
+    forms.Import->run();
     ASSERT_TRUE(readDone(forms.Import));
     const auto& source = editor->Import.Source;
     EXPECT_EQ(source[49 * 256 + 99], 0xFF0000u);                      // blue, inside 100 x 50
@@ -148,7 +148,7 @@ TEST_F(ImportDialogTest, TransparentPartsShowWhatWasThereBefore) {
     const QString path = pathOf(QStringLiteral("alpha.png"));
     ASSERT_TRUE(picture.save(path));
     fake.openAnswers.push_back(path);
-    forms.Import->Convert1Click();
+    forms.Import->run();
     ASSERT_TRUE(readDone(forms.Import));
     EXPECT_EQ(editor->Import.Source[5 * 256 + 5], 0x00FF00u);
     EXPECT_EQ(editor->Import.Source[6 * 256 + 6], 0xFFFFFFu);  // the white the source began with
@@ -169,7 +169,7 @@ TEST_F(ImportDialogTest, AReaderFailureShowsTheReadersMessageAndChangesNothing) 
     const auto sourceBefore = editor->Import.Source;
     const qm::ScreenImage screenBefore = editor->NormalScreen;
     fake.openAnswers.push_back(path);
-    forms.Import->Convert1Click();
+    forms.Import->run();
     ASSERT_TRUE(readDone(forms.Import));
     EXPECT_EQ(fake.errorsSeen, QStringList{path + QStringLiteral(": ") + reason});
     EXPECT_FALSE(forms.Import->isVisible());
@@ -184,7 +184,7 @@ TEST_F(ImportDialogTest, CancelOrClosingTheDialogDuringAReadDropsThePicture) {
     const auto sourceBefore = editor->Import.Source;
     const qm::ScreenImage screenBefore = editor->NormalScreen;
     fake.openAnswers.push_back(largePicture());
-    forms.Import->Convert1Click();
+    forms.Import->run();
     ASSERT_TRUE(forms.Import->reading());
     forms.Import->findChild<QPushButton*>(QStringLiteral("Button2"))->click();
     EXPECT_FALSE(forms.Import->isVisible());
@@ -194,7 +194,7 @@ TEST_F(ImportDialogTest, CancelOrClosingTheDialogDuringAReadDropsThePicture) {
     EXPECT_EQ(editor->Import.Source, sourceBefore);
 
     fake.openAnswers.push_back(largePicture());
-    forms.Import->Convert1Click();
+    forms.Import->run();
     ASSERT_TRUE(forms.Import->reading());
     delete forms.Import;
     forms.Import = nullptr;
@@ -247,7 +247,7 @@ protected:
         const QString path = pathOf(QStringLiteral("two.bmp"));
         ASSERT_TRUE(twoTonePicture(256, 192).save(path));
         fake.openAnswers.push_back(path);
-        forms.Import->Convert1Click();
+        forms.Import->run();
         ASSERT_TRUE(readDone(forms.Import));
         ASSERT_TRUE(forms.Import->isVisible());
         dialog = forms.Import;
@@ -302,7 +302,7 @@ TEST_F(ImportConversionDialogTest, MethodsAndSwitchesConvertAtOnceButWeightsWait
 TEST_F(ImportConversionDialogTest, ALargePictureIsReadWhileTheWindowGoesOn) {
     ASSERT_FALSE(largePicture().isEmpty());
     fake.openAnswers.push_back(largePicture());
-    dialog->Convert1Click();
+    dialog->run();
     bool readingOnFirstTurn = false;
     QTimer::singleShot(0, dialog, [&] { readingOnFirstTurn = dialog->reading(); });
     auto* note = child<QLabel>(QStringLiteral("ReadingNote"));
@@ -337,8 +337,8 @@ TEST_F(ImportConversionDialogTest, TheNewestChoiceWinsAndABrokenOneChangesNothin
     ASSERT_TRUE(blue.save(pathOf(QStringLiteral("blue.png"))));
     ASSERT_FALSE(largePicture().isEmpty());
     fake.openAnswers = {largePicture(), pathOf(QStringLiteral("blue.png"))};
-    dialog->Convert1Click();
-    dialog->Convert1Click();
+    dialog->run();
+    dialog->run();
     ASSERT_TRUE(readDone(dialog));
     letReadsEnd();
     EXPECT_EQ(editor->Import.Source[10 * 256 + 10], 0xFF0000u);  // blue
@@ -353,7 +353,7 @@ TEST_F(ImportConversionDialogTest, TheNewestChoiceWinsAndABrokenOneChangesNothin
     const QImage shownSource = shownImage(dialog, "Image1");
     const QImage shownResult = shownImage(dialog, "Image2");
     fake.openAnswers.push_back(broken);
-    dialog->Convert1Click();
+    dialog->run();
     ASSERT_TRUE(readDone(dialog));
     EXPECT_EQ(fake.errorsSeen, QStringList{broken + QStringLiteral(": ") + reason});
     EXPECT_TRUE(dialog->isVisible());
@@ -404,7 +404,7 @@ TEST_F(ImportConversionDialogTest, CancelAndClosingLeaveTheScreenAlone) {
     child<QPushButton>(QStringLiteral("Button2"))->click();
     EXPECT_FALSE(dialog->isVisible());
     fake.openAnswers.push_back(pathOf(QStringLiteral("two.bmp")));
-    dialog->Convert1Click();
+    dialog->run();
     ASSERT_TRUE(dialog->isVisible());
     dialog->close();
     EXPECT_FALSE(dialog->isVisible());
@@ -417,7 +417,7 @@ TEST_F(ImportConversionDialogTest, SettingsStayForTheNextImport) {
     child<QSlider>(QStringLiteral("TrackBar3"))->setValue(40);
     child<QPushButton>(QStringLiteral("Button2"))->click();
     fake.openAnswers.push_back(pathOf(QStringLiteral("two.bmp")));
-    dialog->Convert1Click();
+    dialog->run();
     ASSERT_TRUE(readDone(dialog));
     EXPECT_TRUE(child<QRadioButton>(QStringLiteral("RadioButton2"))->isChecked());
     EXPECT_FALSE(child<QCheckBox>(QStringLiteral("CheckBox2"))->isChecked());
@@ -482,7 +482,7 @@ TEST_F(ColourImportDialogTest, ScaleAndAdjustmentsReachTheOldMethodsOffTheWindow
             wide.setPixel(x, y, x < 256 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
     ASSERT_TRUE(wide.save(pathOf(QStringLiteral("wide.png"))));
     fake.openAnswers.push_back(pathOf(QStringLiteral("wide.png")));
-    dialog->Convert1Click();
+    dialog->run();
     ASSERT_TRUE(readDone(dialog));
     scale()->setCurrentIndex(1);
     ASSERT_TRUE(settle());
@@ -578,7 +578,7 @@ TEST_F(ColourImportDialogTest, ABurstOverALargePictureEndsWithTheLastSettings) {
     const QString path = pathOf(QStringLiteral("large.png"));
     ASSERT_TRUE(large.save(path));
     fake.openAnswers.push_back(path);
-    dialog->Convert1Click();
+    dialog->run();
     ASSERT_TRUE(readDone(dialog));
     const qm::SourcePicture whole = SourcePictureFromImage(large);
     const auto saturation = child<QSlider>(QStringLiteral("SaturationBar"));

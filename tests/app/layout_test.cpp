@@ -82,8 +82,8 @@ TEST_F(LayoutTest, DrawingToolsHideNoPanelControl) {
 // Every one-line label of the mode panels and of Settings shows its whole text in the font in
 // use, inside its parent.
 TEST_F(LayoutTest, LabelsFitTheirText) {
-    main->GigaScreen1Click();
-    main->IFLI1Click();
+    main->onGigaMode();
+    main->onIfliMode();
     forms.Settings->showSettings();
     QApplication::processEvents();
     QList<QLabel*> labels = forms.Settings->findChildren<QLabel*>();

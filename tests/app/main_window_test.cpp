@@ -157,10 +157,10 @@ protected:
         return {[this] {
                     for (int ink : {2, 4, 6}) {
                         editor->NormalPen.Ink = ink;
-                        editor->New1Click(true);
+                        editor->NewDocument(true);
                         editor->TakeSnapshot();
                     }
-                    editor->Undo1Click();
+                    editor->Undo();
                     count = editor->UndoCount();
                 },
                 [this, by] { return editor->UndoCount() == count + by; },
@@ -177,7 +177,7 @@ protected:
                     return std::memcmp(&editor->NormalScreen, PatternedScreen().constData(),
                                        6912) == 0;
                 },
-                [this] { editor->Undo1Click(); }};
+                [this] { editor->Undo(); }};
     }
     Mark popsUp(const char* popup) {
         QMenu* menu = main->findChild<QMenu*>(QLatin1String(popup));
@@ -531,7 +531,7 @@ TEST_F(MainWindowTest, UndoAndRedoKeysWorkWhicheverControlHasTheFocus) {
     // Two undo steps, New being one: attributes 2, then 4.
     for (int ink : {2, 4}) {
         editor->NormalPen.Ink = ink;
-        editor->New1Click(true);
+        editor->NewDocument(true);
     }
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));

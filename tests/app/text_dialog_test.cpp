@@ -134,7 +134,7 @@ TEST_F(TextDialogTest, ArrowsStepTheSizeWithinOneTo200) {
 }
 
 TEST_F(TextDialogTest, CoordinateFieldsClampAndReadEmptyAsMinus255) {
-    dialog->Image1MouseUp(QPoint(300, -400));
+    dialog->onPreviewClick(QPoint(300, -400));
     EXPECT_EQ(dialog->TextX, 255);
     EXPECT_EQ(dialog->TextY, -255);
     spinX->selectAll();
@@ -188,7 +188,7 @@ TEST_F(TextDialogTest, InvalidSizeIsReportedAndOkDoesNothing) {
 
 TEST_F(TextDialogTest, OkMergesTheLettersWithTheNormalPenAndOneUndoStep) {
     edit1->setText(QStringLiteral("Quill"));
-    dialog->Image1MouseUp(QPoint(20, 30));
+    dialog->onPreviewClick(QPoint(20, 30));
     child<QCheckBox>("CheckBox4")->click();  // "Screen" on: OK must take it off first
     const int undoBefore = editor->UndoCount();
     EXPECT_EQ(execAndPress("Button1"), QDialog::Accepted);
@@ -223,7 +223,7 @@ TEST_F(TextDialogTest, DelPenCutsTheLettersOut) {
 TEST_F(TextDialogTest, CancelChangesNothingAndSettingsStay) {
     edit1->setText(QStringLiteral("Hi"));
     child<QCheckBox>("CheckBox2")->click();
-    dialog->Image1MouseUp(QPoint(10, 12));
+    dialog->onPreviewClick(QPoint(10, 12));
     const qm::ScreenImage before = editor->NormalScreen;
     const int undoBefore = editor->UndoCount();
     EXPECT_EQ(execAndPress("Button2"), QDialog::Rejected);

@@ -26,13 +26,13 @@ class AutosaveSessionTest : public ::testing::Test {
 protected:
     std::unique_ptr<Editor> Started() {
         auto editor = std::make_unique<Editor>(dir.Path());
-        editor->FormCreate();
+        editor->Start();
         editor->TakeChanges();
         return editor;
     }
     static void Stroke(Editor& editor, int x, int y) {
-        editor.Image2MouseDown(ButtonLeft, 0, x, y);
-        editor.Image2MouseUp(ButtonLeft, 0, x, y);
+        editor.PressOnView(ButtonLeft, 0, x, y);
+        editor.ReleaseOnView(ButtonLeft, 0, x, y);
         editor.FlushAutosave();
     }
     static std::set<std::string> Offered(const Editor& editor) {
@@ -89,7 +89,7 @@ TEST_F(AutosaveSessionTest, CrashedSessionsAutosaveSurvivesTheNextSessionAndIsRe
     {
         auto meanwhile = Started();
         EXPECT_TRUE(meanwhile->LeftOverAutosaves().empty());
-        EXPECT_FALSE(meanwhile->RecoverAutosave1Click());  // the running session's own file
+        EXPECT_FALSE(meanwhile->RecoverAutosave());  // the running session's own file
         Stroke(*meanwhile, 30, 30);
         EXPECT_TRUE(fs::exists(dir / "autosave-2.scr"));
         meanwhile->EndSession();
@@ -101,7 +101,7 @@ TEST_F(AutosaveSessionTest, CrashedSessionsAutosaveSurvivesTheNextSessionAndIsRe
     EXPECT_EQ(Offered(*next), std::set<std::string>{"autosave-1.scr"});
     Stroke(*next, 100, 100);
     EXPECT_EQ(test::ReadBytes(dir / "autosave-1.scr"), work);
-    ASSERT_TRUE(next->RecoverAutosave1Click());
+    ASSERT_TRUE(next->RecoverAutosave());
     EXPECT_EQ(BytesOf(next->NormalScreen), work);
     EXPECT_EQ(test::ReadBytes(dir / "autosave-1.scr"), work);
 }
@@ -169,7 +169,7 @@ TEST_F(AutosaveSessionTest, RecoveringAtStartLoadsEachFileAsOneStep) {
     EXPECT_EQ(BytesOf(editor->GigaScreens), giga);
     EXPECT_EQ(BytesOf(editor->NormalScreen), screen);
     EXPECT_EQ(editor->UndoCount(), 1);
-    editor->Undo1Click();
+    editor->Undo();
     EXPECT_EQ(BytesOf(editor->GigaScreens), Bytes(13824, 0));
     // The files stay as they were until the session ends normally.
     EXPECT_EQ(test::ReadBytes(dir / "autosave.scr"), screen);
@@ -193,13 +193,13 @@ TEST_F(AutosaveSessionTest, NormalEndIsNotOfferedNextTime) {
 
     auto next = Started();
     EXPECT_TRUE(next->LeftOverAutosaves().empty());
-    ASSERT_TRUE(next->RecoverAutosave1Click());
+    ASSERT_TRUE(next->RecoverAutosave());
     EXPECT_EQ(BytesOf(next->NormalScreen), last);
 }
 
 TEST_F(AutosaveSessionTest, NothingToRecoverIsReported) {
     auto editor = Started();
-    EXPECT_FALSE(editor->RecoverAutosave1Click());
+    EXPECT_FALSE(editor->RecoverAutosave());
     EXPECT_EQ(editor->TakeChanges().Messages,
               std::vector<std::string>{dir.Path() +
                                        ": No autosave of Normal screen pictures to recover"});
@@ -224,7 +224,7 @@ TEST_F(AutosaveSessionTest, OwnFolderProblemsAreReportedOnce) {
         Editor editor(c.workDir);
         editor.MakeFolders = true;
         editor.OwnFolderProblem = c.problem;
-        editor.FormCreate();
+        editor.Start();
         EXPECT_TRUE(editor.TakeChanges().Messages.empty());
         Stroke(editor, 1, 1);
         Stroke(editor, 2, 2);

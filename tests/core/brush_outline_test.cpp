@@ -51,7 +51,7 @@ TEST_F(BrushOutlineEditorTest, OutlinesWhatAClickOfTheBrushDraws) {
     } cases[] = {{1, 40, 30},   {2, 40, 30}, {5, 40, 30}, {8, 100, 7},
                  {6, 253, 189}, {7, -3, -4}, {4, 255, 0}, {3, 0, 191}};
     for (const auto& c : cases) {
-        e->New1Click(true);
+        e->NewDocument(true);
         e->BrushSize = c.size;
         const ScreenRect outline = BrushOutline(*e, c.x, c.y);
         Click(c.x, c.y);

@@ -61,7 +61,7 @@ TEST_F(EditorDiskTest, OneScreenOpensInItsModeWithoutAQuestion) {
         test::WriteBytes(dir / c.name, c.file);
         EXPECT_TRUE(ScreenChoicesIn(dir / c.name).empty());
         e->SetEditMode(EditMode::Flash);
-        ASSERT_TRUE(e->Loadscreen1Click(dir / c.name)) << e->TakeChanges().Messages.front();
+        ASSERT_TRUE(e->LoadScreen(dir / c.name)) << e->TakeChanges().Messages.front();
         EXPECT_EQ(e->EditMode, c.mode);
         EXPECT_EQ(e->DocumentName(), dir / c.name);
         const Bytes image = c.mode == EditMode::Giga   ? BytesOf(e->GigaScreens)
@@ -71,7 +71,7 @@ TEST_F(EditorDiskTest, OneScreenOpensInItsModeWithoutAQuestion) {
     }
     // The bitmap alone is shown with the blank attributes.
     test::WriteBytes(dir / "b.TRD", test::Trd({{.Name = "bits", .Data = bitmap}}));
-    ASSERT_TRUE(e->Loadscreen1Click(dir / "b.TRD"));
+    ASSERT_TRUE(e->LoadScreen(dir / "b.TRD"));
     for (std::uint8_t a : e->NormalScreen.Attributes) ASSERT_EQ(a, BlankAttribute);
 }
 
@@ -96,12 +96,12 @@ TEST_F(EditorDiskTest, PickedFileOpensAndSavesBackInPlace) {
         for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(choices[i].Label, labels[i]);
 
         e->SetEditMode(EditMode::Normal);
-        ASSERT_TRUE(e->Loadscreen1Click(path, choices[1].Part));
+        ASSERT_TRUE(e->LoadScreen(path, choices[1].Part));
         EXPECT_EQ(BytesOf(e->NormalScreen), files[2].Data);
         EXPECT_EQ(e->SavePreset(), path);  // Save offers the disk itself
         const auto before = FilesOf(path);
         Click(20, 20);
-        ASSERT_TRUE(e->Savescreen1Click(path)) << e->TakeChanges().Messages.front();
+        ASSERT_TRUE(e->SaveScreen(path)) << e->TakeChanges().Messages.front();
         const auto after = FilesOf(path);
         ASSERT_EQ(after.size(), before.size());
         for (std::size_t i = 0; i < after.size(); ++i) {
@@ -112,7 +112,7 @@ TEST_F(EditorDiskTest, PickedFileOpensAndSavesBackInPlace) {
                 EXPECT_EQ(after[i].second, before[i].second) << after[i].first;
         }
         // The picked GigaScreen opens in its mode from any other.
-        ASSERT_TRUE(e->Loadscreen1Click(path, choices[2].Part));
+        ASSERT_TRUE(e->LoadScreen(path, choices[2].Part));
         EXPECT_EQ(e->EditMode, EditMode::Giga);
         EXPECT_EQ(BytesOf(e->GigaScreens), files[3].Data);
     }
@@ -123,14 +123,14 @@ TEST_F(EditorDiskTest, PickedFileOpensAndSavesBackInPlace) {
 TEST_F(EditorDiskTest, SaveToNewDiskOrHobetaAndReadWarnings) {
     const ScreenImage screen = test::RandomScreen(12);
     test::WriteBytes(dir / "bad.scl", test::Scl({{.Name = "pic", .Data = BytesOf(screen)}}, false));
-    ASSERT_TRUE(e->Loadscreen1Click(dir / "bad.scl"));
+    ASSERT_TRUE(e->LoadScreen(dir / "bad.scl"));
     const EditorChanges changes = e->TakeChanges();
     ASSERT_EQ(changes.Messages.size(), 1u);
     EXPECT_EQ(changes.Messages[0].rfind(dir / "bad.scl: ", 0), 0u) << changes.Messages[0];
 
     for (const char* name : {"fresh.trd", "fresh.scl", "pic.$c"}) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(e->Savescreen1Click(dir / name)) << e->TakeChanges().Messages.front();
+        ASSERT_TRUE(e->SaveScreen(dir / name)) << e->TakeChanges().Messages.front();
         DiskScreen back;
         ASSERT_TRUE(ReadDiskScreen(dir / name, {}, back).ok);
         EXPECT_EQ(back.FileName, std::string(name).substr(0, std::string(name).find('.')));
@@ -139,7 +139,7 @@ TEST_F(EditorDiskTest, SaveToNewDiskOrHobetaAndReadWarnings) {
     }
     // A second Save onto the new disk replaces its file rather than adding one.
     Click(5, 5);
-    ASSERT_TRUE(e->Savescreen1Click(dir / "fresh.trd"));
+    ASSERT_TRUE(e->SaveScreen(dir / "fresh.trd"));
     ASSERT_EQ(FilesOf(dir / "fresh.trd").size(), 1u);
     EXPECT_EQ(FilesOf(dir / "fresh.trd")[0].second, BytesOf(e->NormalScreen));
 }
@@ -180,18 +180,18 @@ TEST_F(EditorDiskTest, PickedPageOpensAndSavesBackIntoThatPage) {
     const std::vector<Bytes> banks = test::Banks128();
     const std::string path = dir / "m.z80";
     test::WriteBytes(path, Snapshot128(0x00));
-    ASSERT_TRUE(e->Loadscreen1Click(path, Page7Part));
+    ASSERT_TRUE(e->LoadScreen(path, Page7Part));
     EXPECT_EQ(e->EditMode, EditMode::Normal);
     EXPECT_EQ(BytesOf(e->NormalScreen), Head(banks[7], 6912));
     Click(30, 30);
-    ASSERT_TRUE(e->Savescreen1Click(path)) << e->TakeChanges().Messages.front();
+    ASSERT_TRUE(e->SaveScreen(path)) << e->TakeChanges().Messages.front();
     ScreenReading back;
     ASSERT_TRUE(ReadContainer(path, back).ok);
     EXPECT_EQ(BytesOf(back.Page7), BytesOf(e->NormalScreen));
     EXPECT_EQ(BytesOf(back.Page5), Head(banks[5], 6912));
     EXPECT_EQ(back.ShownPage, 5);
 
-    ASSERT_TRUE(e->Loadscreen1Click(path, BothPagesPart));
+    ASSERT_TRUE(e->LoadScreen(path, BothPagesPart));
     EXPECT_EQ(e->EditMode, EditMode::Giga);
     EXPECT_EQ(BytesOf(e->GigaScreens.Screen1), Head(banks[5], 6912));
     EXPECT_EQ(BytesOf(e->GigaScreens.Screen2), BytesOf(back.Page7));

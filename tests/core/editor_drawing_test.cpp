@@ -61,11 +61,11 @@ TEST_F(DrawingTest, StampPlotsThePatternInsideTheBrushSquare) {
 }
 
 TEST_F(DrawingTest, PointsOffThePictureAreDropped) {
-    e->Image2MouseDown(ButtonLeft, 0, 0, 0);
-    e->Image2MouseMove(ssLeft, -1, 10);   // column -1
-    e->Image2MouseMove(ssLeft, 256, 10);  // beyond the right edge
-    e->Image2MouseMove(ssLeft, 10, 192);  // below the bottom
-    e->Image2MouseUp(ButtonLeft, 0, -1, 10);
+    e->PressOnView(ButtonLeft, 0, 0, 0);
+    e->MoveOnView(ssLeft, -1, 10);   // column -1
+    e->MoveOnView(ssLeft, 256, 10);  // beyond the right edge
+    e->MoveOnView(ssLeft, 10, 192);  // below the bottom
+    e->ReleaseOnView(ButtonLeft, 0, -1, 10);
     EXPECT_EQ(NormalPixel(0, 0), 1);
     EXPECT_EQ(CountInk(e->NormalPlanes), 1);
 }
@@ -121,9 +121,9 @@ TEST_F(DrawingTest, PenModeAndButtonDecideThePixel) {
 TEST_F(DrawingTest, MergeDragInvertsWhereStampsOverlap) {
     e->NormalPen.PenMode = 2;
     e->BrushSize = 2;
-    e->Image2MouseDown(ButtonLeft, 0, 10, 10);
-    e->Image2MouseMove(ssLeft, 11, 10);
-    e->Image2MouseUp(ButtonLeft, 0, 11, 10);
+    e->PressOnView(ButtonLeft, 0, 10, 10);
+    e->MoveOnView(ssLeft, 11, 10);
+    e->ReleaseOnView(ButtonLeft, 0, 11, 10);
     EXPECT_EQ(NormalPixel(10, 10), 1);
     EXPECT_EQ(NormalPixel(11, 10), 0);  // stamped twice
     EXPECT_EQ(NormalPixel(11, 11), 0);
@@ -131,8 +131,8 @@ TEST_F(DrawingTest, MergeDragInvertsWhereStampsOverlap) {
 }
 
 TEST_F(DrawingTest, MovesWithoutAStrokeDrawNothing) {
-    e->Image2MouseMove(0, 5, 5);
-    e->Image2MouseMove(ssLeft, 6, 5);  // buttons alone do not start a stroke
+    e->MoveOnView(0, 5, 5);
+    e->MoveOnView(ssLeft, 6, 5);  // buttons alone do not start a stroke
     EXPECT_EQ(CountInk(e->NormalPlanes), 0);
     EXPECT_EQ(e->Drawing, 0);
 }
@@ -190,7 +190,7 @@ TEST_F(DrawingTest, AttributeRuleHonoursEachTransparencyFlagAndKeepsFlash) {
 // ---- Changed-area reporting ----
 
 TEST_F(DrawingTest, APlotReportsOnlyItsCellAndAnUnchangedPlotNothing) {
-    e->Image2MouseDown(ButtonLeft, 0, 13, 10);
+    e->PressOnView(ButtonLeft, 0, 13, 10);
     const EditorChanges first = e->TakeChanges();
     EXPECT_FALSE(first.FullRender);
     EXPECT_EQ(first.Left, 8);
@@ -198,14 +198,14 @@ TEST_F(DrawingTest, APlotReportsOnlyItsCellAndAnUnchangedPlotNothing) {
     EXPECT_EQ(first.Right, 16);
     EXPECT_EQ(first.Bottom, 16);
 
-    e->Image2MouseMove(ssLeft, 13, 10);  // the same pixel, the same colours
+    e->MoveOnView(ssLeft, 13, 10);  // the same pixel, the same colours
     EXPECT_TRUE(e->TakeChanges().Empty());
-    e->Image2MouseUp(ButtonLeft, 0, 13, 10);
+    e->ReleaseOnView(ButtonLeft, 0, 13, 10);
     EXPECT_TRUE(e->TakeChanges().Empty());  // the snapshot repaints nothing
 }
 
 TEST_F(DrawingTest, GridDotComesBackAfterThePlotRecoloursItsCell) {
-    e->Grid1Click();
+    e->ToggleGrid();
     e->TakeChanges();
     e->NormalPen.Paper = 2;  // the whole cell turns red, dot pixel included
     Click(3, 3);
@@ -229,7 +229,7 @@ TEST_F(DrawingTest, IncrementalPlotsMatchAFullRender) {
             e->EditMode = mode;
             e->GridOn = round == 1;
             if (mode == EditMode::Ifli) {
-                e->Button49Click();
+                e->MaskAlternate();
                 for (int r = 0; r < 192; r += 7) e->LineMask[r] = 1 + pick(3);
             }
             for (PenId id : {PenId::Giga1, PenId::Giga2, PenId::Ifli1, PenId::Ifli2})
@@ -246,9 +246,9 @@ TEST_F(DrawingTest, IncrementalPlotsMatchAFullRender) {
                 e->BrushSize = 1 + pick(8);
                 e->BrushShape = pick(10);
                 const int button = pick(3);
-                e->Image2MouseDown(button, 0, pick(256), pick(192));
-                for (int m = 0; m < 3; ++m) e->Image2MouseMove(ssLeft, pick(256), pick(192));
-                e->Image2MouseUp(button, 0, 0, 0);
+                e->PressOnView(button, 0, pick(256), pick(192));
+                for (int m = 0; m < 3; ++m) e->MoveOnView(ssLeft, pick(256), pick(192));
+                e->ReleaseOnView(button, 0, 0, 0);
             }
             const ViewPicture edit = e->EditPicture, preview = e->PreviewPicture;
             e->RefreshViews();
@@ -270,7 +270,7 @@ TEST_F(DrawingTest, TwoScreenPlotShowsTheMixOrTheHiddenRule) {
     EXPECT_EQ(e->EditPicture.ColourAt(50, 50), HalveColour(0xFFFFFF));
 
     e->EditMode = EditMode::Ifli;
-    e->Button49Click();  // row 50 shows Screen1
+    e->MaskAlternate();  // row 50 shows Screen1
     e->IfliPen1.Hide = 1;
     e->IfliPen1.Ink = 2;
     e->RefreshViews();
@@ -281,14 +281,14 @@ TEST_F(DrawingTest, TwoScreenPlotShowsTheMixOrTheHiddenRule) {
 
 TEST_F(DrawingTest, IfliPlotChangesBothScreensWhateverTheRowShows) {
     e->EditMode = EditMode::Ifli;
-    e->Button49Click();  // odd rows show Screen2
+    e->MaskAlternate();  // odd rows show Screen2
     e->IfliPen1.Ink = 2;
     e->IfliPen2.Ink = 4;
     Click(30, 41);
     EXPECT_EQ(e->IfliPlanes1.PixelPlane[41 * 256 + 30], 1);
     EXPECT_EQ(e->IfliPlanes2.PixelPlane[41 * 256 + 30], 1);
     EXPECT_EQ(e->EditPicture.ColourAt(30, 41), e->Palette.PaletteColour(4));
-    e->Button42Click();
+    e->MaskAllInterlaced();
     EXPECT_EQ(e->EditPicture.ColourAt(30, 41),
               MixColours(e->Palette.PaletteColour(2), e->Palette.PaletteColour(4)));
 }
@@ -299,9 +299,9 @@ TEST_F(DrawingTest, ReleaseAlwaysSnapshotsExceptInFlashColor) {
     for (EditMode mode : {EditMode::Normal, EditMode::Giga, EditMode::Ifli}) {
         e->EditMode = mode;
         const int before = e->UndoCount();
-        e->Image2MouseDown(ButtonLeft, ssCtrl, 4, 4);  // no stroke starts
+        e->PressOnView(ButtonLeft, ssCtrl, 4, 4);  // no stroke starts
         EXPECT_EQ(e->Drawing, 0);
-        e->Image2MouseUp(ButtonLeft, ssCtrl, 4, 4);
+        e->ReleaseOnView(ButtonLeft, ssCtrl, 4, 4);
         EXPECT_EQ(e->UndoCount(), before + 1) << "mode " << mode;
     }
     EXPECT_EQ(CountInk(e->NormalPlanes), 0);
@@ -343,17 +343,17 @@ TEST_F(DrawingTest, StatusReadOutNamesPixelCellAndIfliMask) {
         {EditMode::Ifli, 12, -1, "12(1),-1(0)"},            // above the picture: no mask
         {EditMode::Ifli, 12, 192, "12(1),192(24)"},         // below the picture
     };
-    e->Button49Click();
+    e->MaskAlternate();
     for (const auto& c : cases) {
         e->EditMode = c.mode;
-        e->Image2MouseMove(0, c.x, c.y);
+        e->MoveOnView(0, c.x, c.y);
         EXPECT_EQ(e->StatusCoordinates, c.expected);
         EXPECT_EQ(e->MouseX, c.x);
         EXPECT_EQ(e->MouseY, c.y);
     }
     e->EditMode = EditMode::Ifli;
-    e->Button42Click();
-    e->Image2MouseMove(0, 0, 0);
+    e->MaskAllInterlaced();
+    e->MoveOnView(0, 0, 0);
     EXPECT_EQ(e->StatusCoordinates, "0(0),0(0)  Interlace");
 }
 

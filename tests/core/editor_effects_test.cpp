@@ -75,7 +75,7 @@ TEST_F(EffectsTest, ChunkingKeepsColoursAndRecordsOneSnapshotPerRun) {
     const auto attributes = e->NormalScreen.Attributes;
 
     e->TakeChanges();
-    e->UC1Click();
+    e->ChunkNormal2x2();
     EXPECT_EQ(e->NormalUndo.Count, 1);
     EXPECT_EQ(NormalPixel(0, 0), 1);
     EXPECT_EQ(NormalPixel(1, 0), 0);
@@ -83,7 +83,7 @@ TEST_F(EffectsTest, ChunkingKeepsColoursAndRecordsOneSnapshotPerRun) {
     EXPECT_TRUE(e->TakeChanges().FullRender);
     EXPECT_EQ(e->NormalScreen.Bitmap[0], 0x80);
 
-    e->Chunking4x41Click();
+    e->ChunkNormal4x4();
     EXPECT_EQ(e->NormalUndo.Count, 2);
     EXPECT_EQ(attributes, e->NormalScreen.Attributes);
 }
@@ -94,8 +94,8 @@ TEST_F(EffectsTest, ChunkingLeavesFullScreensAloneAndWorksOnNormalFromAnyMode) {
         e->CommitNormal();
         const ScreenImage before = e->NormalScreen;
         e->EditMode = EditMode::Ifli;
-        e->UC1Click();
-        e->Chunking4x41Click();
+        e->ChunkNormal2x2();
+        e->ChunkNormal4x4();
         EXPECT_EQ(0, std::memcmp(&before, &e->NormalScreen, sizeof before)) << fill;
         EXPECT_EQ(e->IfliUndo.Count, 0);
     }

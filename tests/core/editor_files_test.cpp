@@ -42,7 +42,7 @@ TEST_F(LoadScreenTest, FailedLoadChangesNothing) {
     std::filesystem::create_directory(dir / "folder");
     for (const ModeFiles& m : AllModes) {
         e->SetEditMode(m.mode);
-        ASSERT_TRUE(e->Loadscreen1Click(RandomFile("first", m.readCount, ModeIndex(m.mode))));
+        ASSERT_TRUE(e->LoadScreen(RandomFile("first", m.readCount, ModeIndex(m.mode))));
         e->TakeChanges();
         const Bytes image = m.image(*e);
         const auto edit = e->EditPicture;
@@ -53,7 +53,7 @@ TEST_F(LoadScreenTest, FailedLoadChangesNothing) {
             {dir / "missing", "File not found"},
             {dir / "folder", "Is a folder, not a file"}};
         for (const auto& [path, reason] : cases) {
-            EXPECT_FALSE(e->Loadscreen1Click(path)) << m.mode << " " << path;
+            EXPECT_FALSE(e->LoadScreen(path)) << m.mode << " " << path;
             const EditorChanges changes = e->TakeChanges();
             EXPECT_EQ(changes.Messages, std::vector<std::string>{path + ": " + reason});
             EXPECT_FALSE(changes.FullRender);
@@ -72,7 +72,7 @@ TEST_F(LoadScreenTest, LongFilesLoadTheirFirstBytes) {
         e->SetEditMode(m.mode);
         const Bytes before = m.image(*e);
         const std::string path = RandomFile("long", m.readCount + 100, 20 + ModeIndex(m.mode));
-        ASSERT_TRUE(e->Loadscreen1Click(path));
+        ASSERT_TRUE(e->LoadScreen(path));
         const Bytes file = test::ReadBytes(path);
         const Bytes image = m.image(*e);
         EXPECT_TRUE(std::equal(image.begin(), image.begin() + m.readCount, file.begin()));
@@ -89,7 +89,7 @@ TEST_F(LoadScreenTest, LoadUnpacksSoTheViewsShowTheFile) {
     s.Bitmap[0] = 0x80;                   // pixel (0, 0) ink
     s.Attributes[0] = 0x80 | 0x40 | 0x3;  // flash, bright, ink magenta, paper black
     test::WriteBytes(dir / "a.scr", BytesOf(s));
-    ASSERT_TRUE(e->Loadscreen1Click(dir / "a.scr"));
+    ASSERT_TRUE(e->LoadScreen(dir / "a.scr"));
     EXPECT_EQ(e->NormalPlanes.AttrPlane[0], 0x43);
     EXPECT_EQ(e->PreviewPicture.ColourAt(0, 0), 0xCC00CCu);
     EXPECT_EQ(e->EditPicture.ColourAt(1, 0), 0u);
@@ -101,14 +101,14 @@ TEST_F(LoadScreenTest, IfliWithoutTrailerLoadsAndZeroMaskIsInterlace) {
     Bytes file = test::RandomBytes(14016, 3);
     std::fill(file.begin() + 13824, file.end(), 0);
     test::WriteBytes(dir / "a.icr", file);
-    ASSERT_TRUE(e->Loadscreen1Click(dir / "a.icr"));
+    ASSERT_TRUE(e->LoadScreen(dir / "a.icr"));
     for (int y = 0; y < ScreenHeight; ++y) ASSERT_EQ(e->LineMask[y], MaskInterlace) << y;
 }
 
 TEST_F(LoadScreenTest, CancelOnlyRefreshes) {
     Scribble(e->NormalPlanes, 3, 3, 7);
     const Bytes image = BytesOf(e->NormalScreen);
-    EXPECT_TRUE(e->Loadscreen1Click(std::nullopt));
+    EXPECT_TRUE(e->LoadScreen(std::nullopt));
     EXPECT_TRUE(e->TakeChanges().FullRender);
     EXPECT_EQ(BytesOf(e->NormalScreen), image);
     EXPECT_EQ(e->NormalPlanes.PixelPlane[3 * 256 + 3], 1);
@@ -127,10 +127,10 @@ TEST_F(LoadScreenTest, NormalScreensComeFromTapesAndSnapshots) {
         {"d.sp", test::Sp(test::Memory48(screen))}};
     for (const auto& [name, bytes] : good) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(e->Loadscreen1Click(std::nullopt));
-        e->New1Click(true);
+        ASSERT_TRUE(e->LoadScreen(std::nullopt));
+        e->NewDocument(true);
         test::WriteBytes(dir / name, bytes);
-        ASSERT_TRUE(e->Loadscreen1Click(dir / name)) << e->TakeChanges().Messages.front();
+        ASSERT_TRUE(e->LoadScreen(dir / name)) << e->TakeChanges().Messages.front();
         EXPECT_EQ(BytesOf(e->NormalScreen), BytesOf(screen));
         EXPECT_EQ(e->DocumentName(), dir / name);
         EXPECT_EQ(e->NormalPlanes.AttrPlane[5], screen.Attributes[5] & 0x7F);  // unpacked
@@ -140,7 +140,7 @@ TEST_F(LoadScreenTest, NormalScreensComeFromTapesAndSnapshots) {
     broken[9] ^= 1;
     test::WriteBytes(dir / "bad.tap", test::Tap({broken}));
     e->TakeChanges();
-    ASSERT_TRUE(e->Loadscreen1Click(dir / "bad.tap"));
+    ASSERT_TRUE(e->LoadScreen(dir / "bad.tap"));
     EXPECT_EQ(e->TakeChanges().Messages,
               std::vector<std::string>{dir / "bad.tap" + ": block 1: checksum mismatch"});
     const Bytes before = BytesOf(e->NormalScreen);
@@ -150,7 +150,7 @@ TEST_F(LoadScreenTest, NormalScreensComeFromTapesAndSnapshots) {
         {"short.z80", Bytes(20, 0)}};
     for (const auto& [name, bytes] : bad) {
         test::WriteBytes(dir / name, bytes);
-        EXPECT_FALSE(e->Loadscreen1Click(dir / name));
+        EXPECT_FALSE(e->LoadScreen(dir / name));
         const EditorChanges changes = e->TakeChanges();
         ASSERT_EQ(changes.Messages.size(), 1u);
         EXPECT_EQ(changes.Messages[0].rfind(dir / name + ": ", 0), 0u) << changes.Messages[0];
@@ -160,7 +160,7 @@ TEST_F(LoadScreenTest, NormalScreensComeFromTapesAndSnapshots) {
     // Only Normal mode looks inside: a GigaScreen document reads the file's own bytes.
     e->SetEditMode(EditMode::Giga);
     const std::string raw = RandomFile("raw.tap", 13824, 12);
-    ASSERT_TRUE(e->Loadscreen1Click(raw));
+    ASSERT_TRUE(e->LoadScreen(raw));
     EXPECT_EQ(BytesOf(e->GigaScreens), test::ReadBytes(raw));
 }
 
@@ -216,10 +216,10 @@ TEST_F(SaveScreenTest, SavingIntoTheTapeKeepsEveryOtherBlock) {
     const Bytes tape =
         test::Tap({basic, test::HeaderBlock(3, 6912, 16384), test::ScreenBlock(screen), code});
     test::WriteBytes(dir / "game.tap", tape);
-    ASSERT_TRUE(e->Loadscreen1Click(dir / "game.tap"));
+    ASSERT_TRUE(e->LoadScreen(dir / "game.tap"));
     Click(10, 10);
     e->TakeChanges();
-    ASSERT_TRUE(e->Savescreen1Click(dir / "game.tap"));
+    ASSERT_TRUE(e->SaveScreen(dir / "game.tap"));
     const ScreenImage drawn = e->NormalScreen;
     ASSERT_NE(std::memcmp(&drawn, &screen, sizeof screen), 0);
     const Bytes want =
@@ -228,11 +228,11 @@ TEST_F(SaveScreenTest, SavingIntoTheTapeKeepsEveryOtherBlock) {
     EXPECT_EQ(e->DocumentName(), dir / "game.tap");
 
     // A tape not there yet is made; a snapshot cannot be made from a screen alone.
-    ASSERT_TRUE(e->Savescreen1Click(dir / "new.tzx"));
+    ASSERT_TRUE(e->SaveScreen(dir / "new.tzx"));
     ScreenImage back{};
     ASSERT_TRUE(ReadContainerScreen(dir / "new.tzx", back).ok);
     EXPECT_EQ(std::memcmp(&back, &drawn, sizeof back), 0);
-    EXPECT_FALSE(e->Savescreen1Click(dir / "none.sna"));
+    EXPECT_FALSE(e->SaveScreen(dir / "none.sna"));
     EXPECT_EQ(e->TakeChanges().Messages,
               std::vector<std::string>{dir / "none.sna: No such snapshot to write the screen into: "
                                              "a snapshot is not made from a screen alone (save it "
@@ -246,9 +246,9 @@ TEST_F(SaveScreenTest, SavingIntoTheSnapshotKeepsTheMachine) {
     const ScreenImage screen = test::RandomScreen(24);
     const Bytes snapshot = test::Sna48(test::Memory48(screen));
     test::WriteBytes(dir / "game.sna", snapshot);
-    ASSERT_TRUE(e->Loadscreen1Click(dir / "game.sna"));
+    ASSERT_TRUE(e->LoadScreen(dir / "game.sna"));
     Click(10, 10);
-    ASSERT_TRUE(e->Savescreen1Click(dir / "game.sna"));
+    ASSERT_TRUE(e->SaveScreen(dir / "game.sna"));
     const Bytes saved = test::ReadBytes(dir / "game.sna");
     ASSERT_EQ(saved.size(), snapshot.size());
     constexpr std::size_t header = 27;
@@ -261,7 +261,7 @@ TEST_F(SaveScreenTest, SavingIntoTheSnapshotKeepsTheMachine) {
 // A name of a kind the mode does not write is refused before anything is written, and so is a
 // half of a two-screen picture; the name stays and the folder gains nothing.
 TEST_F(SaveScreenTest, NameOfAnotherKindIsRefused) {
-    e->Autosave1Click();  // off, so the folder shows every file written
+    e->ToggleAutosave();  // off, so the folder shows every file written
     const struct {
         EditMode mode;
         const char* name;
@@ -284,7 +284,7 @@ TEST_F(SaveScreenTest, NameOfAnotherKindIsRefused) {
         SCOPED_TRACE(c.name);
         e->SetEditMode(c.mode);
         const std::string name = e->DocumentName();
-        EXPECT_FALSE(e->Savescreen1Click(dir / c.name));
+        EXPECT_FALSE(e->SaveScreen(dir / c.name));
         const EditorChanges changes = e->TakeChanges();
         EXPECT_EQ(changes.Messages, std::vector<std::string>{dir / c.refusal});
         EXPECT_FALSE(changes.Name);
@@ -303,11 +303,11 @@ TEST_F(SaveScreenTest, NameOfAnotherKindIsRefused) {
 TEST_F(SaveScreenTest, PresetOfATapeIsItsScreenFile) {
     test::WriteBytes(dir / "game.tap", test::Tap({test::ScreenBlock(test::RandomScreen(23))}));
     EXPECT_EQ(e->SavePreset(), "ZX Spectrum screen file");
-    ASSERT_TRUE(e->Loadscreen1Click(dir / "game.tap"));
+    ASSERT_TRUE(e->LoadScreen(dir / "game.tap"));
     EXPECT_EQ(e->SavePreset(), dir / "game.scr");
     EXPECT_EQ(e->HalfSavePreset(), dir / "game.scr");
     EXPECT_EQ(e->DocumentName(), dir / "game.tap");
-    ASSERT_TRUE(e->Savescreen1Click(e->SavePreset()));
+    ASSERT_TRUE(e->SaveScreen(e->SavePreset()));
     EXPECT_EQ(e->SavePreset(), dir / "game.scr");
     EXPECT_EQ(test::ReadBytes(dir / "game.scr"), BytesOf(e->NormalScreen));
 }
@@ -334,25 +334,25 @@ TEST_F(SaveScreenTest, RecoverAutosaveBringsBackACrashedSessionsWorkAsOneUndoSte
         const Bytes drawn = m.image(*e);
         e->FlushAutosave();
         EXPECT_EQ(test::ReadBytes(crashed), saved);
-        ASSERT_TRUE(e->RecoverAutosave1Click());
+        ASSERT_TRUE(e->RecoverAutosave());
         EXPECT_EQ(m.image(*e), saved);
         EXPECT_TRUE(e->TakeChanges().FullRender);
-        e->Undo1Click();
+        e->Undo();
         EXPECT_EQ(m.image(*e), drawn);
-        e->Redo1Click();
+        e->Redo();
         EXPECT_EQ(m.image(*e), saved);
     }
     e->SetEditMode(EditMode::Flash);
     e->TakeChanges();
-    EXPECT_FALSE(e->RecoverAutosave1Click());
+    EXPECT_FALSE(e->RecoverAutosave());
     EXPECT_EQ(e->TakeChanges().Messages,
               std::vector<std::string>{"FlashColor pictures are not autosaved"});
 }
 
 TEST_F(SaveScreenTest, NormalRoundTripClearsOnlyTheFlashBit) {
     const Bytes original = test::ReadBytes(RandomFile("in.scr", 6912, 4));
-    ASSERT_TRUE(e->Loadscreen1Click(dir / "in.scr"));
-    ASSERT_TRUE(e->Savescreen1Click(dir / "out.scr"));
+    ASSERT_TRUE(e->LoadScreen(dir / "in.scr"));
+    ASSERT_TRUE(e->SaveScreen(dir / "out.scr"));
     Bytes expected = original;
     for (int i = 6144; i < 6912; ++i) expected[i] &= 0x7F;
     EXPECT_EQ(test::ReadBytes(dir / "out.scr"), expected);
@@ -364,9 +364,9 @@ TEST_F(SaveScreenTest, EachModeWritesItsWholeImage) {
     for (const ModeFiles& m : AllModes) {
         e->SetEditMode(m.mode);
         const std::string in = "in" + std::to_string(ModeIndex(m.mode));
-        ASSERT_TRUE(e->Loadscreen1Click(RandomFile(in, m.readCount, 30 + ModeIndex(m.mode))));
+        ASSERT_TRUE(e->LoadScreen(RandomFile(in, m.readCount, 30 + ModeIndex(m.mode))));
         const std::string out = dir / ("out" + std::to_string(ModeIndex(m.mode)));
-        ASSERT_TRUE(e->Savescreen1Click(out));
+        ASSERT_TRUE(e->SaveScreen(out));
         EXPECT_EQ(test::ReadBytes(out), m.image(*e)) << m.mode;
         EXPECT_EQ(test::ReadBytes(out).size(), m.writeCount);
         EXPECT_EQ(m.name(*e), out);
@@ -379,8 +379,8 @@ TEST_F(SaveScreenTest, IfliAlwaysEndsInTheTrailer) {
     e->SetEditMode(EditMode::Ifli);
     Bytes file = test::RandomBytes(14080, 5);
     test::WriteBytes(dir / "in.icr", file);
-    ASSERT_TRUE(e->Loadscreen1Click(dir / "in.icr"));
-    ASSERT_TRUE(e->Savescreen1Click(dir / "out.icr"));
+    ASSERT_TRUE(e->LoadScreen(dir / "in.icr"));
+    ASSERT_TRUE(e->SaveScreen(dir / "out.icr"));
     const Bytes out = test::ReadBytes(dir / "out.icr");
     ASSERT_EQ(out.size(), 14080u);
     EXPECT_EQ(out[14016], 0);
@@ -395,7 +395,7 @@ TEST_F(SaveScreenTest, IfliAlwaysEndsInTheTrailer) {
 
 TEST_F(SaveScreenTest, SaveCommitsTheStrokes) {
     Scribble(e->NormalPlanes, 0, 0, 0x42);
-    ASSERT_TRUE(e->Savescreen1Click(dir / "out.scr"));
+    ASSERT_TRUE(e->SaveScreen(dir / "out.scr"));
     const Bytes out = test::ReadBytes(dir / "out.scr");
     EXPECT_EQ(out[0], 0x80);
     EXPECT_EQ(out[6144], 0x42);
@@ -404,14 +404,14 @@ TEST_F(SaveScreenTest, SaveCommitsTheStrokes) {
 TEST_F(SaveScreenTest, FailedSaveKeepsTheOldFileAndTheViews) {
     std::filesystem::create_directory(dir / "folder");
     const std::string missing = dir / "nowhere/out.scr";
-    ASSERT_TRUE(e->Savescreen1Click(dir / "saved.scr"));
+    ASSERT_TRUE(e->SaveScreen(dir / "saved.scr"));
     e->TakeChanges();
-    EXPECT_FALSE(e->Savescreen1Click(missing));
+    EXPECT_FALSE(e->SaveScreen(missing));
     const EditorChanges missed = e->TakeChanges();
     EXPECT_EQ(missed.Messages, std::vector<std::string>{missing + ": Path not found"});
     EXPECT_FALSE(missed.Name);
     EXPECT_EQ(e->DocumentName(), dir / "saved.scr");  // the next Save offers the file still there
-    EXPECT_FALSE(e->Savescreen1Click(dir / "folder"));
+    EXPECT_FALSE(e->SaveScreen(dir / "folder"));
     const EditorChanges changes = e->TakeChanges();
     EXPECT_EQ(changes.Messages.size(), 1u);
     EXPECT_FALSE(changes.FullRender);
@@ -424,14 +424,14 @@ TEST_F(SaveScreenTest, ExistingFileIsReplacedAndPresetIsTheDocumentName) {
                  "ZX Spectrum screen file (*.scr)|*.scr|ZX Spectrum tape (*.tap)|*.tap|"
                  "TR-DOS disk image (*.trd)|*.trd|SCL file (*.scl)|*.scl|Hobeta file (*.$c)|*.$c");
     RandomFile("old.scr", 9000, 6);
-    ASSERT_TRUE(e->Savescreen1Click(dir / "old.scr"));
+    ASSERT_TRUE(e->SaveScreen(dir / "old.scr"));
     EXPECT_EQ(test::ReadBytes(dir / "old.scr"), BytesOf(e->NormalScreen));
     EXPECT_EQ(e->DocumentName(), dir / "old.scr");
 }
 
 TEST_F(SaveScreenTest, CancelWritesNothing) {
-    e->Autosave1Click();  // off, so the folder shows every file written
-    EXPECT_TRUE(e->Savescreen1Click(std::nullopt));
+    e->ToggleAutosave();  // off, so the folder shows every file written
+    EXPECT_TRUE(e->SaveScreen(std::nullopt));
     EXPECT_TRUE(dir.Names().empty());
     EXPECT_EQ(e->NormalFileName, "ZX Spectrum screen file");
     EXPECT_TRUE(e->TakeChanges().FullRender);
@@ -544,7 +544,7 @@ TEST_F(HalfCommandTest, SaveWritesTheCommittedScreen) {
 
 TEST_F(HalfCommandTest, CancelledLoadAndSaveDoNothing) {
     DrawOnBoth(Halves[0]);
-    e->Autosave1Click();
+    e->ToggleAutosave();
     EXPECT_TRUE(e->LoadHalf(EditMode::Giga, 1, std::nullopt));
     EXPECT_TRUE(e->SaveHalf(EditMode::Giga, 1, std::nullopt));
     EXPECT_EQ(e->GigaScreens.Screen1.Bitmap, ScreenImage{}.Bitmap);  // not even committed
@@ -578,12 +578,12 @@ using NewAndClearTest = test::EditorTest;
 // New: bitmap empty, every cell in the Normal pen's colours, as one undo step; the document is
 // a new one again (its default name, nothing unsaved); the status bar is not refreshed in full.
 TEST_F(NewAndClearTest, NewClearsTheNormalScreenInItsColours) {
-    ASSERT_TRUE(e->Loadscreen1Click(RandomFile("a.scr", 6912, 1)));
+    ASSERT_TRUE(e->LoadScreen(RandomFile("a.scr", 6912, 1)));
     e->TakeSnapshot();  // the picture as committed, which Undo brings back
     const Bytes loaded = BytesOf(e->NormalScreen);
     e->TakeChanges();
     e->NormalPen.Ink = 3, e->NormalPen.Paper = 6, e->NormalPen.Bright = 1;
-    e->New1Click(true);
+    e->NewDocument(true);
     EXPECT_EQ(e->NormalScreen.Bitmap, ScreenImage{}.Bitmap);
     for (int i = 0; i < CellCount; ++i) ASSERT_EQ(e->NormalScreen.Attributes[i], 0x73);
     EXPECT_EQ(e->NormalFileName, TraitsOf(EditMode::Normal).DefaultName);
@@ -597,16 +597,16 @@ TEST_F(NewAndClearTest, NewClearsTheNormalScreenInItsColours) {
             ASSERT_EQ(e->PreviewPicture.ColourAt(x, y), 0x00EEEEu);
             ASSERT_EQ(e->EditPicture.ColourAt(x, y), 0x00EEEEu);
         }
-    e->Undo1Click();
+    e->Undo();
     EXPECT_EQ(BytesOf(e->NormalScreen), loaded);
 }
 
 // GigaScreen and IFLI: each screen empty in its own pen's colours, IFLI's mask interlaced again,
 // one undo step and the default name. Unconfirmed, and in FlashColor, New changes nothing.
 TEST_F(NewAndClearTest, NewClearsEveryEditableMode) {
-    ASSERT_TRUE(e->Loadscreen1Click(RandomFile("a.scr", 6912, 2)));
+    ASSERT_TRUE(e->LoadScreen(RandomFile("a.scr", 6912, 2)));
     const Bytes normal = BytesOf(e->NormalScreen);
-    e->New1Click(false);
+    e->NewDocument(false);
     EXPECT_EQ(BytesOf(e->NormalScreen), normal);
     struct Case {
         EditMode mode;
@@ -618,14 +618,14 @@ TEST_F(NewAndClearTest, NewClearsEveryEditableMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(ModeName(c.mode));
         e->SetEditMode(c.mode);
-        ASSERT_TRUE(e->Loadscreen1Click(RandomFile("m", c.size, ModeIndex(c.mode))));
+        ASSERT_TRUE(e->LoadScreen(RandomFile("m", c.size, ModeIndex(c.mode))));
         e->PenOf(c.pen1).Ink = 1, e->PenOf(c.pen1).Paper = 2, e->PenOf(c.pen1).Bright = 0;
         e->PenOf(c.pen2).Ink = 4, e->PenOf(c.pen2).Paper = 5, e->PenOf(c.pen2).Bright = 1;
         e->TakeSnapshot();
         const ModeBundle b = e->Bundle(c.mode);
         const Bytes before(static_cast<const std::uint8_t*>(b.Image),
                            static_cast<const std::uint8_t*>(b.Image) + c.size);
-        e->New1Click(true);
+        e->NewDocument(true);
         EXPECT_EQ(b.Screen(1).Bitmap, ScreenImage{}.Bitmap);
         EXPECT_EQ(b.Screen(2).Bitmap, ScreenImage{}.Bitmap);
         for (int i = 0; i < CellCount; ++i) {
@@ -636,16 +636,16 @@ TEST_F(NewAndClearTest, NewClearsEveryEditableMode) {
             for (int m : e->LineMask) ASSERT_EQ(m, MaskInterlace);
         EXPECT_EQ(b.Name, TraitsOf(c.mode).DefaultName);
         EXPECT_FALSE(e->IsModified(c.mode));
-        e->Undo1Click();
+        e->Undo();
         EXPECT_EQ(Bytes(static_cast<const std::uint8_t*>(b.Image),
                         static_cast<const std::uint8_t*>(b.Image) + c.size),
                   before);
     }
     e->SetEditMode(EditMode::Flash);
-    ASSERT_TRUE(e->Loadscreen1Click(RandomFile("f", 6912, 9)));
+    ASSERT_TRUE(e->LoadScreen(RandomFile("f", 6912, 9)));
     const Bytes flash = BytesOf(e->FlashScreen);
     e->TakeChanges();
-    e->New1Click(true);
+    e->NewDocument(true);
     EXPECT_EQ(BytesOf(e->FlashScreen), flash);
     EXPECT_TRUE(e->TakeChanges().Empty());
     EXPECT_EQ(BytesOf(e->NormalScreen), normal);
@@ -658,22 +658,22 @@ TEST_F(NewAndClearTest, ClearScreenByMode) {
     e->NormalPen.Paper = 1;
     // Normal: the Normal pen's colours, as New.
     Scribble(e->NormalPlanes, 5, 5, 0x07);
-    e->Clearscreen1Click(true);
+    e->ClearScreen(true);
     for (int i = 0; i < CellCount; ++i) ASSERT_EQ(e->NormalScreen.Attributes[i], 0x0F);
     EXPECT_EQ(e->NormalPlanes.PixelPlane[5 * 256 + 5], 0);  // the stroke is discarded
     EXPECT_TRUE(e->TakeChanges().FullRender);
 
     // GigaScreen: both screens zero, whatever the pens.
     e->SetEditMode(EditMode::Giga);
-    ASSERT_TRUE(e->Loadscreen1Click(RandomFile("g.gsc", 13824, 7)));
+    ASSERT_TRUE(e->LoadScreen(RandomFile("g.gsc", 13824, 7)));
     Scribble(e->GigaPlanes2, 5, 5, 0x07);
-    e->Clearscreen1Click(true);
+    e->ClearScreen(true);
     EXPECT_EQ(BytesOf(e->GigaScreens), Bytes(13824, 0));
     EXPECT_EQ(e->GigaPlanes2.PixelPlane[5 * 256 + 5], 0);
 
     e->SetEditMode(EditMode::Flash);
-    ASSERT_TRUE(e->Loadscreen1Click(RandomFile("f.fcr", 6912, 8)));
-    e->Clearscreen1Click(true);
+    ASSERT_TRUE(e->LoadScreen(RandomFile("f.fcr", 6912, 8)));
+    e->ClearScreen(true);
     EXPECT_EQ(BytesOf(e->FlashScreen), Bytes(6912, 0));
 
     // IFLI: the whole picture, mask included.
@@ -681,9 +681,9 @@ TEST_F(NewAndClearTest, ClearScreenByMode) {
     Bytes ifli = test::RandomBytes(14016, 9);
     std::fill(ifli.begin() + 13824, ifli.end(), 1);
     test::WriteBytes(dir / "i.icr", ifli);
-    ASSERT_TRUE(e->Loadscreen1Click(dir / "i.icr"));
+    ASSERT_TRUE(e->LoadScreen(dir / "i.icr"));
     ASSERT_EQ(e->LineMask[150], MaskScreen1);
-    e->Clearscreen1Click(true);
+    e->ClearScreen(true);
     const Bytes cleared = BytesOf(e->IfliScreens);
     EXPECT_EQ(Bytes(cleared.begin(), cleared.begin() + 14016), Bytes(14016, 0));
     for (int y = 0; y < ScreenHeight; ++y) ASSERT_EQ(e->LineMask[y], MaskInterlace) << y;
@@ -696,11 +696,11 @@ TEST_F(NewAndClearTest, ClearScreenByMode) {
 TEST_F(NewAndClearTest, UnconfirmedClearChangesNothing) {
     for (EditMode mode : {EditMode::Normal, EditMode::Giga, EditMode::Flash, EditMode::Ifli}) {
         e->SetEditMode(mode);
-        ASSERT_TRUE(e->Loadscreen1Click(RandomFile("m", 14016, ModeIndex(mode))));
+        ASSERT_TRUE(e->LoadScreen(RandomFile("m", 14016, ModeIndex(mode))));
         const Bytes all = BytesOf(e->NormalScreen);
         const Bytes two = BytesOf(e->GigaScreens), ifli = BytesOf(e->IfliScreens);
         e->TakeChanges();
-        e->Clearscreen1Click(false);
+        e->ClearScreen(false);
         EXPECT_EQ(BytesOf(e->NormalScreen), all);
         EXPECT_EQ(BytesOf(e->GigaScreens), two);
         EXPECT_EQ(BytesOf(e->IfliScreens), ifli);

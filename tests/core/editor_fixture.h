@@ -23,14 +23,14 @@ protected:
     EditorChanges Start() {
         e.reset();
         e = std::make_unique<Editor>(dir.Path());
-        e->FormCreate();
+        e->Start();
         return e->TakeChanges();
     }
 
     // A press and release of one button at a picture pixel.
     void Click(int x, int y, int button = ButtonLeft, unsigned shift = 0) {
-        e->Image2MouseDown(button, shift, x, y);
-        e->Image2MouseUp(button, shift, x, y);
+        e->PressOnView(button, shift, x, y);
+        e->ReleaseOnView(button, shift, x, y);
     }
 
     int NormalPixel(int x, int y) const { return e->NormalPlanes.PixelPlane[y * 256 + x]; }

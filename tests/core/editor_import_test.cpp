@@ -94,10 +94,10 @@ TEST_F(ApplyImportTest, AGigaImportIsOneUndoStepOfTheGigaDocumentAndShowsIt) {
     EXPECT_TRUE(Same(e->GigaScreens, imported));
     EXPECT_EQ(0, std::memcmp(&planes, &e->GigaPlanes1, sizeof planes));
 
-    e->Undo1Click();
+    e->Undo();
     EXPECT_TRUE(Same(e->GigaScreens, before));
     EXPECT_EQ(e->GigaPlanes1.PixelPlane[7], 1);
-    e->Redo1Click();
+    e->Redo();
     EXPECT_TRUE(Same(e->GigaScreens, imported));
 }
 
@@ -121,7 +121,7 @@ TEST_F(ApplyImportTest, AColourImportIsOneUndoStepOfTheNormalDocumentInTheSameMo
     EXPECT_EQ(e->NormalPlanes.ColourPlane[0], e->Palette.PaletteColour(index));
 
     e->SetEditMode(EditMode::Normal);
-    e->Undo1Click();
+    e->Undo();
     EXPECT_TRUE(Same(e->NormalScreen, before));
     EXPECT_EQ(NormalPixel(9, 0), 1);
 }

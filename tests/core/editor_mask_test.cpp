@@ -20,7 +20,7 @@ protected:
     }
     TColor Red() const { return e->Palette.PaletteColour(2); }
     TColor Green() const { return e->Palette.PaletteColour(4); }
-    void Drag(unsigned shift, int row) { e->Image2MouseMove(shift, 10, row); }
+    void Drag(unsigned shift, int row) { e->MoveOnView(shift, 10, row); }
 };
 
 TEST_F(LineMaskTest, ModifierKeysWithTheLeftButtonSetThePointerRow) {
@@ -53,25 +53,25 @@ TEST_F(LineMaskTest, MaskDragNeedsIfliTheLeftButtonAndAKey) {
 }
 
 TEST_F(LineMaskTest, APressWithAKeySetsNothingUntilTheFirstMove) {
-    e->Image2MouseDown(ButtonLeft, ssCtrl, 10, 40);
+    e->PressOnView(ButtonLeft, ssCtrl, 10, 40);
     EXPECT_EQ(e->LineMask[40], MaskInterlace);
     Drag(ssLeft | ssCtrl, 40);
     EXPECT_EQ(e->LineMask[40], MaskScreen1);
     const int before = e->IfliUndo.Count;
-    e->Image2MouseUp(ButtonLeft, ssCtrl, 10, 40);
+    e->ReleaseOnView(ButtonLeft, ssCtrl, 10, 40);
     EXPECT_EQ(e->IfliUndo.Count, before + 1);
     EXPECT_EQ(e->IfliUndo.Slots[before].MaskBytes[40], MaskScreen1);
 }
 
 TEST_F(LineMaskTest, MaskMoveDuringAStrokePlotsNothing) {
-    e->Image2MouseDown(ButtonLeft, 0, 100, 60);
+    e->PressOnView(ButtonLeft, 0, 100, 60);
     const auto ink = e->IfliPlanes1.PixelPlane;
-    e->Image2MouseMove(ssLeft | ssAlt, 120, 70);
+    e->MoveOnView(ssLeft | ssAlt, 120, 70);
     EXPECT_EQ(ink, e->IfliPlanes1.PixelPlane);
     EXPECT_EQ(e->LineMask[70], MaskScreen2);
-    e->Image2MouseMove(ssLeft, 130, 70);  // key let go: the stroke draws again
+    e->MoveOnView(ssLeft, 130, 70);  // key let go: the stroke draws again
     EXPECT_EQ(e->IfliPlanes1.PixelPlane[70 * 256 + 130], 1);
-    e->Image2MouseUp(ButtonLeft, 0, 0, 0);
+    e->ReleaseOnView(ButtonLeft, 0, 0, 0);
 }
 
 TEST_F(LineMaskTest, RowsOutsideThePictureChangeNothing) {
@@ -79,7 +79,7 @@ TEST_F(LineMaskTest, RowsOutsideThePictureChangeNothing) {
     const auto bytes = e->IfliScreens.MaskBytes;
     const ViewPicture edit = e->EditPicture;
     for (int y : {-1, -12, 192, 625}) {
-        e->Image2MouseMove(ssLeft | ssCtrl, 10, y);
+        e->MoveOnView(ssLeft | ssCtrl, 10, y);
         e->SetMaskLine(MaskScreen2);
     }
     EXPECT_EQ(mask, e->LineMask);
@@ -118,9 +118,9 @@ TEST_F(LineMaskTest, PresetsSetEveryRowAndRefresh) {
         void (Editor::*preset)();
         int (*expected)(int row);
     } cases[] = {
-        {&Editor::Button49Click, [](int r) { return r % 2 == 0 ? 1 : 2; }},
-        {&Editor::Button50Click, [](int r) { return r % 8 < 4 ? 1 : 2; }},
-        {&Editor::Button42Click, [](int) { return 3; }},
+        {&Editor::MaskAlternate, [](int r) { return r % 2 == 0 ? 1 : 2; }},
+        {&Editor::MaskFourRows, [](int r) { return r % 8 < 4 ? 1 : 2; }},
+        {&Editor::MaskAllInterlaced, [](int) { return 3; }},
     };
     for (const auto& c : cases) {
         (e.get()->*c.preset)();

@@ -115,7 +115,7 @@ TEST_F(PaletteTest, FailedSaveIsReportedAndThePaletteStays) {
 
 // Entry 8 is bright black: exactly the pixels of bright cells whose own colour number is 0 change.
 TEST_F(PaletteTest, EntryChangeRecoloursExactlyItsPixels) {
-    ASSERT_TRUE(e->Loadscreen1Click(RandomFile("a.scr", 6912, 3)));
+    ASSERT_TRUE(e->LoadScreen(RandomFile("a.scr", 6912, 3)));
     const ViewPicture before = e->PreviewPicture;
     e->TakeChanges();
     e->SetPaletteEntry(8, 0x445566);
@@ -153,7 +153,7 @@ TEST_F(PaletteTest, OwnFoldersAreMadeWhenFirstWrittenAndTheOldPaletteIsStillRead
         e->PaletteDir = dir / "config/Quillmark";
         e->PaletteFallbackDir = dir.Path();
         e->MakeFolders = true;
-        e->FormCreate();
+        e->Start();
         return e->TakeChanges();
     };
     ASSERT_TRUE(started().Messages.empty());
@@ -195,13 +195,13 @@ TEST_F(AutosaveTest, EveryCommitWritesItsModesFile) {
 }
 
 TEST_F(AutosaveTest, SwitchedOffNothingIsWritten) {
-    e->Autosave1Click();
+    e->ToggleAutosave();
     EXPECT_EQ(e->Autosave, 0);
     e->CommitNormal();
     e->TakeSnapshot();
     e->FlushAutosave();
     EXPECT_TRUE(dir.Names().empty());
-    e->Autosave1Click();
+    e->ToggleAutosave();
     e->CommitNormal();
     e->FlushAutosave();
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"autosave-1.lock", "autosave-1.scr"}));
@@ -217,15 +217,15 @@ TEST_F(AutosaveTest, FailureIsReportedOnceAndStopsNothing) {
                                                                   ": Is a folder, not a file"});
     EXPECT_EQ(e->UndoCount(), 1);
     e->TakeSnapshot();
-    EXPECT_TRUE(e->Savescreen1Click(dir / "out.scr"));
+    EXPECT_TRUE(e->SaveScreen(dir / "out.scr"));
     EXPECT_TRUE(std::filesystem::exists(dir / "out.scr"));
     e->FlushAutosave();
     EXPECT_TRUE(e->TakeChanges().Messages.empty());
     EXPECT_EQ(e->UndoCount(), 2);
 
     // Switching Autosave lets the next failure be reported again.
-    e->Autosave1Click();
-    e->Autosave1Click();
+    e->ToggleAutosave();
+    e->ToggleAutosave();
     e->CommitNormal();
     e->FlushAutosave();
     EXPECT_EQ(e->TakeChanges().Messages.size(), 1u);

@@ -15,9 +15,9 @@ class EditorToolsTest : public test::EditorTest {
 protected:
     // A press, a move for each point and a release with one button.
     void Drag(std::vector<PixelPoint> points, int button = ButtonLeft, unsigned shift = 0) {
-        e->Image2MouseDown(button, shift, points.front().X, points.front().Y);
-        for (const PixelPoint& p : points) e->Image2MouseMove(shift | ssLeft, p.X, p.Y);
-        e->Image2MouseUp(button, shift, points.back().X, points.back().Y);
+        e->PressOnView(button, shift, points.front().X, points.front().Y);
+        for (const PixelPoint& p : points) e->MoveOnView(shift | ssLeft, p.X, p.Y);
+        e->ReleaseOnView(button, shift, points.back().X, points.back().Y);
     }
 
     // Random pictures in the current mode's screens, committed as its starting point.
@@ -88,15 +88,15 @@ TEST_F(EditorToolsTest, ShapesDrawWhatTheBrushDrawsPixelByPixel) {
                 EXPECT_EQ(e->UndoCount(), steps + 1);
                 const Shot tooled = Take();
 
-                e->Undo1Click();
+                e->Undo();
                 e->Autosave = 0;  // the brush's clicks are steps of their own
                 e->CurrentTool = Tool::Brush;
                 e->BrushSize = 1, e->BrushShape = 0;
                 for (int y = 0; y < 192; ++y)
                     for (int x = 0; x < 256; ++x)
                         if (pixels.Has(x, y)) {
-                            e->Image2MouseDown(button, 0, x, y);
-                            e->Image2MouseUp(button, 0, x, y);
+                            e->PressOnView(button, 0, x, y);
+                            e->ReleaseOnView(button, 0, x, y);
                         }
                 EXPECT_TRUE(Take() == tooled);
             }
@@ -110,12 +110,12 @@ TEST_F(EditorToolsTest, ADraggedShapeStaysOffTheScreenUntilReleased) {
     RandomPicture(3);
     const Shot before = Take();
     e->CurrentTool = Tool::Rectangle;
-    e->Image2MouseDown(ButtonLeft, 0, 10, 10);
+    e->PressOnView(ButtonLeft, 0, 10, 10);
     e->TakeChanges();
-    e->Image2MouseMove(ssLeft, 20, 30);
+    e->MoveOnView(ssLeft, 20, 30);
     EditorChanges c = e->TakeChanges();
     EXPECT_EQ((ScreenRect{c.Left, c.Top, c.Right, c.Bottom}), (ScreenRect{10, 10, 21, 31}));
-    e->Image2MouseMove(ssLeft, 15, 40);
+    e->MoveOnView(ssLeft, 15, 40);
     c = e->TakeChanges();
     EXPECT_EQ((ScreenRect{c.Left, c.Top, c.Right, c.Bottom}), (ScreenRect{10, 10, 21, 41}));
     EXPECT_FALSE(c.FullRender);
@@ -125,7 +125,7 @@ TEST_F(EditorToolsTest, ADraggedShapeStaysOffTheScreenUntilReleased) {
 
     const int steps = e->UndoCount();
     EXPECT_TRUE(e->EscapePressed());
-    e->Image2MouseUp(ButtonLeft, 0, 15, 40);
+    e->ReleaseOnView(ButtonLeft, 0, 15, 40);
     EXPECT_TRUE(Take() == before);
     EXPECT_EQ(e->ToolOverlay().Count(), 0);
     EXPECT_EQ(e->UndoCount(), steps);
@@ -133,8 +133,8 @@ TEST_F(EditorToolsTest, ADraggedShapeStaysOffTheScreenUntilReleased) {
 
 TEST_F(EditorToolsTest, ALineDragShowsItsLength) {
     e->CurrentTool = Tool::Line;
-    e->Image2MouseDown(ButtonLeft, 0, 0, 0);
-    e->Image2MouseMove(ssLeft, 3, 4);
+    e->PressOnView(ButtonLeft, 0, 0, 0);
+    e->MoveOnView(ssLeft, 3, 4);
     EXPECT_EQ(e->StatusCoordinates, "0,0  4x5  length 5.0");
 }
 
@@ -233,7 +233,7 @@ TEST_F(EditorToolsTest, FloatingBlockCommitsOnAClickOutsideAndEscapeDropsIt) {
     e->NormalPlanes.PixelPlane[0] = 1;
     e->SelectAll();
     e->CopySelection();
-    e->Clearscreen1Click(true);
+    e->ClearScreen(true);
     e->NormalPlanes.PixelPlane.fill(0);
     e->PasteClipboard(8, 8);
     EXPECT_TRUE(e->EscapePressed());
@@ -264,7 +264,7 @@ TEST_F(EditorToolsTest, DeleteCutAndFlipsAreOneStepEach) {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 16; ++x) ASSERT_EQ(NormalPixel(x, y), 0);
     EXPECT_TRUE(e->HasClipboard());
-    e->Undo1Click();
+    e->Undo();
     EXPECT_EQ(NormalPixel(0, 0), before[7 * 256 + 15]);
     EXPECT_TRUE(e->EscapePressed());
     EXPECT_TRUE(e->Selection().Empty());

@@ -25,7 +25,7 @@ protected:
         return packed;
     }
     void Undo(int times = 1) {
-        for (int i = 0; i < times; ++i) e->Undo1Click();
+        for (int i = 0; i < times; ++i) e->Undo();
     }
 };
 
@@ -37,7 +37,7 @@ TEST_F(UndoTest, ThreeStrokesBackAndForth) {
     Undo();
     EXPECT_EQ(Shown(), 1);
     e->TakeChanges();
-    e->Redo1Click();
+    e->Redo();
     EXPECT_EQ(Shown(), 2);
     EXPECT_EQ(e->UndoCount(), 2);
     EXPECT_TRUE(e->TakeChanges().FullRender);
@@ -46,7 +46,7 @@ TEST_F(UndoTest, ThreeStrokesBackAndForth) {
 // Count 0 restores the picture from before the first snapshot: here the loaded file.
 TEST_F(UndoTest, UndoToZeroRestoresThePictureBeforeTheHistory) {
     const Bytes file = test::ReadBytes(RandomFile("a.scr", 6912, 1));
-    ASSERT_TRUE(e->Loadscreen1Click(dir / "a.scr"));
+    ASSERT_TRUE(e->LoadScreen(dir / "a.scr"));
     const Bytes loaded = BytesOf(e->NormalScreen);
     Stroke(1);
     Stroke(2);
@@ -61,7 +61,7 @@ TEST_F(UndoTest, UndoToZeroRestoresThePictureBeforeTheHistory) {
     EXPECT_EQ(BytesOf(e->NormalScreen), loaded);
     EXPECT_TRUE(e->TakeChanges().FullRender);
     // Redo from 0 brings slot 1 back, and the next snapshot from 0 goes to slot 1.
-    e->Redo1Click();
+    e->Redo();
     EXPECT_EQ(Shown(), 1);
     Undo();
     Stroke(7);
@@ -83,7 +83,7 @@ TEST_F(UndoTest, FullHistoryKeepsTheDroppedSnapshotAsItsBase) {
     EXPECT_EQ(Shown(), 8);
     Undo(5);
     EXPECT_EQ(Shown(), 8);
-    for (int i = 0; i < 32; ++i) e->Redo1Click();
+    for (int i = 0; i < 32; ++i) e->Redo();
     EXPECT_EQ(Shown(), 40);
     EXPECT_EQ(e->UndoCount(), 32);
 }
@@ -95,7 +95,7 @@ TEST_F(UndoTest, StrokeAfterUndoAtAFullHistoryTakesTheTop) {
     EXPECT_EQ(e->UndoCount(), 32);
     Undo();
     EXPECT_EQ(Shown(), 31);
-    e->Redo1Click();
+    e->Redo();
     EXPECT_EQ(Shown(), 99);
 }
 
@@ -103,7 +103,7 @@ TEST_F(UndoTest, StrokeAfterUndoAtAFullHistoryTakesTheTop) {
 TEST_F(UndoTest, RedoStopsAtTheNewestSnapshot) {
     Stroke(1);
     e->TakeChanges();
-    e->Redo1Click();
+    e->Redo();
     EXPECT_EQ(e->UndoCount(), 1);
     EXPECT_EQ(Shown(), 1);
     EXPECT_TRUE(e->TakeChanges().FullRender);
@@ -112,18 +112,18 @@ TEST_F(UndoTest, RedoStopsAtTheNewestSnapshot) {
     Stroke(3);
     Undo(2);
     Stroke(4);
-    e->Redo1Click();
+    e->Redo();
     EXPECT_EQ(e->UndoCount(), 2);
     EXPECT_EQ(Shown(), 4);
 }
 
 TEST_F(UndoTest, LoadingTakesNoSnapshot) {
     for (int k = 1; k <= 3; ++k) Stroke(k);
-    ASSERT_TRUE(e->Loadscreen1Click(RandomFile("a.scr", 6912, 2)));
+    ASSERT_TRUE(e->LoadScreen(RandomFile("a.scr", 6912, 2)));
     EXPECT_EQ(e->UndoCount(), 3);
     Undo();
     EXPECT_EQ(Shown(), 2);
-    e->Redo1Click();
+    e->Redo();
     EXPECT_EQ(Shown(), 3);
 }
 
@@ -159,8 +159,8 @@ TEST_F(UndoTest, FlashColorOnlyRedraws) {
     e->SetEditMode(EditMode::Flash);
     const ViewPicture edit = e->EditPicture;
     e->TakeChanges();
-    e->Undo1Click();
-    e->Redo1Click();
+    e->Undo();
+    e->Redo();
     EXPECT_EQ(e->NormalUndo.Count, 1);
     EXPECT_EQ(e->UndoCount(), 0);
     EXPECT_EQ(e->EditPicture.Pixels, edit.Pixels);

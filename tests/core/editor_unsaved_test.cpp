@@ -21,7 +21,7 @@ protected:
     std::string LoadRandom(EditMode mode, const std::string& name = "doc", unsigned seed = 1) {
         e->SetEditMode(mode);
         const std::string path = RandomFile(name, FileSizeOf(mode), seed);
-        EXPECT_TRUE(e->Loadscreen1Click(path));
+        EXPECT_TRUE(e->LoadScreen(path));
         e->TakeChanges();
         return path;
     }
@@ -43,26 +43,24 @@ TEST_F(UnsavedTest, FlagFollowsTheCommands) {
         {"stroke", EditMode::Normal, stroke, true},
         {"stroke in GigaScreen", EditMode::Giga, stroke, true},
         {"stroke in IFLI", EditMode::Ifli, stroke, true},
-        {"stroke, undo", EditMode::Normal, [&](auto&) { stroke(), e->Undo1Click(); }, false},
-        {"stroke, undo, redo", EditMode::Giga,
-         [&](auto&) { stroke(), e->Undo1Click(), e->Redo1Click(); }, true},
-        {"stroke, save", EditMode::Normal, [&](auto& f) { stroke(), e->Savescreen1Click(f); },
-         false},
+        {"stroke, undo", EditMode::Normal, [&](auto&) { stroke(), e->Undo(); }, false},
+        {"stroke, undo, redo", EditMode::Giga, [&](auto&) { stroke(), e->Undo(), e->Redo(); },
+         true},
+        {"stroke, save", EditMode::Normal, [&](auto& f) { stroke(), e->SaveScreen(f); }, false},
         {"stroke, save, undo", EditMode::Ifli,
-         [&](auto& f) { stroke(), e->Savescreen1Click(f), e->Undo1Click(); }, true},
+         [&](auto& f) { stroke(), e->SaveScreen(f), e->Undo(); }, true},
         {"stroke, save, undo, redo", EditMode::Normal,
-         [&](auto& f) { stroke(), e->Savescreen1Click(f), e->Undo1Click(), e->Redo1Click(); },
-         false},
+         [&](auto& f) { stroke(), e->SaveScreen(f), e->Undo(), e->Redo(); }, false},
         {"stroke, failed save", EditMode::Normal,
-         [&](auto&) { stroke(), e->Savescreen1Click(dir / "nowhere/x.scr"); }, true},
-        {"stroke, load", EditMode::Giga, [&](auto& f) { stroke(), e->Loadscreen1Click(f); }, false},
-        {"stroke, new", EditMode::Normal, [&](auto&) { stroke(), e->New1Click(true); }, false},
-        {"clear screen", EditMode::Flash, [&](auto&) { e->Clearscreen1Click(true); }, true},
-        {"chunking", EditMode::Normal, [&](auto&) { e->Chunking4x41Click(); }, true},
-        {"IFLI mask", EditMode::Ifli, [&](auto&) { e->Button49Click(); }, true},
+         [&](auto&) { stroke(), e->SaveScreen(dir / "nowhere/x.scr"); }, true},
+        {"stroke, load", EditMode::Giga, [&](auto& f) { stroke(), e->LoadScreen(f); }, false},
+        {"stroke, new", EditMode::Normal, [&](auto&) { stroke(), e->NewDocument(true); }, false},
+        {"clear screen", EditMode::Flash, [&](auto&) { e->ClearScreen(true); }, true},
+        {"chunking", EditMode::Normal, [&](auto&) { e->ChunkNormal4x4(); }, true},
+        {"IFLI mask", EditMode::Ifli, [&](auto&) { e->MaskAlternate(); }, true},
         {"clear one half", EditMode::Giga, [&](auto&) { e->ClsHalf(EditMode::Giga, 2); }, true},
         {"recovered autosave", EditMode::Normal,
-         [&](auto& f) { stroke(), e->Loadscreen1Click(f), e->RecoverAutosave1Click(); }, true},
+         [&](auto& f) { stroke(), e->LoadScreen(f), e->RecoverAutosave(); }, true},
         {"every mode shown in turn", EditMode::Ifli,
          [&](auto&) {
              for (const EditMode m : AllEditModes) e->SetEditMode(m);
@@ -93,16 +91,16 @@ TEST_F(UnsavedTest, ChangeRecordSaysWhenTheFlagTurns) {
     EXPECT_TRUE(e->TakeChanges().Modified);
     Click(20, 20);
     EXPECT_FALSE(e->TakeChanges().Modified);
-    e->Undo1Click();
+    e->Undo();
     EXPECT_FALSE(e->TakeChanges().Modified);
-    e->Undo1Click();
+    e->Undo();
     EXPECT_TRUE(e->TakeChanges().Modified);
     EXPECT_FALSE(e->IsModified(EditMode::Normal));
 }
 
 TEST_F(UnsavedTest, DocumentHasAFileOnceReadOrSaved) {
     EXPECT_FALSE(e->HasFile(EditMode::Normal));
-    EXPECT_FALSE(e->Savescreen1Click(dir / "nowhere/x.scr"));
+    EXPECT_FALSE(e->SaveScreen(dir / "nowhere/x.scr"));
     EXPECT_TRUE(e->SaveDocument(EditMode::Giga, dir / "g.gsc"));
     EXPECT_TRUE(e->HasFile(EditMode::Giga));
     LoadRandom(EditMode::Ifli);
@@ -137,7 +135,7 @@ TEST_F(UnsavedTest, LongerFilesAreReadAndTheRestIsNamed) {
     for (const LongerCase& c : cases) {
         e->SetEditMode(c.mode);
         const std::string path = RandomFile("long.bin", c.fileSize, 7);
-        ASSERT_TRUE(e->Loadscreen1Click(path));
+        ASSERT_TRUE(e->LoadScreen(path));
         const EditorChanges changes = e->TakeChanges();
         EXPECT_EQ(changes.Note, c.note) << c.mode << " " << c.fileSize;
         EXPECT_TRUE(changes.Messages.empty());
@@ -149,12 +147,12 @@ TEST_F(UnsavedTest, LongerFilesAreReadAndTheRestIsNamed) {
 
 // Saving over the longer file shortens it to the picture, and then nothing more would be dropped.
 TEST_F(UnsavedTest, SaveOverTheLongerFileShortensIt) {
-    e->Autosave1Click();
+    e->ToggleAutosave();
     const std::string path = RandomFile("long.scr", 7000, 3);
-    ASSERT_TRUE(e->Loadscreen1Click(path));
+    ASSERT_TRUE(e->LoadScreen(path));
     const std::string sameFile = dir / "./long.scr";
     EXPECT_EQ(e->BytesSaveWouldDrop(EditMode::Normal, sameFile), 88u);
-    ASSERT_TRUE(e->Savescreen1Click(path));
+    ASSERT_TRUE(e->SaveScreen(path));
     EXPECT_EQ(std::filesystem::file_size(path), 6912u);
     EXPECT_EQ(e->BytesSaveWouldDrop(EditMode::Normal, path), 0u);
 }

@@ -110,7 +110,7 @@ TEST_F(ViewsTest, RefreshViewsEqualsThePerPixelRules) {
 TEST_F(ViewsTest, GridDotsOnlyInTheEditView) {
     e->SetEditMode(EditMode::Giga);
     e->TakeChanges();
-    e->Grid1Click();
+    e->ToggleGrid();
     EXPECT_EQ(e->GridOn, 1);
     const EditorChanges changes = e->TakeChanges();
     EXPECT_TRUE(changes.FullRender);
@@ -126,7 +126,7 @@ TEST_F(ViewsTest, GridDotsOnlyInTheEditView) {
     EXPECT_EQ(dots, 768);
     // Export takes the edit view without its dots.
     EXPECT_EQ(e->ExportPicture().ColourAt(0, 0), Mix);
-    e->Grid1Click();
+    e->ToggleGrid();
     EXPECT_EQ(e->EditPicture.ColourAt(8, 8), Mix);
 }
 

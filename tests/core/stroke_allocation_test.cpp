@@ -47,14 +47,14 @@ TEST_F(StrokeAllocationTest, StrokesAllocateNothing) {
     for (EditMode mode : {EditMode::Normal, EditMode::Giga, EditMode::Ifli}) {
         e->EditMode = mode;
         e->GridOn = 1;
-        e->Image2MouseMove(0, 255, 191);  // the read-out's longest text, once
+        e->MoveOnView(0, 255, 191);  // the read-out's longest text, once
         const long before = allocations.load();
-        e->Image2MouseDown(ButtonLeft, 0, 3, 3);
-        for (int i = 0; i < 200; ++i) e->Image2MouseMove(ssLeft, i % 256, i % 192);
-        e->Image2MouseMove(ssLeft | ssAlt, 7, 9);  // a mask drag in IFLI
+        e->PressOnView(ButtonLeft, 0, 3, 3);
+        for (int i = 0; i < 200; ++i) e->MoveOnView(ssLeft, i % 256, i % 192);
+        e->MoveOnView(ssLeft | ssAlt, 7, 9);  // a mask drag in IFLI
         e->StampBrush(250, 100);
         EXPECT_EQ(allocations.load(), before) << "mode " << mode;
-        e->Image2MouseUp(ButtonLeft, 0, 0, 0);
+        e->ReleaseOnView(ButtonLeft, 0, 0, 0);
     }
 }
 

@@ -80,11 +80,11 @@ void ExportDialog::buildControls() {
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Button2"));
     cancel->setGeometry(260, 223, 75, 25);
-    connect(cancel, &QPushButton::clicked, this, &ExportDialog::Button2Click);
+    connect(cancel, &QPushButton::clicked, this, &ExportDialog::onCancel);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setGeometry(344, 223, 75, 25);
-    connect(ok, &QPushButton::clicked, this, &ExportDialog::Button1Click);
+    connect(ok, &QPushButton::clicked, this, &ExportDialog::onOk);
 }
 
 void ExportDialog::showExport() {
@@ -109,7 +109,7 @@ int ExportDialog::BitsPerPixel() const {
     return index >= 0 && index < 4 ? depths[index] : 24;
 }
 
-void ExportDialog::Button1Click() {
+void ExportDialog::onOk() {
     hide();
     // The pictures as the views last rendered them, taken before the file dialog can change focus.
     // The animation shows each screen whole, as the hardware does, without the grid.
@@ -142,7 +142,7 @@ void ExportDialog::Button1Click() {
                                                QString::fromStdString(status.reason));
 }
 
-void ExportDialog::Button2Click() {
+void ExportDialog::onCancel() {
     hide();
 }
 

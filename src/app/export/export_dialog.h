@@ -24,8 +24,8 @@ public:
     void showExport();
 
     void PixelFormatChange();
-    void Button1Click();  // "OK": asks for the file and writes it
-    void Button2Click();  // "Cancel"
+    void onOk();      // "OK": asks for the file and writes it
+    void onCancel();  // "Cancel"
 
     // Bits per pixel of the chosen BMP depth; 24 until one is chosen.
     int BitsPerPixel() const;

@@ -98,18 +98,18 @@ void ImportDialog::buildControls() {
         box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
         box->setGeometry(226, top, 20, 24);
         box->setChecked(true);
-        connect(box, &QCheckBox::clicked, this, &ImportDialog::Button3Click);
+        connect(box, &QCheckBox::clicked, this, &ImportDialog::onConvert);
         checkBoxes_[i] = box;
     }
 
     convert_ = new QPushButton(QStringLiteral("Convert"), frame);
     convert_->setObjectName(QStringLiteral("Button3"));
     convert_->setGeometry(252, 222, 75, 25);
-    connect(convert_, &QPushButton::clicked, this, &ImportDialog::Button3Click);
+    connect(convert_, &QPushButton::clicked, this, &ImportDialog::onConvert);
     auto* defaults = new QPushButton(QStringLiteral("Default"), frame);
     defaults->setObjectName(QStringLiteral("Button4"));
     defaults->setGeometry(252, 256, 75, 25);
-    connect(defaults, &QPushButton::clicked, this, &ImportDialog::Button4Click);
+    connect(defaults, &QPushButton::clicked, this, &ImportDialog::onDefault);
 
     auto* method = new QGroupBox(QStringLiteral("Method"), frame);
     method->setObjectName(QStringLiteral("GroupBox2"));
@@ -120,7 +120,7 @@ void ImportDialog::buildControls() {
         auto* radio = new QRadioButton(QLatin1String(methodNames[i]), method);
         radio->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
         radio->setGeometry(8 + (i / 3) * 92, 18 + (i % 3) * 22, 90, 20);
-        connect(radio, &QRadioButton::clicked, this, &ImportDialog::Button3Click);
+        connect(radio, &QRadioButton::clicked, this, &ImportDialog::onConvert);
         radioButtons_[i] = radio;
     }
     radioButtons_[static_cast<int>(editor_.Import.Method)]->setChecked(true);
@@ -128,11 +128,11 @@ void ImportDialog::buildControls() {
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Button2"));
     cancel->setGeometry(378, 318, 75, 25);
-    connect(cancel, &QPushButton::clicked, this, &ImportDialog::Button2Click);
+    connect(cancel, &QPushButton::clicked, this, &ImportDialog::onCancel);
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("Button1"));
     ok_->setGeometry(462, 318, 75, 25);
-    connect(ok_, &QPushButton::clicked, this, &ImportDialog::Button1Click);
+    connect(ok_, &QPushButton::clicked, this, &ImportDialog::onOk);
 }
 
 void ImportDialog::buildColourControls() {
@@ -146,7 +146,7 @@ void ImportDialog::buildColourControls() {
         auto* radio = new QRadioButton(QLatin1String(colourNames[i]), frame);
         radio->setObjectName(QStringLiteral("RadioButton%1").arg(6 + i));
         radio->setGeometry(8, 18 + i * 22, 214, 20);
-        connect(radio, &QRadioButton::clicked, this, &ImportDialog::Button3Click);
+        connect(radio, &QRadioButton::clicked, this, &ImportDialog::onConvert);
         methods_->addButton(radio);
         colourButtons_[i] = radio;
     }
@@ -206,10 +206,10 @@ void ImportDialog::buildColourControls() {
     auto* neutral = new QPushButton(QStringLiteral("Neutral"), frame);
     neutral->setObjectName(QStringLiteral("NeutralButton"));
     neutral->setGeometry(76 + ColourControlWidth - 75, 272, 75, 25);
-    connect(neutral, &QPushButton::clicked, this, &ImportDialog::NeutralClick);
+    connect(neutral, &QPushButton::clicked, this, &ImportDialog::onNeutral);
 }
 
-void ImportDialog::Convert1Click() {
+void ImportDialog::run() {
     const std::optional<QString> path = CurrentPrompts().openFile(host_.hostWindow(), OpenFilter());
     if (path) startReading(*path);
 }
@@ -241,8 +241,8 @@ void ImportDialog::readFinished() {
         return;
     }
     takePicture(read);
-    Button3Click();
-    editor_.Convert1Click();
+    onConvert();
+    editor_.PrepareImport();
     host_.showChanges();
 }
 
@@ -291,7 +291,7 @@ void ImportDialog::showSource() {
 
 void ImportDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Button3Click();
+    onConvert();
 }
 
 // Closed or cancelled by the program or the user, not minimised: the picture on its way is
@@ -303,7 +303,7 @@ void ImportDialog::hideEvent(QHideEvent* event) {
     showReading(false);
 }
 
-void ImportDialog::Button3Click() {
+void ImportDialog::onConvert() {
     qm::ImportConversion& import = editor_.Import;
     import.WeightR = trackBars_[0]->value();
     import.WeightG = trackBars_[1]->value();
@@ -330,7 +330,7 @@ void ImportDialog::Button3Click() {
 }
 
 void ImportDialog::colourSettingsChanged() {
-    Button3Click();
+    onConvert();
 }
 
 ImportFamily ImportDialog::family() const {
@@ -415,13 +415,13 @@ void ImportDialog::convertInkOnPaper(const std::array<qm::TColor, qm::ScreenPixe
     image2_->setPixmap(QPixmap::fromImage(BwImage(result_)));
 }
 
-void ImportDialog::Button4Click() {
+void ImportDialog::onDefault() {
     editor_.Import.DefaultWeights();
     showWeights();
-    Button3Click();
+    onConvert();
 }
 
-void ImportDialog::NeutralClick() {
+void ImportDialog::onNeutral() {
     for (QSlider* level : levels_) {
         const QSignalBlocker quiet(level);
         level->setValue(0);
@@ -434,7 +434,7 @@ void ImportDialog::NeutralClick() {
 }
 
 // What OK applies is the conversion of the settings shown: one still on its way is done here.
-void ImportDialog::Button1Click() {
+void ImportDialog::onOk() {
     if (previewPending()) {
         ++newest_;
         pending_ = false;
@@ -455,7 +455,7 @@ void ImportDialog::Button1Click() {
     host_.showChanges();
 }
 
-void ImportDialog::Button2Click() {
+void ImportDialog::onCancel() {
     hide();
     ++newest_;  // whatever is still on its way is not shown
     pending_ = false;

@@ -36,13 +36,13 @@ class ImportDialog : public QDialog {
     Q_OBJECT
 public:
     ImportDialog(qm::Editor& editor, ViewHost& host);
-    // Convert1Click: asks for a picture, shows the dialog and reads the picture into the source
+    // run: asks for a picture, shows the dialog and reads the picture into the source
     // view.
-    void Convert1Click();
-    void Button3Click();  // "Convert", also a channel switch or a method
-    void Button4Click();  // "Default"
-    void Button1Click();  // "OK"
-    void Button2Click();  // "Cancel"
+    void run();
+    void onConvert();  // "Convert", also a channel switch or a method
+    void onDefault();  // "Default"
+    void onOk();       // "OK"
+    void onCancel();   // "Cancel"
 
     static const QString& OpenFilter();
 
@@ -67,7 +67,7 @@ private:
     void buildColourControls();
     // The colour settings changed: the preview follows them.
     void colourSettingsChanged();
-    void NeutralClick();  // the adjustments back to neutral
+    void onNeutral();  // the adjustments back to neutral
     ImportFamily family() const;
     bool preparedDefault() const;  // unscaled, unadjusted: the source converts as it stands
     ColourImportRequest request() const;

@@ -45,7 +45,7 @@ MainWindow::MainWindow(qm::Editor& editor, QWidget* parent) : QMainWindow(parent
     statusCoordinates_->setObjectName(QStringLiteral("StatusPanel1"));
     bar->addWidget(statusDocument_);
     bar->addWidget(statusCoordinates_);
-    FormResize();
+    fitToWindowSize();
 
     // Autosaves are written on the editor's own thread; a failure it noticed after the stroke's
     // handler returned is shown by this poll (asking costs one uncontended lock).
@@ -108,9 +108,9 @@ void MainWindow::buildClientArea() {
     Panel1->installEventFilter(this);
     Image1 = new PreviewImage(editor_, Panel1);
     Image1->setAccessibleName(QStringLiteral("Preview"));
-    connect(Image1, &PreviewImage::navigate, this, &MainWindow::Image1Navigate);
-    connect(Image1, &PreviewImage::fullscreenRequested, this, &MainWindow::Preview1Click);
-    placePanel1(2, 32, 197);
+    connect(Image1, &PreviewImage::navigate, this, &MainWindow::navigateTo);
+    connect(Image1, &PreviewImage::fullscreenRequested, this, &MainWindow::onPreview);
+    placePreviewPanel(2, 32, 197);
 }
 
 void MainWindow::attachForms(const AppForms& forms) {
@@ -118,7 +118,7 @@ void MainWindow::attachForms(const AppForms& forms) {
 }
 
 void MainWindow::start() {
-    editor_.FormCreate();
+    editor_.Start();
     // Without a window manager nothing maximizes a window, so it is given the screen's space too.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());

@@ -37,7 +37,7 @@ public:
     ~MainWindow() override;
 
     void attachForms(const AppForms& forms);
-    // FormCreate: the editor's start-up, then the window opens maximized.
+    // start: the editor's start-up, then the window opens maximized.
     void start();
 
     void showChanges() override;
@@ -46,63 +46,63 @@ public:
     int zoom() const;
 
     // Puts the preview panel, the edit view and the mode panels where the window's size says.
-    void FormResize();
+    void fitToWindowSize();
 
 public slots:
     // File
-    void New1Click();
-    void Loadscreen1Click();
-    void Savescreen1Click();
-    void RecoverAutosave1Click();
-    void Convert1Click();
-    void Export1Click();
-    void Exit1Click();
+    void onNew();
+    void onLoadScreen();
+    void onSaveScreen();
+    void onRecoverAutosave();
+    void onImport();
+    void onExport();
+    void onExit();
     // Mode
-    void Normalscreen1Click();
-    void GigaScreen1Click();
-    void FlashColor1Click();
-    void IFLI1Click();
+    void onNormalMode();
+    void onGigaMode();
+    void onFlashMode();
+    void onIfliMode();
     // Options
-    void Fullscreenedit1Click();
-    void Grid1Click();
-    void Clearscreen1Click();
-    void Colorsettings1Click();
-    void Preview1Click();
-    void Previewfiltering1Click();
-    void Previewfullscreen1Click();
-    void Autosave1Click();
+    void onFullscreenEdit();
+    void onGrid();
+    void onClearScreen();
+    void onSettings();
+    void onPreview();
+    void onPreviewFiltering();
+    void onPreviewFullscreen();
+    void onAutosave();
     // Effects
-    void UC1Click();
-    void Chunking4x41Click();
+    void onChunk2x2();
+    void onChunk4x4();
     // Edit (main_window_edit.cpp)
-    void Cut1Click();
-    void Copy1Click();
-    void Paste1Click();
-    void Delete1Click();
-    void SelectAll1Click();
-    void FlipHorizontal1Click();
-    void FlipVertical1Click();
-    void Rotate1Click();
+    void onCut();
+    void onCopy();
+    void onPaste();
+    void onDelete();
+    void onSelectAll();
+    void onFlipHorizontal();
+    void onFlipVertical();
+    void onRotate();
     // Top-level items and the rest of the menu bar
-    void Magnify2Click();
-    void BitBtn2Click();
-    void StatusBar2Click();
-    void PreviewScreen1Click();
-    void Undo1Click();
-    void Redo1Click();
-    void Help2Click();
-    void About1Click();
+    void onMagnify();
+    void onSelectTool();
+    void onStatusBar();
+    void onPreviewPanel();
+    void onUndo();
+    void onRedo();
+    void onHelp();
+    void onAbout();
     // Tool buttons
-    void BitBtn1Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
-    void SpeedButton6Click();
-    void SpeedButton7Click();
+    void onText();
+    void onBrushSize();
+    void onBrushPattern();
+    void onGridButton();
+    void onMagnifyButton();
     // The preview as navigator: brings a picture point to the middle of the edit view.
-    void Image1Navigate(QPoint picturePoint);
+    void navigateTo(QPoint picturePoint);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;  // FormCloseQuery
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -120,10 +120,10 @@ private:
     void setMode(qm::EditMode mode);
     void setZoom(int zoom);
     void popupAt(QMenu* popup, int dx, int dy);
-    void placePanel1(int left, int top, int height);
+    void placePreviewPanel(int left, int top, int height);
     void EnterFullscreenEdit();
     void LeaveFullscreenEdit();
-    void Panel1Mouse(QEvent* event);
+    void dragPreviewPanel(QEvent* event);
     // Unsaved work (main_window_unsaved.cpp). settleUnsaved asks before the mode's unsaved work
     // would be lost: true when it was saved or may go.
     bool settleUnsaved(qm::EditMode mode);

@@ -49,14 +49,14 @@ QString FindHelpFile() {
 // ---- File ----
 
 // With unsaved work, the question about it is the one New asks.
-void MainWindow::New1Click() {
+void MainWindow::onNew() {
     const qm::EditMode mode = editor_.EditMode;
     const bool unsaved = editor_.NewClearsDocument() && editor_.IsModified(mode);
-    editor_.New1Click(unsaved ? settleUnsaved(mode) : Confirm(this, "New file"));
+    editor_.NewDocument(unsaved ? settleUnsaved(mode) : Confirm(this, "New file"));
     showChanges();
 }
 
-void MainWindow::Loadscreen1Click() {
+void MainWindow::onLoadScreen() {
     if (!settleUnsaved(editor_.EditMode)) return;
     const auto path =
         LocalPath(CurrentPrompts().openFile(this, QString::fromLatin1(editor_.LoadFilter())));
@@ -66,35 +66,35 @@ void MainWindow::Loadscreen1Click() {
         const std::optional<qm::EditMode> mode = qm::ModeOpenedFrom(*path, *part);
         if (mode && *mode != editor_.EditMode && !settleUnsaved(*mode)) part.reset();
     }
-    editor_.Loadscreen1Click(part ? path : std::nullopt, part.value_or(std::string()));
+    editor_.LoadScreen(part ? path : std::nullopt, part.value_or(std::string()));
     showChanges();
 }
 
-void MainWindow::Savescreen1Click() {
+void MainWindow::onSaveScreen() {
     saveDocument(editor_.EditMode, true);
 }
 
-void MainWindow::RecoverAutosave1Click() {
+void MainWindow::onRecoverAutosave() {
     if (!settleUnsaved(editor_.EditMode)) return;
-    editor_.RecoverAutosave1Click();
+    editor_.RecoverAutosave();
     showChanges();
 }
 
-void MainWindow::Convert1Click() {
-    forms_.Import->Convert1Click();
+void MainWindow::onImport() {
+    forms_.Import->run();
 }
 
-void MainWindow::Export1Click() {
-    editor_.Export1Click();
+void MainWindow::onExport() {
+    editor_.PrepareExport();
     showChanges();
     forms_.Export->showExport();
 }
 
-void MainWindow::Exit1Click() {
+void MainWindow::onExit() {
     close();
 }
 
-// FormCloseQuery. The last autosave reaches the disk before the window goes, and its failure is
+// The last autosave reaches the disk before the window goes, and its failure is
 // still shown.
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (mayClose()) {
@@ -128,106 +128,106 @@ void MainWindow::setMode(qm::EditMode mode) {
     showChanges();
 }
 
-void MainWindow::Normalscreen1Click() {
+void MainWindow::onNormalMode() {
     setMode(qm::EditMode::Normal);
 }
-void MainWindow::GigaScreen1Click() {
+void MainWindow::onGigaMode() {
     setMode(qm::EditMode::Giga);
 }
-void MainWindow::FlashColor1Click() {
+void MainWindow::onFlashMode() {
     setMode(qm::EditMode::Flash);
 }
-void MainWindow::IFLI1Click() {
+void MainWindow::onIfliMode() {
     setMode(qm::EditMode::Ifli);
 }
 
 // ---- Options ----
 
-void MainWindow::Grid1Click() {
-    editor_.Grid1Click();
+void MainWindow::onGrid() {
+    editor_.ToggleGrid();
     showChanges();
 }
 
-void MainWindow::SpeedButton6Click() {
-    Grid1Click();
+void MainWindow::onGridButton() {
+    onGrid();
 }
 
-void MainWindow::Clearscreen1Click() {
-    editor_.Clearscreen1Click(Confirm(this, "Clear screen"));
+void MainWindow::onClearScreen() {
+    editor_.ClearScreen(Confirm(this, "Clear screen"));
     showChanges();
 }
 
-void MainWindow::Colorsettings1Click() {
+void MainWindow::onSettings() {
     forms_.Settings->showSettings();
 }
 
-void MainWindow::Preview1Click() {
+void MainWindow::onPreview() {
     forms_.Preview->showPreview();
 }
 
 // Window settings only: the item ticks itself.
-void MainWindow::Previewfiltering1Click() {
+void MainWindow::onPreviewFiltering() {
     state_.PreviewFiltering = Previewfiltering1->isChecked();
 }
 
-void MainWindow::Previewfullscreen1Click() {
+void MainWindow::onPreviewFullscreen() {
     state_.PreviewFullscreen = Previewfullscreen1->isChecked();
 }
 
-void MainWindow::Autosave1Click() {
-    editor_.Autosave1Click();
+void MainWindow::onAutosave() {
+    editor_.ToggleAutosave();
     showChanges();
 }
 
 // ---- Effects, undo ----
 
-void MainWindow::UC1Click() {
-    editor_.UC1Click();
+void MainWindow::onChunk2x2() {
+    editor_.ChunkNormal2x2();
     showChanges();
 }
 
-void MainWindow::Chunking4x41Click() {
-    editor_.Chunking4x41Click();
+void MainWindow::onChunk4x4() {
+    editor_.ChunkNormal4x4();
     showChanges();
 }
 
-void MainWindow::Undo1Click() {
-    editor_.Undo1Click();
+void MainWindow::onUndo() {
+    editor_.Undo();
     showChanges();
 }
 
-void MainWindow::Redo1Click() {
-    editor_.Redo1Click();
+void MainWindow::onRedo() {
+    editor_.Redo();
     showChanges();
 }
 
 // The selection tool is a placeholder: its button and menu item stay disabled.
-void MainWindow::BitBtn2Click() {}
+void MainWindow::onSelectTool() {}
 
 // ---- Tools ----
 
-void MainWindow::BitBtn1Click() {
+void MainWindow::onText() {
     forms_.Text->exec();
     showChanges();
 }
 
-void MainWindow::BitBtn4Click() {
+void MainWindow::onBrushSize() {
     popupAt(PopupMenu2, 290, 95);
 }
-void MainWindow::BitBtn5Click() {
+void MainWindow::onBrushPattern() {
     popupAt(PopupMenu3, 290, 115);
 }
-void MainWindow::SpeedButton7Click() {
+void MainWindow::onMagnifyButton() {
     popupAt(PopupMenu1, 190, 60);
 }
-void MainWindow::Magnify2Click() {
+void MainWindow::onMagnify() {
     popupAt(PopupMenu1, 160, 40);
 }
 
 // ---- Help ----
 
 // Without a browser to open it, the user is told where the page is to open it by hand.
-void MainWindow::Help2Click() {
+void MainWindow::onHelp() {
     const QString help = FindHelpFile();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
         CurrentPrompts().showInfo(this,
@@ -235,7 +235,7 @@ void MainWindow::Help2Click() {
                                       QDir::toNativeSeparators(help));
 }
 
-void MainWindow::About1Click() {
+void MainWindow::onAbout() {
     forms_.About->show();
     forms_.About->raise();
     forms_.About->activateWindow();

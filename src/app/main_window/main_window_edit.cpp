@@ -22,15 +22,15 @@ const QString OwnCopy = QStringLiteral("application/x-quillmark-block");
 
 }  // namespace
 
-void MainWindow::Cut1Click() {
-    Copy1Click();
+void MainWindow::onCut() {
+    onCopy();
     editor_.DeleteSelection();
     showChanges();
 }
 
 // The program keeps the block with its cells; other programs get the picture the edit view
 // shows of the selection, without grid dots.
-void MainWindow::Copy1Click() {
+void MainWindow::onCopy() {
     const qm::ScreenRect sel = editor_.Selection();
     if (sel.Empty()) return;
     editor_.CopySelection();
@@ -46,7 +46,7 @@ void MainWindow::Copy1Click() {
 // The block floats at the top-left of the part of the picture the edit view shows. A picture
 // another program copied is converted by the Import dialog's method and settings, on a copy of
 // its conversion so the dialog's own source picture stays.
-void MainWindow::Paste1Click() {
+void MainWindow::onPaste() {
     const int z = Image2->zoom();
     const int x = (ScrollBox1->horizontalScrollBar()->value() + z - 1) / z;
     const int y = (ScrollBox1->verticalScrollBar()->value() + z - 1) / z;
@@ -65,27 +65,27 @@ void MainWindow::Paste1Click() {
     showChanges();
 }
 
-void MainWindow::Delete1Click() {
+void MainWindow::onDelete() {
     editor_.DeleteSelection();
     showChanges();
 }
 
-void MainWindow::SelectAll1Click() {
+void MainWindow::onSelectAll() {
     editor_.SelectAll();
     showChanges();
 }
 
-void MainWindow::FlipHorizontal1Click() {
+void MainWindow::onFlipHorizontal() {
     editor_.FlipSelection(qm::BlockTurn::FlipHorizontal);
     showChanges();
 }
 
-void MainWindow::FlipVertical1Click() {
+void MainWindow::onFlipVertical() {
     editor_.FlipSelection(qm::BlockTurn::FlipVertical);
     showChanges();
 }
 
-void MainWindow::Rotate1Click() {
+void MainWindow::onRotate() {
     editor_.FlipSelection(qm::BlockTurn::RotateClockwise);
     showChanges();
 }

@@ -21,9 +21,9 @@ constexpr int PanelBorder = 3;
 
 // The offsets are measured from the window's outer size, the desktop's frame included (none
 // without a window manager), so the edit view and the panels reach down to the status bar.
-void MainWindow::FormResize() {
+void MainWindow::fitToWindowSize() {
     const QSize window = frameGeometry().size();
-    if (!state_.FullscreenEdit) placePanel1(2, 32, 197);
+    if (!state_.FullscreenEdit) placePreviewPanel(2, 32, 197);
     if (state_.FullscreenEdit)
         ScrollBox1->setGeometry(client_->rect());
     else
@@ -37,11 +37,11 @@ void MainWindow::FormResize() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    FormResize();
+    fitToWindowSize();
 }
 
 // Image1 sits at the bottom of the panel, as wide as its inner area.
-void MainWindow::placePanel1(int left, int top, int height) {
+void MainWindow::placePreviewPanel(int left, int top, int height) {
     Panel1->setGeometry(left, top, 260, height);
     Image1->setGeometry(PanelBorder, height - PanelBorder - qm::ScreenHeight, 260 - 2 * PanelBorder,
                         qm::ScreenHeight);
@@ -56,7 +56,7 @@ void MainWindow::popupAt(QMenu* popup, int dx, int dy) {
     popup->popup(frameGeometry().topLeft() + QPoint(dx, dy));
 }
 
-void MainWindow::Image1Navigate(QPoint p) {
+void MainWindow::navigateTo(QPoint p) {
     const int zoom = Image2->zoom();
     const int w = ScrollBox1->width() / zoom;
     const int h = ScrollBox1->height() / zoom;
@@ -66,7 +66,7 @@ void MainWindow::Image1Navigate(QPoint p) {
 
 // ---- Fullscreen edit ----
 
-void MainWindow::Fullscreenedit1Click() {
+void MainWindow::onFullscreenEdit() {
     if (state_.FullscreenEdit)
         LeaveFullscreenEdit();
     else
@@ -86,7 +86,7 @@ void MainWindow::EnterFullscreenEdit() {
     statusBar()->setVisible(StatusBar2->isChecked());
     ScrollBox1->setGeometry(client_->rect());
     Fullscreenedit1->setChecked(true);
-    placePanel1(0, 0, 210);
+    placePreviewPanel(0, 0, 210);
 }
 
 // The status bar keeps the visibility chosen in fullscreen edit; the preview panel comes back
@@ -99,17 +99,17 @@ void MainWindow::LeaveFullscreenEdit() {
     for (QWidget* button : toolButtons_) button->show();
     drawingTools_->show();
     Panel1->show();
-    FormResize();
+    fitToWindowSize();
     editor_.Redisplay();
     showChanges();
 }
 
-void MainWindow::StatusBar2Click() {
+void MainWindow::onStatusBar() {
     statusBar()->setVisible(statusBar()->isHidden());
     StatusBar2->setChecked(!statusBar()->isHidden());
 }
 
-void MainWindow::PreviewScreen1Click() {
+void MainWindow::onPreviewPanel() {
     Panel1->setVisible(Panel1->isHidden());
     PreviewScreen1->setChecked(!Panel1->isHidden());
 }
@@ -118,7 +118,7 @@ void MainWindow::PreviewScreen1Click() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Panel1) {
-        Panel1Mouse(event);
+        dragPreviewPanel(event);
     } else if (watched == client_ && event->type() == QEvent::Resize) {
         // In fullscreen edit the edit view fills the client area, whatever its size.
         if (state_.FullscreenEdit) ScrollBox1->setGeometry(client_->rect());
@@ -127,7 +127,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::Panel1Mouse(QEvent* event) {
+void MainWindow::dragPreviewPanel(QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             panelDragging_ = true;

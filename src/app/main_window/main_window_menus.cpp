@@ -130,23 +130,23 @@ void MainWindow::buildToolBar() {
     };
     QStyle* s = style();
     button("BitBtn8", s->standardIcon(QStyle::SP_FileIcon), QStringLiteral("New file"),
-           &MainWindow::New1Click);
+           &MainWindow::onNew);
     button("SpeedButton1", s->standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("Load file"),
-           &MainWindow::Loadscreen1Click);
+           &MainWindow::onLoadScreen);
     button("SpeedButton2", s->standardIcon(QStyle::SP_DialogSaveButton),
-           QStringLiteral("Save file"), &MainWindow::Savescreen1Click);
+           QStringLiteral("Save file"), &MainWindow::onSaveScreen);
     divider("Splitter1");
     button("SpeedButton3", s->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Undo"),
-           &MainWindow::Undo1Click);
+           &MainWindow::onUndo);
     button("SpeedButton4", s->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Redo"),
-           &MainWindow::Redo1Click);
+           &MainWindow::onRedo);
     divider("Splitter2");
     button("SpeedButton5", GlyphIcon(Glyph::Fullscreen), QStringLiteral("Fullscreen edit"),
-           &MainWindow::Fullscreenedit1Click);
+           &MainWindow::onFullscreenEdit);
     button("SpeedButton6", GlyphIcon(Glyph::Grid), QStringLiteral("Grid"),
-           &MainWindow::SpeedButton6Click);
+           &MainWindow::onGridButton);
     button("SpeedButton7", GlyphIcon(Glyph::Magnify), QStringLiteral("Magnify"),
-           &MainWindow::SpeedButton7Click);
+           &MainWindow::onMagnifyButton);
     ToolBar1->lower();
 }
 
@@ -162,22 +162,22 @@ void MainWindow::buildToolButtons() {
         if (handler) connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
-    QPushButton* size = button("BitBtn4", "Brush size", 32, &MainWindow::BitBtn4Click);
+    QPushButton* size = button("BitBtn4", "Brush size", 32, &MainWindow::onBrushSize);
     size->setIcon(GlyphIcon(Glyph::BrushSize));
-    QPushButton* pattern = button("BitBtn5", "Brush pattern", 56, &MainWindow::BitBtn5Click);
+    QPushButton* pattern = button("BitBtn5", "Brush pattern", 56, &MainWindow::onBrushPattern);
     pattern->setIcon(GlyphIcon(Glyph::Pencil));
     pattern->setText(QStringLiteral("  T"));
     pattern->setIconSize(QSize(9, 9));
     QFont small = pattern->font();
     small.setPixelSize(9);
     pattern->setFont(small);
-    QPushButton* text = button("BitBtn1", "Text", 80, &MainWindow::BitBtn1Click);
+    QPushButton* text = button("BitBtn1", "Text", 80, &MainWindow::onText);
     text->setText(QStringLiteral("A"));
     QFont bold = text->font();
     bold.setBold(true);
     bold.setUnderline(true);
     text->setFont(bold);
-    QPushButton* selection = button("BitBtn2", "Selection", 112, &MainWindow::BitBtn2Click);
+    QPushButton* selection = button("BitBtn2", "Selection", 112, &MainWindow::onSelectTool);
     selection->setIcon(GlyphIcon(Glyph::Selection));
     selection->setEnabled(false);
     toolButtons_ = {size, pattern, text, selection};

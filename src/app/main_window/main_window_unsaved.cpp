@@ -43,7 +43,7 @@ bool MainWindow::saveDocument(qm::EditMode mode, bool askName) {
     if (path && !mayShorten(mode, *path)) path.reset();
     bool saved = false;
     if (mode == editor_.EditMode)
-        saved = editor_.Savescreen1Click(path) && path;
+        saved = editor_.SaveScreen(path) && path;
     else
         saved = path && editor_.SaveDocument(mode, *path);
     showChanges();

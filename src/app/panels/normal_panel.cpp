@@ -39,11 +39,11 @@ NormalPanel::NormalPanel(qm::Editor& editor, ViewHost& host, QWidget* parent)
     paper_->setAccessibleName(QStringLiteral("Paper"));
     penMode_ = Place<QPushButton>(group, "Button10", 220, 12, 47, 33, "");
     for (Swatch* s : {ink_, paper_}) {
-        connect(s, &Swatch::clicked, this, &NormalPanel::Image20Click);
-        connect(s, &Swatch::doubleClicked, this, &NormalPanel::Image20Click);
+        connect(s, &Swatch::clicked, this, &NormalPanel::onSwapInkPaper);
+        connect(s, &Swatch::doubleClicked, this, &NormalPanel::onSwapInkPaper);
     }
-    connect(papLabel, &ClickLabel::clicked, this, &NormalPanel::Image20Click);
-    connect(penMode_, &QPushButton::clicked, this, &NormalPanel::Button10Click);
+    connect(papLabel, &ClickLabel::clicked, this, &NormalPanel::onSwapInkPaper);
+    connect(penMode_, &QPushButton::clicked, this, &NormalPanel::onPenMode);
 
     auto* notebook = Place<QTabWidget>(content, "TabbedNotebook1", 4, 52, 273, 137);
     auto* colour = new QWidget;
@@ -87,10 +87,10 @@ void NormalPanel::buildColourPage(QWidget* page) {
     inkT_ = Place<QPushButton>(page, "Button6", 232, 16, 25, 25, "");
     paperT_ = Place<QPushButton>(page, "Button7", 232, 44, 25, 25, "");
     brightT_ = Place<QPushButton>(page, "Button8", 232, 72, 25, 25, "");
-    connect(bright_, &QPushButton::clicked, this, &NormalPanel::Button5Click);
-    connect(inkT_, &QPushButton::clicked, this, &NormalPanel::Button6Click);
-    connect(paperT_, &QPushButton::clicked, this, &NormalPanel::Button7Click);
-    connect(brightT_, &QPushButton::clicked, this, &NormalPanel::Button8Click);
+    connect(bright_, &QPushButton::clicked, this, &NormalPanel::onBright);
+    connect(inkT_, &QPushButton::clicked, this, &NormalPanel::onInkTransparent);
+    connect(paperT_, &QPushButton::clicked, this, &NormalPanel::onPaperTransparent);
+    connect(brightT_, &QPushButton::clicked, this, &NormalPanel::onBrightTransparent);
 }
 
 void NormalPanel::paintSwatches() {
@@ -108,32 +108,32 @@ void NormalPanel::setCaptions() {
     penMode_->setText(QString::fromLatin1(qm::PenModeCaption(pen)));
 }
 
-void NormalPanel::Button5Click() {
+void NormalPanel::onBright() {
     editor_.ToggleBright(PenId::Normal);
     host_.showChanges();
 }
 
-void NormalPanel::Button6Click() {
+void NormalPanel::onInkTransparent() {
     editor_.ToggleInkTransp(PenId::Normal);
     host_.showChanges();
 }
 
-void NormalPanel::Button7Click() {
+void NormalPanel::onPaperTransparent() {
     editor_.TogglePaperTransp(PenId::Normal);
     host_.showChanges();
 }
 
-void NormalPanel::Button8Click() {
+void NormalPanel::onBrightTransparent() {
     editor_.ToggleBrightTransp(PenId::Normal);
     host_.showChanges();
 }
 
-void NormalPanel::Button10Click() {
+void NormalPanel::onPenMode() {
     editor_.StepPenMode(PenId::Normal);
     host_.showChanges();
 }
 
-void NormalPanel::Image20Click() {
+void NormalPanel::onSwapInkPaper() {
     editor_.SwapInkPaper(PenId::Normal);
     host_.showChanges();
 }

@@ -25,12 +25,12 @@ public:
     void setCaptions() override;
 
 public slots:
-    void Button5Click();
-    void Button6Click();
-    void Button7Click();
-    void Button8Click();
-    void Button10Click();
-    void Image20Click();  // also Image21 and Label6: ink and paper change places
+    void onBright();
+    void onInkTransparent();
+    void onPaperTransparent();
+    void onBrightTransparent();
+    void onPenMode();
+    void onSwapInkPaper();  // also Image21 and Label6: ink and paper change places
 
 private:
     void buildColourPage(QWidget* page);

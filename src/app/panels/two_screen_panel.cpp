@@ -144,9 +144,10 @@ void TwoScreenPanel::buildMaskPage(QTabWidget* notebook) {
     Place<QLabel>(page, "Label9", 4, 176, 250, 13, "SHIFT+LeftMouseButton = Interlace");
     Place<QLabel>(page, "Label10", 4, 189, 250, 13, "Ctrl+LeftMouseButton = Screen1");
     Place<QLabel>(page, "Label11", 6, 201, 250, 13, "Alt+LeftMouseButton = Screen2");
-    connect(all, &QPushButton::clicked, this, [this] { runPreset(&qm::Editor::Button42Click); });
-    connect(mask1, &QPushButton::clicked, this, [this] { runPreset(&qm::Editor::Button49Click); });
-    connect(mask2, &QPushButton::clicked, this, [this] { runPreset(&qm::Editor::Button50Click); });
+    connect(all, &QPushButton::clicked, this,
+            [this] { runPreset(&qm::Editor::MaskAllInterlaced); });
+    connect(mask1, &QPushButton::clicked, this, [this] { runPreset(&qm::Editor::MaskAlternate); });
+    connect(mask2, &QPushButton::clicked, this, [this] { runPreset(&qm::Editor::MaskFourRows); });
     notebook->addTab(page, QStringLiteral("Mask"));
 }
 

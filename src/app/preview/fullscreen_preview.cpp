@@ -50,7 +50,7 @@ FullscreenPreview::FullscreenPreview(qm::Editor& editor, const WindowOptions& st
     image1_ = new EnlargedView(this);
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(0, 0, qm::LargePicture::Width, qm::LargePicture::Height);
-    connect(image1_, &EnlargedView::pressed, this, &FullscreenPreview::Image1MouseDown);
+    connect(image1_, &EnlargedView::pressed, this, &FullscreenPreview::onClick);
     connect(image1_, &EnlargedView::released, this, [this] {
         if (closeOnRelease_) close();
         closeOnRelease_ = false;
@@ -60,7 +60,7 @@ FullscreenPreview::FullscreenPreview(qm::Editor& editor, const WindowOptions& st
     popupMenu3_->setObjectName(QStringLiteral("PopupMenu3"));
     makewall1_ = popupMenu3_->addAction(QStringLiteral("Make wallpaper?"));
     makewall1_->setObjectName(QStringLiteral("Makewall1"));
-    connect(makewall1_, &QAction::triggered, this, &FullscreenPreview::Makewall1Click);
+    connect(makewall1_, &QAction::triggered, this, &FullscreenPreview::onMakeWallpaper);
 }
 
 FullscreenPreview::~FullscreenPreview() = default;
@@ -97,8 +97,7 @@ void FullscreenPreview::showPreview() {
     activateWindow();
 }
 
-void FullscreenPreview::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers modifiers,
-                                        QPoint at) {
+void FullscreenPreview::onClick(Qt::MouseButton, Qt::KeyboardModifiers modifiers, QPoint at) {
     if (modifiers & Qt::ShiftModifier) {
         closeOnRelease_ = false;
         popupMenu3_->popup(image1_->mapToGlobal(at));
@@ -127,7 +126,7 @@ void FullscreenPreview::useWallpaperTools(platform::ToolRunner& runner, platform
     wallpaperPath_ = path;
 }
 
-void FullscreenPreview::Makewall1Click() {
+void FullscreenPreview::onMakeWallpaper() {
     // The menu has just closed: let the preview repaint beneath it before the screen is taken.
     QCoreApplication::processEvents();
     QScreen* screen = targetScreen();

@@ -43,12 +43,12 @@ class FullscreenPreview : public QWidget {
 public:
     FullscreenPreview(qm::Editor& editor, const WindowOptions& state, QWidget* parent);
     ~FullscreenPreview() override;
-    // Preview1Click: fills the window from the current picture and shows it over the screen
+    // onPreview: fills the window from the current picture and shows it over the screen
     // that holds the main window.
     void showPreview();
 
-    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at);
-    void Makewall1Click();
+    void onClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at);
+    void onMakeWallpaper();
 
     // Where the wallpaper goes and which tools set it; an empty path means the setting.
     void useWallpaperTools(platform::ToolRunner& runner, platform::Desktop desktop,

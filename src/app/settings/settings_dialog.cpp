@@ -33,12 +33,12 @@ SettingsDialog::SettingsDialog(qm::Editor& editor, ViewHost& host)
         swatches_[k] =
             Place<Swatch>(group, name.constData(), x, y, 25, 25, palette, [k] { return k; });
         swatches_[k]->setAccessibleName(QStringLiteral("Palette entry %1").arg(k));
-        connect(swatches_[k], &Swatch::clicked, this, [this, k] { ImageClick(k); });
+        connect(swatches_[k], &Swatch::clicked, this, [this, k] { onSwatchClick(k); });
     }
     auto* defaults = Place<QPushButton>(this, "Button2", 160, 120, 75, 25, "Default");
     auto* ok = Place<QPushButton>(this, "Button1", 240, 120, 75, 25, "OK");
-    connect(defaults, &QPushButton::clicked, this, &SettingsDialog::Button2Click);
-    connect(ok, &QPushButton::clicked, this, &SettingsDialog::Button1Click);
+    connect(defaults, &QPushButton::clicked, this, &SettingsDialog::onDefault);
+    connect(ok, &QPushButton::clicked, this, &SettingsDialog::onOk);
     FitLabels(this);
 }
 
@@ -53,7 +53,7 @@ void SettingsDialog::showSettings() {
     activateWindow();
 }
 
-void SettingsDialog::ImageClick(int index) {
+void SettingsDialog::onSwatchClick(int index) {
     const std::optional<QColor> picked = CurrentPrompts().pickColour(this, lastPicked_);
     if (!picked) return;
     lastPicked_ = *picked;
@@ -61,13 +61,13 @@ void SettingsDialog::ImageClick(int index) {
     host_.showChanges();
 }
 
-void SettingsDialog::Button2Click() {
+void SettingsDialog::onDefault() {
     editor_.SetDefaultPalette();
     host_.showChanges();
 }
 
 // A palette that could not be written keeps the dialog open, so the user can try again.
-void SettingsDialog::Button1Click() {
+void SettingsDialog::onOk() {
     if (editor_.SaveSettings()) hide();
     host_.showChanges();
 }

@@ -20,13 +20,13 @@ class SettingsDialog : public QDialog {
 public:
     SettingsDialog(qm::Editor& editor, ViewHost& host);
 
-    // Colorsettings1Click: the swatches show the current palette, then the dialog opens.
+    // onSettings: the swatches show the current palette, then the dialog opens.
     void showSettings();
 
 public slots:
-    void Button1Click();         // "OK"
-    void Button2Click();         // "Default"
-    void ImageClick(int index);  // Image1 .. Image16: entry index 0 .. 15
+    void onOk();                    // "OK"
+    void onDefault();               // "Default"
+    void onSwatchClick(int index);  // Image1 .. Image16: entry index 0 .. 15
 
     // Repaints the palette swatches; the main window calls it when the palette changed.
     void paintSwatches();

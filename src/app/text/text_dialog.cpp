@@ -47,14 +47,14 @@ TextDialog::TextDialog(qm::Editor& editor, ViewHost& host)
     setFixedSize(473, 271);
     buildControls();
     fillFontNames();
-    Edit1Change();
+    renderPreview();
 }
 
 void TextDialog::buildControls() {
     image1_ = new TextPreview(this);
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(8, 8, qm::ScreenWidth, qm::ScreenHeight);
-    connect(image1_, &TextPreview::released, this, &TextDialog::Image1MouseUp);
+    connect(image1_, &TextPreview::released, this, &TextDialog::onPreviewClick);
 
     MakeLabel(this, QStringLiteral("FontName"), 276, 6);
     fontName_ = new QComboBox(this);
@@ -80,7 +80,7 @@ void TextDialog::buildControls() {
         button->setAutoRepeat(true);
         button->setGeometry(0, i * 12, 16, 12);
         const int step = arrows[i].step;
-        connect(button, &QToolButton::clicked, this, [this, step] { UpDown1Changing(step); });
+        connect(button, &QToolButton::clicked, this, [this, step] { onSizeStep(step); });
     }
 
     MakeLabel(this, QStringLiteral("FontStyle"), 276, 98);
@@ -113,7 +113,7 @@ void TextDialog::buildControls() {
     ok->setGeometry(390, 240, 75, 25);
 
     const auto render = [this] {
-        if (!quiet_) Edit1Change();
+        if (!quiet_) renderPreview();
     };
     connect(edit1_, &QLineEdit::textChanged, this, render);
     connect(edit2_, &QLineEdit::textChanged, this, render);
@@ -122,8 +122,8 @@ void TextDialog::buildControls() {
         connect(box, &QCheckBox::toggled, this, render);
     connect(spinX_, &QSpinBox::valueChanged, this, &TextDialog::coordinateChanged);
     connect(spinY_, &QSpinBox::valueChanged, this, &TextDialog::coordinateChanged);
-    connect(ok, &QPushButton::clicked, this, &TextDialog::Button1Click);
-    connect(cancel, &QPushButton::clicked, this, &TextDialog::Button2Click);
+    connect(ok, &QPushButton::clicked, this, &TextDialog::onOk);
+    connect(cancel, &QPushButton::clicked, this, &TextDialog::onCancel);
 }
 
 void TextDialog::fillFontNames() {
@@ -142,10 +142,10 @@ void TextDialog::coordinateChanged() {
     if (quiet_) return;
     TextX = spinX_->value();
     TextY = spinY_->value();
-    Edit1Change();
+    renderPreview();
 }
 
-bool TextDialog::Edit1Change() {
+bool TextDialog::renderPreview() {
     // The fields hold the position within their range, and the position follows them.
     quiet_ = true;
     spinX_->setValue(TextX);
@@ -185,7 +185,7 @@ bool TextDialog::Edit1Change() {
     return sizeOk;
 }
 
-void TextDialog::UpDown1Changing(int step) {
+void TextDialog::onSizeStep(int step) {
     bool ok = false;
     const int typed = edit2_->text().trimmed().toInt(&ok);
     if (ok) upDownPosition_ = std::clamp(typed, 1, 200);
@@ -193,10 +193,10 @@ void TextDialog::UpDown1Changing(int step) {
     edit2_->setText(QString::number(upDownPosition_));
 }
 
-void TextDialog::Image1MouseUp(QPoint at) {
+void TextDialog::onPreviewClick(QPoint at) {
     TextX = at.x();
     TextY = at.y();
-    Edit1Change();
+    renderPreview();
 }
 
 void TextDialog::showEvent(QShowEvent* event) {
@@ -205,20 +205,20 @@ void TextDialog::showEvent(QShowEvent* event) {
         move(screen->availableGeometry().center() - rect().center());
     edit1_->setFocus();
     // The backdrop follows the picture, which may have changed since the dialog was last open.
-    if (screen_->isChecked()) Edit1Change();
+    if (screen_->isChecked()) renderPreview();
 }
 
-void TextDialog::Button1Click() {
+void TextDialog::onOk() {
     quiet_ = true;
     screen_->setChecked(false);
     quiet_ = false;
-    if (!Edit1Change()) return;
+    if (!renderPreview()) return;
     editor_.TextOK(PictureOf(rendering_));
     host_.showChanges();
     accept();
 }
 
-void TextDialog::Button2Click() {
+void TextDialog::onCancel() {
     reject();
 }
 

@@ -23,13 +23,13 @@ class TextDialog : public QDialog {
 public:
     TextDialog(qm::Editor& editor, ViewHost& host);
 
-    // Render (Edit1Change): the preview anew. False when the size is not a number, after
+    // Render (renderPreview): the preview anew. False when the size is not a number, after
     // reporting it; the preview then shows only the backdrop.
-    bool Edit1Change();
-    void UpDown1Changing(int step);  // +1 up, -1 down
-    void Image1MouseUp(QPoint at);
-    void Button1Click();  // "OK"
-    void Button2Click();  // "Cancel"
+    bool renderPreview();
+    void onSizeStep(int step);  // +1 up, -1 down
+    void onPreviewClick(QPoint at);
+    void onOk();      // "OK"
+    void onCancel();  // "Cancel"
 
     int TextX = 0;
     int TextY = 0;

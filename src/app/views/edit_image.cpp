@@ -143,7 +143,7 @@ void EditImage::mousePressEvent(QMouseEvent* event) {
     if (!ActsOnView(event->button())) return event->ignore();
     const QPoint p = picturePointAt(*event);
     pointer_ = p;
-    editor_.Image2MouseDown(CoreButton(event->button()), CoreShift(*event), p.x(), p.y());
+    editor_.PressOnView(CoreButton(event->button()), CoreShift(*event), p.x(), p.y());
     host_.showChanges();
 }
 
@@ -155,14 +155,14 @@ void EditImage::mouseDoubleClickEvent(QMouseEvent* event) {
 void EditImage::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = picturePointAt(*event);
     pointer_ = p;
-    editor_.Image2MouseMove(CoreShift(*event), p.x(), p.y());
+    editor_.MoveOnView(CoreShift(*event), p.x(), p.y());
     host_.showChanges();
 }
 
 void EditImage::mouseReleaseEvent(QMouseEvent* event) {
     if (!ActsOnView(event->button())) return event->ignore();
     const QPoint p = picturePointAt(*event);
-    editor_.Image2MouseUp(CoreButton(event->button()), CoreShift(*event), p.x(), p.y());
+    editor_.ReleaseOnView(CoreButton(event->button()), CoreShift(*event), p.x(), p.y());
     host_.showChanges();
 }
 
