@@ -632,8 +632,9 @@ TEST_F(NewAndClearTest, NewClearsEveryEditableMode) {
             ASSERT_EQ(b.Screen(1).Attributes[i], 0x11);
             ASSERT_EQ(b.Screen(2).Attributes[i], 0x6C);
         }
-        if (c.mode == EditMode::Ifli)
+        if (c.mode == EditMode::Ifli) {
             for (int m : e->LineMask) ASSERT_EQ(m, MaskInterlace);
+        }
         EXPECT_EQ(b.Name, TraitsOf(c.mode).DefaultName);
         EXPECT_FALSE(e->IsModified(c.mode));
         e->Undo();

@@ -1,5 +1,7 @@
 #include "core/screen/edit_mode.h"
 
+#include <iterator>
+
 #include "core/screen/screen_image.h"
 
 namespace qm {
@@ -51,19 +53,64 @@ constexpr char IfliDocumentSaveFilter[] =
 
 // By EditMode.
 constexpr ModeTraits Traits[] = {
-    {sizeof(ScreenImage), sizeof(ScreenImage), 1, true, false, true, "ZX Spectrum screen file",
-     NormalLoadFilter, NormalSaveFilter, "autosave.scr", NormalDocumentLoadFilter,
-     NormalDocumentSaveFilter, true, false},
-    {sizeof(GigaImage), sizeof(GigaImage), 2, true, false, false, "ZX Spectrum GigaScreen file",
-     GigaLoadFilter, GigaSaveFilter, "autosave.gsc", GigaDocumentLoadFilter, GigaDocumentSaveFilter,
-     false, true},
-    {sizeof(ScreenImage), sizeof(ScreenImage), 1, false, false, false,
-     "ZX Spectrum FlashColor screen file", FlashLoadFilter, FlashSaveFilter, "", FlashLoadFilter,
-     FlashSaveFilter, false, false},
-    {sizeof(IfliImage), IfliReadCount, 2, true, true, false, "ZX Spectrum IFLI screen file",
-     IfliLoadFilter, IfliSaveFilter, "autosave.icr", IfliDocumentLoadFilter, IfliDocumentSaveFilter,
-     false, false},
+    {.FileSize = sizeof(ScreenImage),
+     .ReadCount = sizeof(ScreenImage),
+     .ScreenCount = 1,
+     .Editable = true,
+     .HasMask = false,
+     .ClearsWithPen = true,
+     .DefaultName = "ZX Spectrum screen file",
+     .LoadFilter = NormalLoadFilter,
+     .SaveFilter = NormalSaveFilter,
+     .AutosaveName = "autosave.scr",
+     .DocumentLoadFilter = NormalDocumentLoadFilter,
+     .DocumentSaveFilter = NormalDocumentSaveFilter,
+     .ReadsContainers = true,
+     .AlternatesScreens = false},
+    {.FileSize = sizeof(GigaImage),
+     .ReadCount = sizeof(GigaImage),
+     .ScreenCount = 2,
+     .Editable = true,
+     .HasMask = false,
+     .ClearsWithPen = false,
+     .DefaultName = "ZX Spectrum GigaScreen file",
+     .LoadFilter = GigaLoadFilter,
+     .SaveFilter = GigaSaveFilter,
+     .AutosaveName = "autosave.gsc",
+     .DocumentLoadFilter = GigaDocumentLoadFilter,
+     .DocumentSaveFilter = GigaDocumentSaveFilter,
+     .ReadsContainers = false,
+     .AlternatesScreens = true},
+    {.FileSize = sizeof(ScreenImage),
+     .ReadCount = sizeof(ScreenImage),
+     .ScreenCount = 1,
+     .Editable = false,
+     .HasMask = false,
+     .ClearsWithPen = false,
+     .DefaultName = "ZX Spectrum FlashColor screen file",
+     .LoadFilter = FlashLoadFilter,
+     .SaveFilter = FlashSaveFilter,
+     .AutosaveName = "",
+     .DocumentLoadFilter = FlashLoadFilter,
+     .DocumentSaveFilter = FlashSaveFilter,
+     .ReadsContainers = false,
+     .AlternatesScreens = false},
+    {.FileSize = sizeof(IfliImage),
+     .ReadCount = IfliReadCount,
+     .ScreenCount = 2,
+     .Editable = true,
+     .HasMask = true,
+     .ClearsWithPen = false,
+     .DefaultName = "ZX Spectrum IFLI screen file",
+     .LoadFilter = IfliLoadFilter,
+     .SaveFilter = IfliSaveFilter,
+     .AutosaveName = "autosave.icr",
+     .DocumentLoadFilter = IfliDocumentLoadFilter,
+     .DocumentSaveFilter = IfliDocumentSaveFilter,
+     .ReadsContainers = false,
+     .AlternatesScreens = false},
 };
+static_assert(std::size(Traits) == AllEditModes.size());
 
 #undef DiskLoadEntry
 #undef DiskSaveEntries
