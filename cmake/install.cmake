@@ -15,6 +15,16 @@ target_include_directories(quillmark_paths INTERFACE "${CMAKE_BINARY_DIR}/genera
 target_link_libraries(quillmark_app PUBLIC quillmark_paths)
 target_link_libraries(quillmark_cli_lib PUBLIC quillmark_paths)
 
+# A copy beside the programs, so that Help works when they run from the build folder.
+add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/help.htm"
+                   COMMAND "${CMAKE_COMMAND}" -E copy_if_different
+                           "${CMAKE_SOURCE_DIR}/help.htm" "${CMAKE_BINARY_DIR}/help.htm"
+                   DEPENDS "${CMAKE_SOURCE_DIR}/help.htm"
+                   COMMENT "Copying help.htm beside the programs")
+add_custom_target(help_page ALL DEPENDS "${CMAKE_BINARY_DIR}/help.htm")
+add_dependencies(quillmark help_page)
+add_dependencies(app_tests help_page)
+
 set(QUILLMARK_SHARE "${CMAKE_INSTALL_DATADIR}")
 install(TARGETS quillmark quillmark-cli RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES help.htm DESTINATION "${QUILLMARK_SHARE}/quillmark")

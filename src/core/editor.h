@@ -289,9 +289,9 @@ public:
     // ---- Conversions ----
     ImportConversion Import;
     void ApplyImport(const BwPicture& result);
-    // The colour imports' results, each as one undo step of its document. The GigaScreen one
-    // switches to GigaScreen mode so that its mix is shown; the Normal one, like ApplyImport,
-    // leaves the mode as it is.
+    // The colour imports' results, each as one undo step of its document, and the mode of that
+    // document is switched to so that the result is shown: GigaScreen for the GigaScreen one,
+    // Normal for the other.
     void ApplyColourImport(const ScreenImage& screen);
     void ApplyGigaImport(const GigaImage& screens);
     // Merges a 256 x 192 black-on-white rendering: every exactly black pixel is plotted with

@@ -11,14 +11,16 @@ void Editor::ApplyImport(const BwPicture& result) {
     RefreshViews();
 }
 
-// The whole screen is replaced, colours and all, so unlike ApplyImport it can be undone.
+// The whole screen is replaced, colours and all, so unlike ApplyImport it can be undone. Like a
+// GigaScreen import it opens the mode it landed in: from another mode it would change nothing
+// the user can see.
 void Editor::ApplyColourImport(const ScreenImage& screen) {
     normalSteps_.NoteBefore();
     NormalScreen = screen;
     UnpackNormal();
     CommitNormal();
     normalSteps_.Store();
-    RefreshViews();
+    SetEditMode(qm::EditMode::Normal);
 }
 
 void Editor::ApplyGigaImport(const GigaImage& screens) {

@@ -212,7 +212,9 @@ TEST_F(ExportDialogTest, EachFilterWritesItsFormat) {
                  {"pic.PNG", 1, "pic.PNG", "png"},
                  {"pic", 2, "pic.gif", "gif"},
                  {"still.bmp", 1, "still.bmp", "bmp"},
-                 {"shot.png", 2, "shot.png", "png"}};
+                 {"shot.png", 2, "shot.png", "png"},
+                 {"exp1.png", 0, "exp1.png", "png"},
+                 {"exp2.gif", 0, "exp2.gif", "gif"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         exportTo(QString::fromUtf8(c.typed), c.filter);
@@ -224,7 +226,30 @@ TEST_F(ExportDialogTest, EachFilterWritesItsFormat) {
         ASSERT_EQ(image.size(), QSize(256, 192));
         EXPECT_EQ(PixelsDiffering(image, bmp), 0);
     }
-    EXPECT_FALSE(QFile::exists(pathOf(QStringLiteral("shot.png.gif"))));
+    for (const char* added : {"shot.png.gif", "exp1.png.bmp", "exp2.gif.bmp"})
+        EXPECT_FALSE(QFile::exists(pathOf(QString::fromLatin1(added)))) << added;
+}
+
+// The file dialog asked about the name as typed; a file that the added extension names is asked
+// about before it is replaced.
+TEST_F(ExportDialogTest, AFileTheAddedExtensionNamesIsAskedAbout) {
+    const QByteArray old("not yet a picture");
+    QFile file(pathOf(QStringLiteral("pic.bmp")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(old);
+    file.close();
+    fake.yesNoAnswers = {false, true};
+    exportTo(QStringLiteral("pic"));
+    ASSERT_EQ(fake.questionsSeen,
+              QStringList({QStringLiteral("pic.bmp already exists. Replace it?")}));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    file.close();
+    exportTo(QStringLiteral("pic"));
+    EXPECT_EQ(readBmp(QStringLiteral("pic.bmp")).error, "");
+    exportTo(QStringLiteral("pic.bmp"));
+    EXPECT_EQ(fake.questionsSeen.size(), 2);
+    EXPECT_TRUE(fake.errorsSeen.isEmpty());
 }
 
 TEST_F(ExportDialogTest, FailedPngAndGifWritesNameTheFile) {

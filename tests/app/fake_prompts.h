@@ -19,6 +19,7 @@ public:
     // Empty queue: Discard, so that a test that leaves work unsaved is not held up by it.
     std::deque<UnsavedAnswer> unsavedAnswers;
     std::deque<std::optional<QColor>> colourAnswers;
+    QList<QColor> coloursOffered;  // the colour each colour dialog opened with
     std::deque<std::optional<int>> itemAnswers;  // empty queue: cancelled
     QList<QStringList> itemListsSeen;
 
@@ -70,7 +71,8 @@ public:
     }
     void showError(QWidget*, const QString& text) override { errorsSeen << text; }
     void showInfo(QWidget*, const QString& text) override { infosSeen << text; }
-    std::optional<QColor> pickColour(QWidget*, const QColor&) override {
+    std::optional<QColor> pickColour(QWidget*, const QColor& initial) override {
+        coloursOffered << initial;
         return take(colourAnswers);
     }
     std::optional<int> chooseItem(QWidget*, const QString& caption, const QString&,

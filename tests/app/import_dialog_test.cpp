@@ -86,14 +86,16 @@ QImage shownImage(ImportDialog* dialog, const char* view) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-TEST_F(ImportDialogTest, AsksForBitmapsFirstAndCancellingChangesNothing) {
+// The dialog opens on its first entry, so that one shows every picture Import reads.
+TEST_F(ImportDialogTest, AsksForEveryPictureFirstAndCancellingChangesNothing) {
     const auto sourceBefore = editor->Import.Source;
     const qm::ScreenImage screenBefore = editor->NormalScreen;
     forms.Import->run();
     ASSERT_EQ(fake.filtersSeen.size(), 1);
-    EXPECT_TRUE(fake.filtersSeen[0].startsWith(QStringLiteral("BMP files (*.bmp)|*.BMP|")));
-    for (const char* pattern : {"*.png", "*.gif", "*.jpg"})
-        EXPECT_TRUE(fake.filtersSeen[0].contains(QLatin1String(pattern))) << pattern;
+    const QStringList entries = QtFileFilter(fake.filtersSeen[0]).split(QStringLiteral(";;"));
+    EXPECT_EQ(entries[0], QStringLiteral("All pictures (*.bmp *.png *.gif *.jpg *.jpeg) "
+                                         "(*.bmp *.png *.gif *.jpg *.jpeg)"));
+    EXPECT_TRUE(entries.contains(QStringLiteral("BMP files (*.bmp) (*.BMP)")));
     EXPECT_FALSE(forms.Import->isVisible());
     EXPECT_EQ(editor->Import.Source, sourceBefore);
     EXPECT_TRUE(SameScreen(editor->NormalScreen, screenBefore));
@@ -507,13 +509,14 @@ TEST_F(ColourImportDialogTest, ColourShowsAndOkAppliesTheConversionAsOneUndoStep
     EXPECT_GT(qRed(corner), 150);
     EXPECT_LT(qGreen(corner), 60);
 
-    const auto mode = editor->EditMode;
+    // From GigaScreen mode too the result is shown: OK switches to Normal mode.
+    editor->SetEditMode(qm::EditMode::Giga);
     const int undo = editor->NormalUndo.Count;
     child<QPushButton>(QStringLiteral("Button1"))->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(SameScreen(editor->NormalScreen, expected));
     EXPECT_EQ(editor->NormalUndo.Count, undo + 1);
-    EXPECT_EQ(editor->EditMode, mode);
+    EXPECT_EQ(editor->EditMode, qm::EditMode::Normal);
 }
 
 TEST_F(ColourImportDialogTest, GigaColourOkFillsTheGigaDocumentAndShowsIt) {

@@ -1,16 +1,20 @@
 #include <QDesktopServices>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <span>
 
@@ -207,6 +211,8 @@ TEST_F(CommandTest, ChoosingAMenuItemRunsItsHandler) {
         {"Loadscreen1", asksForAFile(loadFilter)},
         {"Savescreen1",
          asksForAFile([this](const QString& f) { return f == editor->SaveFilter(); })},
+        {"SaveScreenAs1",
+         asksForAFile([this](const QString& f) { return f == editor->SaveFilter(); })},
         {"RecoverAutosave1", recovers()},
         {"Convert1",
          asksForAFile([](const QString& f) { return f == ImportDialog::OpenFilter(); })},
@@ -279,6 +285,51 @@ TEST_F(CommandTest, ToolbarButtonsRunTheirCommands) {
     EXPECT_TRUE(control<QPushButton>("BitBtn1")->font().bold());
     EXPECT_TRUE(control<QPushButton>("BitBtn1")->font().underline());
     EXPECT_FALSE(control<QPushButton>("BitBtn2")->isEnabled());
+}
+
+// The File and Help keys every desktop program has, pressed while a control of the panels has
+// the focus.
+TEST_F(CommandTest, FileAndHelpKeysRunTheirCommands) {
+    const auto saveFilter = [this](const QString& f) { return f == editor->SaveFilter(); };
+    const struct {
+        QKeyCombination keys;
+        Mark mark;
+    } cases[] = {
+        {Qt::CTRL | Qt::Key_N, asks("New file")},
+        {Qt::CTRL | Qt::Key_O,
+         asksForAFile([this](const QString& f) { return f == editor->LoadFilter(); })},
+        {Qt::CTRL | Qt::Key_S, asksForAFile(saveFilter)},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_S, asksForAFile(saveFilter)},
+        {Qt::CTRL | Qt::Key_I,
+         asksForAFile([](const QString& f) { return f == ImportDialog::OpenFilter(); })},
+        {Qt::CTRL | Qt::Key_E, shows(forms.Export)},
+        {Qt::Key_F1, changes([this] { return catcher.seen.size(); })},
+    };
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    auto* focus = control<QPushButton>("Button10");
+    for (const auto& c : cases) {
+        focus->setFocus();
+        expectReached(
+            qPrintable(QKeySequence(c.keys).toString()),
+            [&] { QTest::keyClick(focus, c.keys.key(), c.keys.keyboardModifiers()); }, c.mark);
+    }
+}
+
+// No key is given to two commands: the menu's keys and the drawing tools' letters together.
+TEST_F(MainWindowTest, NoKeyRunsTwoCommands) {
+    QStringList keys;
+    for (const QAction* a : main->findChildren<QAction*>())
+        for (const QKeySequence& k : a->shortcuts()) keys << k.toString();
+    for (const QShortcut* s : main->findChildren<QShortcut*>()) keys << s->key().toString();
+    for (const char* expected : {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+I", "Ctrl+E",
+                                 "F1", "Ctrl+Z", "Ctrl+A", "B", "Shift+R"})
+        EXPECT_TRUE(keys.contains(QLatin1String(expected))) << expected;
+    QStringList once = keys;
+    once.removeDuplicates();
+    std::sort(keys.begin(), keys.end());
+    std::sort(once.begin(), once.end());
+    EXPECT_EQ(keys, once);
 }
 
 TEST_F(MainWindowTest, ModeMenuShowsTheModesPanelAndKeepsEachModesPen) {
@@ -360,7 +411,7 @@ TEST_F(MainWindowTest, NamesOutsideAsciiLoadAndShowAsTyped) {
     EXPECT_EQ(status(0), file);
     const QString copy = dir.filePath(QString::fromUtf8("картинка ü копия.scr"));
     fake.saveAnswers.push_back(copy);
-    action("Savescreen1")->trigger();
+    action("SaveScreenAs1")->trigger();
     EXPECT_EQ(fake.presetsSeen, QStringList({file}));
     EXPECT_EQ(readFile(copy), PatternedScreen());
 }
@@ -436,10 +487,73 @@ TEST_F(MainWindowTest, SaveOffersTheDocumentNameAndWritesTheScreen) {
     // A folder that is not there: the box names the file, the old document name stays shown.
     const QString bad = path("no-such-folder/out.scr");
     fake.saveAnswers.push_back(bad);
-    action("Savescreen1")->trigger();
+    action("SaveScreenAs1")->trigger();
     ASSERT_EQ(fake.errorsSeen.size(), 1);
     EXPECT_TRUE(fake.errorsSeen[0].contains(bad));
     EXPECT_EQ(fake.presetsSeen.last(), file);
+}
+
+// Save writes to the document's own file without asking once it has one; Save as always asks.
+TEST_F(MainWindowTest, SaveWritesToTheDocumentsFileAndSaveAsAsks) {
+    const QString file = path("own.scr");
+    fake.saveAnswers.push_back(file);
+    action("Savescreen1")->trigger();
+    ASSERT_EQ(fake.presetsSeen.size(), 1);
+    editor->NormalScreen.Bitmap.fill(0xAA);
+    editor->NormalScreen.Attributes.fill(0x15);
+    editor->UnpackNormal();
+    action("Savescreen1")->trigger();
+    EXPECT_EQ(fake.presetsSeen.size(), 1);
+    EXPECT_EQ(readFile(file)[6144], '\x15');
+    action("SaveScreenAs1")->trigger();  // cancelled
+    EXPECT_EQ(fake.presetsSeen, QStringList({"ZX Spectrum screen file", file}));
+    EXPECT_TRUE(fake.errorsSeen.isEmpty());
+}
+
+// A name typed without an extension gets the one of the kind chosen in the dialog; the dialog
+// asked about the name as typed, so the completed name is asked about when it is there.
+TEST_F(MainWindowTest, SaveAddsTheChosenKindsExtensionToANameWithout) {
+    const struct {
+        const char* typed;
+        int filter;
+        std::deque<bool> replace;  // the answers to "... already exists"
+        const char* written;       // nothing when kept
+    } cases[] = {
+        {"saved", 0, {}, "saved.scr"},
+        {"saved", 1, {}, "saved.tap"},
+        {"saved", 0, {false}, nullptr},
+        {"saved", 0, {true}, "saved.scr"},
+        {"saved.scr", 0, {}, "saved.scr"},  // typed whole: the dialog asked
+        {"v1.0/pic", 0, {}, "v1.0/pic.scr"},
+    };
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("v1.0")));
+    char attribute = 0x40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(c.filter));
+        const qsizetype asked = fake.questionsSeen.size();
+        const QString target = path(c.written ? c.written : "saved.scr");
+        const QByteArray before = readFile(target);
+        editor->NormalScreen.Bitmap.fill(0xAA);  // ink and paper in every cell
+        editor->NormalScreen.Attributes.fill(static_cast<std::uint8_t>(++attribute));
+        editor->UnpackNormal();
+        fake.saveAnswers.push_back(path(c.typed));
+        fake.filterAnswers.push_back(c.filter);
+        fake.yesNoAnswers = c.replace;
+        action("SaveScreenAs1")->trigger();
+        EXPECT_EQ(fake.questionsSeen.size(), asked + static_cast<qsizetype>(c.replace.size()));
+        if (!c.replace.empty()) {
+            EXPECT_EQ(fake.questionsSeen.last(),
+                      QStringLiteral("saved.scr already exists. Replace it?"));
+        }
+        EXPECT_FALSE(QFile::exists(path("saved")));
+        if (c.written) {
+            EXPECT_EQ(status(0), target);
+            EXPECT_TRUE(readFile(target).contains(attribute));
+        } else {
+            EXPECT_EQ(readFile(target), before);
+        }
+    }
+    EXPECT_TRUE(fake.errorsSeen.isEmpty()) << fake.errorsSeen.join(' ').toStdString();
 }
 
 TEST_F(MainWindowTest, NewAndClearAskFirstAndFollowTheAnswer) {
@@ -555,13 +669,19 @@ TEST_F(MainWindowTest, UndoAndRedoKeysWorkWhicheverControlHasTheFocus) {
 
 // ---- Help and About ----
 
-TEST_F(MainWindowTest, HelpOpensHelpFileOfTheCurrentFolder) {
+// The build puts help.htm beside the programs, so Help finds it when they run from the build
+// folder.
+TEST_F(MainWindowTest, HelpOpensThePageBesideTheProgram) {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     action("Help2")->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(catcher.seen.size(), 1);
-    EXPECT_EQ(catcher.seen[0].toLocalFile(), QDir::current().absoluteFilePath("help.htm"));
+    const QFileInfo opened(catcher.seen[0].toLocalFile());
+    EXPECT_TRUE(opened.isFile());
+    EXPECT_EQ(opened.absoluteFilePath(),
+              QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("help.htm"));
+    EXPECT_TRUE(fake.errorsSeen.isEmpty());
     EXPECT_TRUE(main->isVisible());
 }
 

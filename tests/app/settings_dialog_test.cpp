@@ -2,6 +2,9 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+
+#include "picture_io/qt_colour.h"
 
 #include "main_window_fixture.h"
 
@@ -22,7 +25,7 @@ TEST_F(SettingsTest, PickedColourChangesThePaletteSwatchesAndBothViews) {
     action("Colorsettings1")->trigger();
     EXPECT_TRUE(forms.Settings->isVisible());
     EXPECT_FALSE(forms.Settings->isModal());
-    EXPECT_FALSE(forms.Settings->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(forms.Settings->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(forms.Settings->size(), QSize(322, 150));
 
     // The whole start picture is paper 0, so palette entry 0 is every pixel's colour.
@@ -58,19 +61,69 @@ TEST_F(SettingsTest, OkWritesPaletteFileAndCloses) {
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
 }
 
-// Escape and a close request leave the dialog open, so the palette is never left unsaved.
-TEST_F(SettingsTest, OnlyOkCloses) {
+// The colour dialog opens at the colour of the swatch clicked, so that OK without a change keeps
+// it: white for Bright white, what was picked for an entry picked before.
+TEST_F(SettingsTest, ColourDialogOpensAtTheSwatchsColour) {
+    action("Colorsettings1")->trigger();
+    const auto colourOf = [this](int entry) {
+        return qm::picture_io::ToQColor(editor->Palette.Entries[entry]);
+    };
+    const qm::TColor white = editor->Palette.Entries[15];
+    fake.colourAnswers = {colourOf(15), std::nullopt, QColor(0x12, 0x34, 0x56), std::nullopt};
+    QTest::mouseClick(dialogControl("Image16"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(editor->Palette.Entries[15], white);
+    QTest::mouseClick(dialogControl("Image3"), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(dialogControl("Image4"), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(dialogControl("Image4"), Qt::LeftButton, {}, QPoint(5, 5));
+    const QList<QColor> offered = {QColor(Qt::white), qm::picture_io::ToQColor(
+                                                          qm::DefaultPalette().Entries[2]),
+                                   qm::picture_io::ToQColor(qm::DefaultPalette().Entries[3]),
+                                   QColor(0x12, 0x34, 0x56)};
+    EXPECT_EQ(fake.coloursOffered, offered);
+}
+
+// Cancel, Escape and the close box each close the dialog and put back the palette it opened
+// with, in the views too; only OK writes palette.dat.
+TEST_F(SettingsTest, CancelEscapeAndCloseRestoreThePaletteItOpenedWith) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Cancel", [this] { QTest::mouseClick(dialogControl("Button3"), Qt::LeftButton); }},
+        {"Escape", [this] { QTest::keyClick(forms.Settings, Qt::Key_Escape); }},
+        {"close", [this] { EXPECT_TRUE(forms.Settings->close()); }},
+    };
+    for (const auto& [name, cancel] : ways) {
+        SCOPED_TRACE(name);
+        const qm::PaletteTable before = editor->Palette;
+        const QImage viewBefore = shown(control("Image2"));
+        action("Colorsettings1")->trigger();
+        fake.colourAnswers.push_back(QColor(0x12, 0x34, 0x56));
+        QTest::mouseClick(dialogControl("Image1"), Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_NE(shown(control("Image2")), viewBefore);
+        QTest::mouseClick(dialogControl("Button2"), Qt::LeftButton);  // "Default" too
+        cancel();
+        EXPECT_FALSE(forms.Settings->isVisible());
+        EXPECT_EQ(editor->Palette.Entries, before.Entries);
+        EXPECT_EQ(shown(control("Image2")), viewBefore);
+        EXPECT_EQ(shown(dialogControl("Image1")).pixel(5, 5), rgbOf(before.Entries[0]));
+    }
+    EXPECT_FALSE(QFile::exists(path("palette.dat")));
+}
+
+// Cancel goes back to the palette of this opening, the one OK kept last time.
+TEST_F(SettingsTest, CancelKeepsWhatOkKept) {
     action("Colorsettings1")->trigger();
     fake.colourAnswers.push_back(QColor(0x12, 0x34, 0x56));
     QTest::mouseClick(dialogControl("Image4"), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::keyClick(forms.Settings, Qt::Key_Escape);
-    EXPECT_TRUE(forms.Settings->isVisible());
-    EXPECT_FALSE(forms.Settings->close());
-    EXPECT_TRUE(forms.Settings->isVisible());
-    EXPECT_FALSE(QFile::exists(path("palette.dat")));
     QTest::mouseClick(dialogControl("Button1"), Qt::LeftButton);
-    EXPECT_FALSE(forms.Settings->isVisible());
-    EXPECT_EQ(readFile(path("palette.dat")).size(), 64);
+    ASSERT_FALSE(forms.Settings->isVisible());
+    const qm::PaletteTable kept = editor->Palette;
+
+    action("Colorsettings1")->trigger();
+    fake.colourAnswers.push_back(QColor(0x65, 0x43, 0x21));
+    QTest::mouseClick(dialogControl("Image4"), Qt::LeftButton, {}, QPoint(5, 5));
+    action("Colorsettings1")->trigger();  // opened again while open: the same palette to go back to
+    QTest::mouseClick(dialogControl("Button3"), Qt::LeftButton);
+    EXPECT_EQ(editor->Palette.Entries, kept.Entries);
+    EXPECT_EQ(editor->Palette.Entries[3], 0x563412u);
 }
 
 TEST_F(SettingsTest, PaletteThatCannotBeWrittenIsReportedAndTheDialogStays) {

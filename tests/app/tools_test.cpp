@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -59,6 +60,37 @@ TEST_F(ToolsTest, LettersOnTheEditViewChooseTools) {
         QTest::keyClick(image2(), static_cast<Qt::Key>(c.key), c.mods);
         EXPECT_EQ(editor->CurrentTool, c.tool) << c.key;
     }
+}
+
+// The letters work wherever the focus is in the window: after a click on a swatch, on a panel's
+// button, in fullscreen edit; a text field keeps them for its text.
+TEST_F(ToolsTest, LettersChooseToolsWhereverTheFocusIsButInATextField) {
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    QTest::mouseClick(control("Image20"), Qt::LeftButton, {}, QPoint(5, 5));  // the ink swatch
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_NE(focus, image2());
+    QTest::keyClick(focus, Qt::Key_L);
+    EXPECT_EQ(editor->CurrentTool, qm::Tool::Line);
+    QTest::keyClick(focus, Qt::Key_B);
+    EXPECT_EQ(editor->CurrentTool, qm::Tool::Brush);
+
+    control("Button10")->setFocus();
+    QTest::keyClick(control("Button10"), Qt::Key_R, Qt::ShiftModifier);
+    EXPECT_EQ(editor->CurrentTool, qm::Tool::FilledRectangle);
+
+    action("Fullscreenedit1")->trigger();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E);
+    EXPECT_EQ(editor->CurrentTool, qm::Tool::Ellipse);
+    action("Fullscreenedit1")->trigger();
+
+    auto* field = new QLineEdit(main->centralWidget());
+    field->show();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_F);
+    EXPECT_EQ(editor->CurrentTool, qm::Tool::Ellipse);
+    EXPECT_EQ(field->text(), QStringLiteral("f"));
 }
 
 // Copy puts the selection's picture on the system clipboard and keeps the block; Paste floats

@@ -101,18 +101,20 @@ TEST_F(ApplyImportTest, AGigaImportIsOneUndoStepOfTheGigaDocumentAndShowsIt) {
     EXPECT_TRUE(Same(e->GigaScreens, imported));
 }
 
-TEST_F(ApplyImportTest, AColourImportIsOneUndoStepOfTheNormalDocumentInTheSameMode) {
-    e->SetEditMode(EditMode::Flash);
+TEST_F(ApplyImportTest, AColourImportIsOneUndoStepOfTheNormalDocumentAndShowsIt) {
+    e->SetEditMode(EditMode::Giga);
     e->NormalPlanes.PixelPlane[9] = 1;
     e->CommitNormal();
     const ScreenImage before = e->NormalScreen;
     const GigaImage giga = e->GigaScreens;
     const int undo = e->NormalUndo.Count;
     const ScreenImage imported = RandomImage<ScreenImage>(9);
+    e->TakeChanges();
     e->ApplyColourImport(imported);
 
     EXPECT_TRUE(Same(e->NormalScreen, imported));
-    EXPECT_EQ(e->EditMode, EditMode::Flash);
+    EXPECT_EQ(e->EditMode, EditMode::Normal);
+    EXPECT_TRUE(e->TakeChanges().Mode);
     EXPECT_EQ(e->NormalUndo.Count, undo + 1);
     EXPECT_TRUE(Same(e->GigaScreens, giga));
     const int attribute = imported.Attributes[0];
@@ -120,7 +122,6 @@ TEST_F(ApplyImportTest, AColourImportIsOneUndoStepOfTheNormalDocumentInTheSameMo
     const int index = (attribute & 0x40 ? 8 : 0) + (ink ? attribute & 7 : (attribute >> 3) & 7);
     EXPECT_EQ(e->NormalPlanes.ColourPlane[0], e->Palette.PaletteColour(index));
 
-    e->SetEditMode(EditMode::Normal);
     e->Undo();
     EXPECT_TRUE(Same(e->NormalScreen, before));
     EXPECT_EQ(NormalPixel(9, 0), 1);

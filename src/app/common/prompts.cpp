@@ -144,6 +144,14 @@ int FilterEntryOf(const QString& filter, const QString& chosen) {
     return 0;
 }
 
+QString FilterEntryExtension(const QString& filter, int entry) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    if (entry < 0 || 2 * entry + 1 >= parts.size()) return {};
+    const QString first = parts[2 * entry + 1].section(QLatin1Char(';'), 0, 0);
+    if (!first.startsWith(QLatin1String("*.")) || first.indexOf(QLatin1Char('*'), 1) >= 0) return {};
+    return first.mid(1);
+}
+
 QString SaveChangesText(const QString& name) {
     return QStringLiteral("Save changes to ") + name + QLatin1Char('?');
 }

@@ -60,6 +60,10 @@ QString QtFileFilter(const QString& filter);
 // from 0; 0 when it names none of them.
 int FilterEntryOf(const QString& filter, const QString& chosen);
 
+// The extension (".tap") of the first pattern of the filter's entry; empty when that pattern
+// names no extension or there is no such entry.
+QString FilterEntryExtension(const QString& filter, int entry);
+
 // The question askSaveChanges puts.
 QString SaveChangesText(const QString& name);
 

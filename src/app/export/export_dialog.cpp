@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "app/common/file_names.h"
 #include "app/common/prompts.h"
 #include "app/common/view_host.h"
 #include "app/common/view_image.h"
@@ -127,13 +128,16 @@ void ExportDialog::onOk() {
     if (!chosen) return;
     lastName_ = chosen->path;
     // File names reach the core in the system's own encoding, so any name the dialog offers works.
+    const std::string typed = *LocalPath(chosen->path);
     const qm::ExportTarget target =
-        qm::ExportTargetOf(QFile::encodeName(chosen->path).toStdString(),
-                           qm::ExportFormatOfEntry(mode, chosen->filter));
+        qm::ExportTargetOf(typed, qm::ExportFormatOfEntry(mode, chosen->filter));
     if (!target.Refusal.empty()) {
         CurrentPrompts().showError(parent, QFile::decodeName(target.Refusal.c_str()));
         return;
     }
+    if (target.Path != typed &&
+        !MayWriteCompletedName(parent, QStringLiteral("Export screen"), target.Path))
+        return;
     const qm::IoStatus status =
         WriteExport(target.Path, target.Format, picture, *frames, BitsPerPixel());
     if (!status)

@@ -19,6 +19,7 @@
 #include "app/common/view_host.h"
 #include "app/common/view_image.h"
 #include "core/editor.h"
+#include "core/formats/file_kinds.h"
 #include "picture_io/qt_colour.h"
 
 namespace qm::app {
@@ -64,9 +65,19 @@ ImportDialog::ImportDialog(qm::Editor& editor, ViewHost& host)
     showSource();
 }
 
+// The dialog opens on the first entry, which shows every picture Import reads.
 const QString& ImportDialog::OpenFilter() {
-    static const QString filter = QStringLiteral(
-        "BMP files (*.bmp)|*.BMP|PNG, GIF and JPEG pictures|*.png;*.gif;*.jpg;*.jpeg");
+    static const QString filter = [] {
+        QStringList patterns;
+        for (const qm::FileKind& kind : qm::FileKinds())
+            if (kind.ImportReads)
+                patterns << QLatin1Char('*') + QString::fromUtf8(kind.Extension.data(),
+                                                                 kind.Extension.size());
+        return QStringLiteral("All pictures (%1)|%2|").arg(patterns.join(QLatin1Char(' ')),
+                                                           patterns.join(QLatin1Char(';'))) +
+               QStringLiteral(
+                   "BMP files (*.bmp)|*.BMP|PNG, GIF and JPEG pictures|*.png;*.gif;*.jpg;*.jpeg");
+    }();
     return filter;
 }
 

@@ -44,6 +44,7 @@ public:
     void onOk();       // "OK"
     void onCancel();   // "Cancel"
 
+    // The file dialog's filter: first every picture Import reads, then each kind.
     static const QString& OpenFilter();
 
     // True while a conversion on the other thread is still to be shown.

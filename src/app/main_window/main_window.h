@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/app_forms.h"
@@ -52,7 +53,8 @@ public slots:
     // File
     void onNew();
     void onLoadScreen();
-    void onSaveScreen();
+    void onSaveScreen();    // to the document's own file; through the dialog while it has none
+    void onSaveScreenAs();  // always through the dialog
     void onRecoverAutosave();
     void onImport();
     void onExport();
@@ -131,6 +133,7 @@ private:
     // Saves the mode's document to the file the user names, or to its own file when it has one
     // and askName is false; true only when it was written.
     bool saveDocument(qm::EditMode mode, bool askName);
+    std::optional<std::string> askSaveName(qm::EditMode mode, const std::string& name);
     bool mayShorten(qm::EditMode mode, const std::string& path);
     void showTitle();
 

@@ -1,9 +1,7 @@
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QUrl>
 #include <vector>
 
@@ -13,13 +11,14 @@
 #include "app/common/prompts.h"
 #include "app/export/export_dialog.h"
 #include "app/import/import_dialog.h"
+#include "app/main_window/help_page.h"
 #include "app/main_window/main_window.h"
 #include "app/preview/fullscreen_preview.h"
 #include "app/settings/settings_dialog.h"
 #include "app/text/text_dialog.h"
 #include "core/editor.h"
+#include "core/formats/file_kinds.h"
 #include "core/formats/screen_choices.h"
-#include "quillmark_paths.h"
 
 namespace qm::app {
 
@@ -28,20 +27,6 @@ namespace {
 bool Confirm(QWidget* parent, const char* caption) {
     return CurrentPrompts().askOkCancel(parent, QString::fromLatin1(caption),
                                         QStringLiteral("Are You sure?"));
-}
-
-// help.htm where an installed program keeps it, else beside the program (a build folder), else
-// in the current folder. The current folder's path when there is none, for the message.
-QString FindHelpFile() {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    const QString places[] = {
-        programDir + QLatin1Char('/') + QString::fromUtf8(DataDirFromProgramDir),
-        QString::fromUtf8(InstalledDataDir), programDir, QDir::currentPath()};
-    for (const QString& place : places) {
-        const QFileInfo help(QDir(place), QStringLiteral("help.htm"));
-        if (help.isFile()) return help.absoluteFilePath();
-    }
-    return QDir::current().absoluteFilePath(QStringLiteral("help.htm"));
 }
 
 }  // namespace
@@ -70,7 +55,15 @@ void MainWindow::onLoadScreen() {
     showChanges();
 }
 
+// A picture read from a tape or snapshot is offered as the screen file beside it, not written
+// back into the container unasked.
 void MainWindow::onSaveScreen() {
+    const qm::EditMode mode = editor_.EditMode;
+    const std::string name = editor_.Bundle(mode).Name;
+    saveDocument(mode, qm::SaveNameOf(name, mode) != name);
+}
+
+void MainWindow::onSaveScreenAs() {
     saveDocument(editor_.EditMode, true);
 }
 
@@ -228,11 +221,16 @@ void MainWindow::onMagnify() {
 
 // Without a browser to open it, the user is told where the page is to open it by hand.
 void MainWindow::onHelp() {
-    const QString help = FindHelpFile();
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
+    const QStringList folders = HelpFolders();
+    const std::optional<QString> help = FindHelpFile(folders);
+    if (!help) {
+        CurrentPrompts().showError(this, HelpNotFoundText(folders));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(*help)))
         CurrentPrompts().showInfo(this,
                                   QStringLiteral("No browser could open the help. It is in ") +
-                                      QDir::toNativeSeparators(help));
+                                      QDir::toNativeSeparators(*help));
 }
 
 void MainWindow::onAbout() {

@@ -9,7 +9,7 @@
 #include "app/views/edit_image.h"
 #include "core/editor.h"
 
-// The drawing tools' buttons, in a row under the mode panels, and their keys on the edit view.
+// The drawing tools' buttons, in a row under the mode panels, and their keys.
 
 namespace qm::app {
 
@@ -68,8 +68,10 @@ void MainWindow::buildDrawingTools() {
             editor_.SetTool(tool);
             showChanges();
         });
-        auto* key = new QShortcut(QKeySequence(QString::fromLatin1(t.key)), Image2);
-        key->setContext(Qt::WidgetShortcut);
+        // The window's: a click on a swatch or a panel takes the focus from the edit view. A text
+        // field that has the focus takes the letters for itself.
+        auto* key = new QShortcut(QKeySequence(QString::fromLatin1(t.key)), this);
+        key->setContext(Qt::WindowShortcut);
         connect(key, &QShortcut::activated, b, &QPushButton::click);
     }
     const auto viewKey = [this](QKeySequence keys, auto action) {

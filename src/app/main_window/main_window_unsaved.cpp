@@ -35,11 +35,7 @@ bool MainWindow::settleUnsaved(qm::EditMode mode) {
 bool MainWindow::saveDocument(qm::EditMode mode, bool askName) {
     const std::string name = editor_.Bundle(mode).Name;
     std::optional<std::string> path = name;
-    if (askName || !editor_.HasFile(mode)) {
-        const QString filter = QString::fromLatin1(qm::TraitsOf(mode).DocumentSaveFilter);
-        path = LocalPath(
-            CurrentPrompts().saveFile(this, filter, ShownPath(qm::SaveNameOf(name, mode))));
-    }
+    if (askName || !editor_.HasFile(mode)) path = askSaveName(mode, name);
     if (path && !mayShorten(mode, *path)) path.reset();
     bool saved = false;
     if (mode == editor_.EditMode)
@@ -48,6 +44,22 @@ bool MainWindow::saveDocument(qm::EditMode mode, bool askName) {
         saved = path && editor_.SaveDocument(mode, *path);
     showChanges();
     return saved;
+}
+
+// A name typed without an extension gets the one of the kind chosen in the dialog, so that the
+// file is known by it afterwards.
+std::optional<std::string> MainWindow::askSaveName(qm::EditMode mode, const std::string& name) {
+    const QString filter = QString::fromLatin1(qm::TraitsOf(mode).DocumentSaveFilter);
+    const std::optional<SaveChoice> choice =
+        CurrentPrompts().saveFileAndFilter(this, filter, ShownPath(qm::SaveNameOf(name, mode)));
+    if (!choice) return std::nullopt;
+    std::string path = *LocalPath(choice->path);
+    if (NameHasExtension(path)) return path;
+    const QString extension = FilterEntryExtension(filter, choice->filter);
+    path += extension.isEmpty() ? std::string(qm::OwnExtensionOf(mode))
+                                : QFile::encodeName(extension).toStdString();
+    if (!MayWriteCompletedName(this, QStringLiteral("Save screen"), path)) return std::nullopt;
+    return path;
 }
 
 // Saving over the file the picture came from, when that file held more than the picture, cuts

@@ -9,16 +9,19 @@ namespace {
 using K = MenuEntry::Kind;
 using F = MainWindow;
 
-// Ctrl+A stays Redo; Ctrl+Y and Ctrl+Shift+Z are what users of other editors press.
+// Ctrl+A stays Redo; Ctrl+Y and Ctrl+Shift+Z are what users of other editors press. The File
+// and Help keys are the ones every desktop program has. The letters alone choose drawing tools
+// (main_window_tools.cpp), so every key here has Ctrl, or is a function or editing key.
 const MenuEntry Entries[] = {
     {K::Menu, "File1", "File"},
-    {K::Item, "New1", "New", &F::onNew},
-    {K::Item, "Loadscreen1", "Load screen...", &F::onLoadScreen},
-    {K::Item, "Savescreen1", "Save screen...", &F::onSaveScreen},
+    {K::Item, "New1", "New", &F::onNew, "Ctrl+N"},
+    {K::Item, "Loadscreen1", "Load screen...", &F::onLoadScreen, "Ctrl+O"},
+    {K::Item, "Savescreen1", "Save screen", &F::onSaveScreen, "Ctrl+S"},
+    {K::Item, "SaveScreenAs1", "Save screen as...", &F::onSaveScreenAs, "Ctrl+Shift+S"},
     {K::Item, "RecoverAutosave1", "Recover autosave", &F::onRecoverAutosave},
     {K::Separator, "N3", ""},
-    {K::Item, "Convert1", "Import...", &F::onImport},
-    {K::Item, "Export1", "Export...", &F::onExport},
+    {K::Item, "Convert1", "Import...", &F::onImport, "Ctrl+I"},
+    {K::Item, "Export1", "Export...", &F::onExport, "Ctrl+E"},
     {K::Separator, "N1", ""},
     {K::Item, "Exit1", "Exit", &F::onExit},
 
@@ -71,7 +74,7 @@ const MenuEntry Entries[] = {
     {K::BarItem, "Redo1", "&Redo", &F::onRedo, "Ctrl+A; Ctrl+Y; Ctrl+Shift+Z"},
 
     {K::Menu, "Help1", "Help"},
-    {K::Item, "Help2", "Help...", &F::onHelp},
+    {K::Item, "Help2", "Help...", &F::onHelp, "F1"},
     {K::Separator, "N2", ""},
     {K::Item, "About1", "About...", &F::onAbout},
 };

@@ -14,7 +14,8 @@
 namespace qm::app {
 
 SettingsDialog::SettingsDialog(qm::Editor& editor, ViewHost& host)
-    : QDialog(host.hostWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(host.hostWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowCloseButtonHint),
       editor_(editor),
       host_(host) {
     setObjectName(QStringLiteral("Form2"));
@@ -35,10 +36,12 @@ SettingsDialog::SettingsDialog(qm::Editor& editor, ViewHost& host)
         swatches_[k]->setAccessibleName(QStringLiteral("Palette entry %1").arg(k));
         connect(swatches_[k], &Swatch::clicked, this, [this, k] { onSwatchClick(k); });
     }
-    auto* defaults = Place<QPushButton>(this, "Button2", 160, 120, 75, 25, "Default");
-    auto* ok = Place<QPushButton>(this, "Button1", 240, 120, 75, 25, "OK");
+    auto* defaults = Place<QPushButton>(this, "Button2", 80, 120, 75, 25, "Default");
+    auto* ok = Place<QPushButton>(this, "Button1", 160, 120, 75, 25, "OK");
+    auto* cancel = Place<QPushButton>(this, "Button3", 240, 120, 75, 25, "Cancel");
     connect(defaults, &QPushButton::clicked, this, &SettingsDialog::onDefault);
     connect(ok, &QPushButton::clicked, this, &SettingsDialog::onOk);
+    connect(cancel, &QPushButton::clicked, this, &SettingsDialog::onCancel);
     FitLabels(this);
 }
 
@@ -46,7 +49,9 @@ void SettingsDialog::paintSwatches() {
     for (Swatch* s : swatches_) s->update();
 }
 
+// Opened again while open, it keeps the palette it first opened with.
 void SettingsDialog::showSettings() {
+    if (!isVisible()) opened_ = editor_.Palette;
     paintSwatches();
     show();
     raise();
@@ -54,10 +59,19 @@ void SettingsDialog::showSettings() {
 }
 
 void SettingsDialog::onSwatchClick(int index) {
-    const std::optional<QColor> picked = CurrentPrompts().pickColour(this, lastPicked_);
+    const QColor shown = qm::picture_io::ToQColor(editor_.Palette.PaletteColour(index));
+    const std::optional<QColor> picked = CurrentPrompts().pickColour(this, shown);
     if (!picked) return;
-    lastPicked_ = *picked;
     editor_.SetPaletteEntry(index, qm::picture_io::ToTColor(picked->rgb()));
+    host_.showChanges();
+}
+
+void SettingsDialog::onCancel() {
+    hide();
+    if (editor_.Palette.Entries != opened_.Entries) {
+        editor_.Palette = opened_;
+        editor_.ApplyPalette();
+    }
     host_.showChanges();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-#include <QColor>
 #include <QDialog>
 #include <array>
+
+#include "core/render/palette.h"
 
 class QPushButton;
 namespace qm {
@@ -13,8 +14,9 @@ namespace qm::app {
 class Swatch;
 class ViewHost;
 
-// "Settings": the sixteen palette colours. Modeless, and without a close box: "OK" saves the
-// palette and is the way out.
+// "Settings": the sixteen palette colours, each changed at once where it shows. Modeless: "OK"
+// keeps the palette and saves it; "Cancel", Escape and the close box put back the palette the
+// dialog opened with.
 class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -25,6 +27,7 @@ public:
 
 public slots:
     void onOk();                    // "OK"
+    void onCancel();                // "Cancel"
     void onDefault();               // "Default"
     void onSwatchClick(int index);  // Image1 .. Image16: entry index 0 .. 15
 
@@ -32,15 +35,14 @@ public slots:
     void paintSwatches();
 
 protected:
-    // Escape and the window manager's close both come here: they would leave the palette in
-    // use but unsaved in palette.dat, so only "OK" closes the dialog.
-    void reject() override {}
+    // Escape and the window manager's close both come here.
+    void reject() override { onCancel(); }
 
 private:
     qm::Editor& editor_;
     ViewHost& host_;
     std::array<Swatch*, 16> swatches_{};
-    QColor lastPicked_ = Qt::black;  // the colour dialog opens with the colour it gave last
+    qm::PaletteTable opened_;  // what Cancel puts back
 };
 
 }  // namespace qm::app

@@ -49,11 +49,11 @@ constexpr FileKind Kinds[] = {
      .Ifli = Disk},
     {.Extension = ".scl", .Description = "SCL file", .Normal = Disk, .Giga = Disk, .Ifli = Disk},
     {.Extension = ".$c", .Description = "Hobeta file", .Normal = Disk, .Giga = Disk, .Ifli = Disk},
-    {.Extension = ".bmp", .Description = "BMP picture", .Picture = Bmp},
-    {.Extension = ".png", .Description = "PNG picture", .Picture = Png},
-    {.Extension = ".gif", .Description = "GIF picture", .Picture = Gif},
-    {.Extension = ".jpg", .Description = "JPEG picture"},
-    {.Extension = ".jpeg", .Description = "JPEG picture"},
+    {.Extension = ".bmp", .Description = "BMP picture", .Picture = Bmp, .ImportReads = true},
+    {.Extension = ".png", .Description = "PNG picture", .Picture = Png, .ImportReads = true},
+    {.Extension = ".gif", .Description = "GIF picture", .Picture = Gif, .ImportReads = true},
+    {.Extension = ".jpg", .Description = "JPEG picture", .ImportReads = true},
+    {.Extension = ".jpeg", .Description = "JPEG picture", .ImportReads = true},
 };
 
 // The extension of the name alone; a name that only starts with a dot has none.

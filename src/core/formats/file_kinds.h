@@ -46,6 +46,7 @@ struct FileKind {
     WriteRoute Screen = WriteRoute::Refused;
     WriteRoute Picture = WriteRoute::Refused;
     bool Container = false;  // a tape or snapshot: the screen is one part of it
+    bool ImportReads = false;  // an ordinary picture, which Import turns into a screen
 
     WriteRoute RouteOf(OutputContent content) const;
 };
