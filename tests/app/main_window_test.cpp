@@ -209,9 +209,9 @@ TEST_F(CommandTest, ChoosingAMenuItemRunsItsHandler) {
     const std::pair<const char*, Mark> items[] = {
         {"New1", asks("New file")},
         {"Loadscreen1", asksForAFile(loadFilter)},
-        {"Savescreen1",
+        {"Save1",
          asksForAFile([this](const QString& f) { return f == editor->SaveFilter(); })},
-        {"SaveScreenAs1",
+        {"Savescreen1",
          asksForAFile([this](const QString& f) { return f == editor->SaveFilter(); })},
         {"RecoverAutosave1", recovers()},
         {"Convert1",
@@ -411,7 +411,7 @@ TEST_F(MainWindowTest, NamesOutsideAsciiLoadAndShowAsTyped) {
     EXPECT_EQ(status(0), file);
     const QString copy = dir.filePath(QString::fromUtf8("картинка ü копия.scr"));
     fake.saveAnswers.push_back(copy);
-    action("SaveScreenAs1")->trigger();
+    action("Savescreen1")->trigger();
     EXPECT_EQ(fake.presetsSeen, QStringList({file}));
     EXPECT_EQ(readFile(copy), PatternedScreen());
 }
@@ -426,7 +426,7 @@ TEST_F(MainWindowTest, SaveOffersTheScreenFileBesideATape) {
     fake.openAnswers.push_back(file);
     action("Loadscreen1")->trigger();
     ASSERT_TRUE(fake.errorsSeen.isEmpty()) << fake.errorsSeen.join(' ').toStdString();
-    action("Savescreen1")->trigger();  // cancelled: no answer
+    action("Save1")->trigger();  // cancelled: no answer
     EXPECT_EQ(fake.presetsSeen, QStringList({dir.filePath(QStringLiteral("game.scr"))}));
     EXPECT_EQ(status(0), file);
 }
@@ -458,7 +458,7 @@ TEST_F(MainWindowTest, CancelledLoadAndSaveChangeNothing) {
     editor->NormalScreen.Attributes.fill(0x2D);
     const qm::ScreenImage before = editor->NormalScreen;
     action("Loadscreen1")->trigger();
-    action("Savescreen1")->trigger();
+    action("Save1")->trigger();
     EXPECT_EQ(fake.filtersSeen.size(), 2);
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
     EXPECT_EQ(std::memcmp(&editor->NormalScreen, &before, sizeof before), 0);
@@ -472,7 +472,7 @@ TEST_F(MainWindowTest, SaveOffersTheDocumentNameAndWritesTheScreen) {
     action("New1")->trigger();
     const QString file = path("out.scr");
     fake.saveAnswers.push_back(file);
-    action("Savescreen1")->trigger();
+    action("Save1")->trigger();
 
     EXPECT_EQ(fake.presetsSeen, QStringList({"ZX Spectrum screen file"}));
     EXPECT_EQ(fake.filtersSeen,
@@ -487,7 +487,7 @@ TEST_F(MainWindowTest, SaveOffersTheDocumentNameAndWritesTheScreen) {
     // A folder that is not there: the box names the file, the old document name stays shown.
     const QString bad = path("no-such-folder/out.scr");
     fake.saveAnswers.push_back(bad);
-    action("SaveScreenAs1")->trigger();
+    action("Savescreen1")->trigger();
     ASSERT_EQ(fake.errorsSeen.size(), 1);
     EXPECT_TRUE(fake.errorsSeen[0].contains(bad));
     EXPECT_EQ(fake.presetsSeen.last(), file);
@@ -497,15 +497,15 @@ TEST_F(MainWindowTest, SaveOffersTheDocumentNameAndWritesTheScreen) {
 TEST_F(MainWindowTest, SaveWritesToTheDocumentsFileAndSaveAsAsks) {
     const QString file = path("own.scr");
     fake.saveAnswers.push_back(file);
-    action("Savescreen1")->trigger();
+    action("Save1")->trigger();
     ASSERT_EQ(fake.presetsSeen.size(), 1);
     editor->NormalScreen.Bitmap.fill(0xAA);
     editor->NormalScreen.Attributes.fill(0x15);
     editor->UnpackNormal();
-    action("Savescreen1")->trigger();
+    action("Save1")->trigger();
     EXPECT_EQ(fake.presetsSeen.size(), 1);
     EXPECT_EQ(readFile(file)[6144], '\x15');
-    action("SaveScreenAs1")->trigger();  // cancelled
+    action("Savescreen1")->trigger();  // cancelled
     EXPECT_EQ(fake.presetsSeen, QStringList({"ZX Spectrum screen file", file}));
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
 }
@@ -539,7 +539,7 @@ TEST_F(MainWindowTest, SaveAddsTheChosenKindsExtensionToANameWithout) {
         fake.saveAnswers.push_back(path(c.typed));
         fake.filterAnswers.push_back(c.filter);
         fake.yesNoAnswers = c.replace;
-        action("SaveScreenAs1")->trigger();
+        action("Savescreen1")->trigger();
         EXPECT_EQ(fake.questionsSeen.size(), asked + static_cast<qsizetype>(c.replace.size()));
         if (!c.replace.empty()) {
             EXPECT_EQ(fake.questionsSeen.last(),

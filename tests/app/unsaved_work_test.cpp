@@ -188,12 +188,12 @@ TEST_F(UnsavedWorkTest, LongerFileIsReportedAndShortenedOnlyWhenAllowed) {
         "Save anyway?");
     fake.saveAnswers = {file, file};
     fake.yesNoAnswers = {false, true};
-    action("SaveScreenAs1")->trigger();
+    action("Savescreen1")->trigger();
     EXPECT_EQ(fake.questionsSeen, QStringList({question}));
     EXPECT_EQ(readFile(file), QByteArray(6976, '\0'));
     EXPECT_TRUE(main->isWindowModified());
 
-    action("SaveScreenAs1")->trigger();
+    action("Savescreen1")->trigger();
     EXPECT_EQ(fake.questionsSeen, QStringList({question, question}));
     EXPECT_EQ(readFile(file).size(), 6912);
     EXPECT_FALSE(main->isWindowModified());

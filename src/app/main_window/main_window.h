@@ -53,8 +53,8 @@ public slots:
     // File
     void onNew();
     void onLoadScreen();
-    void onSaveScreen();    // to the document's own file; through the dialog while it has none
-    void onSaveScreenAs();  // always through the dialog
+    void onSave();        // to the document's own file; through the dialog while it has none
+    void onSaveScreen();  // always through the dialog
     void onRecoverAutosave();
     void onImport();
     void onExport();

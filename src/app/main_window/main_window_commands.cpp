@@ -57,13 +57,13 @@ void MainWindow::onLoadScreen() {
 
 // A picture read from a tape or snapshot is offered as the screen file beside it, not written
 // back into the container unasked.
-void MainWindow::onSaveScreen() {
+void MainWindow::onSave() {
     const qm::EditMode mode = editor_.EditMode;
     const std::string name = editor_.Bundle(mode).Name;
     saveDocument(mode, qm::SaveNameOf(name, mode) != name);
 }
 
-void MainWindow::onSaveScreenAs() {
+void MainWindow::onSaveScreen() {
     saveDocument(editor_.EditMode, true);
 }
 
