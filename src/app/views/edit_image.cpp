@@ -1,5 +1,6 @@
 #include "app/views/edit_image.h"
 
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -62,6 +63,18 @@ void EditImage::placeOutline() {
     update(Frame(outlineRect()));
     outline_ = placed;
     update(Frame(outlineRect()));
+}
+
+void EditImage::pointerAt(QPoint at) {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    if (rect().contains(at)) {
+        QMouseEvent move(QEvent::MouseMove, at, mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         QGuiApplication::keyboardModifiers());
+        mouseMoveEvent(&move);
+    } else if (pointer_) {
+        pointer_.reset();
+        placeOutline();
+    }
 }
 
 void EditImage::hideOutline(bool hidden) {
