@@ -223,6 +223,7 @@ TEST_F(LayoutTest, StatusPanelsFitTheirText) {
         ASSERT_NE(panel, nullptr) << name;
         EXPECT_GE(panel->width(), panel->widthFor(panel->text()))
             << name << " " << panel->text().toStdString();
+        EXPECT_EQ(panel->shownText(), panel->text()) << name;
         EXPECT_FALSE(panel->text().isEmpty()) << name;
         EXPECT_TRUE(bar.contains(panel->geometry())) << name;
     }
@@ -233,7 +234,7 @@ TEST_F(LayoutTest, StatusPanelsFitTheirText) {
     for (const QString& text : {QStringLiteral("start 10,20  30x40  length 123.4"),
                                 QStringLiteral("255(31),191(23)  Interlace")}) {
         coordinates->setText(text);
-        EXPECT_GE(coordinates->width(), coordinates->widthFor(text)) << text.toStdString();
+        EXPECT_EQ(coordinates->shownText(), text);
     }
     EXPECT_EQ(coordinates->width(), width);
 }

@@ -158,7 +158,7 @@ TEST_F(ViewNavigationTest, CtrlWheelKeepsAPixelInTheMiddleOfTheBoxInPlace) {
 
 // A wheel zoom ticks its Magnify item and shows in the status bar. Where the scroll bars stop
 // short of keeping the pixel under the pointer, the brush outline and the coordinates go to the
-// pixel now under it at once, without waiting for the pointer to move.
+// pixel now under it at once, without waiting for the pointer to move; so they do at any zoom.
 TEST_F(ViewNavigationTest, CtrlWheelZoomTicksItsItemAndMovesTheOutlineAtOnce) {
     scrollTo({0, 0});
     editor->BrushSize = 1;
@@ -179,6 +179,10 @@ TEST_F(ViewNavigationTest, CtrlWheelZoomTicksItsItemAndMovesTheOutlineAtOnce) {
     ASSERT_EQ(main->zoom(), 1);
     EXPECT_TRUE(view->outlineRect().isEmpty());
     EXPECT_TRUE(action("X11")->isChecked());
+    // A zoom chosen otherwise, by key or menu, brings the outline back under the resting pointer.
+    action("X81")->trigger();
+    EXPECT_EQ(view->outlineRect(), QRect(296, 96, 8, 8));
+    EXPECT_EQ(status(1), QStringLiteral("37(4),12(1)"));
 }
 
 TEST_F(ViewNavigationTest, WheelScrollsDownAndShiftWheelSideways) {

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace qm::app {
 
@@ -16,8 +17,9 @@ StatusPanel::StatusPanel(const QString& text, QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
+// Whole pixels rounded up: text a fraction of a pixel wider than its room is shortened.
 int StatusPanel::widthFor(const QString& text) const {
-    return fontMetrics().horizontalAdvance(text) + 2 * Margin;
+    return int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text))) + 2 * Margin;
 }
 
 int StatusPanel::hintedWidth() const {
@@ -57,11 +59,14 @@ void StatusPanel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+QString StatusPanel::shownText() const {
+    return fontMetrics().elidedText(text_, Qt::ElideMiddle, width() - 2 * Margin);
+}
+
 void StatusPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect room = rect().adjusted(Margin, 0, -Margin, 0);
-    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(text_, Qt::ElideMiddle, room.width()));
+    painter.drawText(rect().adjusted(Margin, 0, -Margin, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     shownText());
 }
 
 }  // namespace qm::app

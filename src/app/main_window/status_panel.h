@@ -22,6 +22,8 @@ public:
     void reserveRoomFor(const QStringList& widest);
     // The width the text takes in the panel's font, margins included.
     int widthFor(const QString& text) const;
+    // The text as painted: shortened in the middle where the panel is too narrow for it.
+    QString shownText() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -1,5 +1,6 @@
 #include "app/views/edit_image.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -23,9 +24,13 @@ EditImage::EditImage(qm::Editor& editor, ViewHost& host, QWidget* parent)
     setZoom(ViewZoom::Default);
 }
 
+// A pointer resting over the view or its surround is over another picture pixel at the new zoom,
+// or comes to be over the picture.
 void EditImage::setZoom(int zoom) {
     zoom_.set(zoom);
     resize(zoom_.toView(qm::ScreenWidth), zoom_.toView(qm::ScreenHeight));
+    const QWidget* surround = parentWidget();
+    if (pointer_ || (surround && surround->underMouse())) pointerAt(mapFromGlobal(QCursor::pos()));
 }
 
 void EditImage::updatePicture(int left, int top, int right, int bottom) {
