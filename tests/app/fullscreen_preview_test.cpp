@@ -43,7 +43,7 @@ protected:
     QRect screen;
 };
 
-TEST_F(FullscreenPreviewTest, CentredOrStretchedOverTheMainWindowsScreen) {
+TEST_F(FullscreenPreviewTest, CentredOrEnlargedOverTheMainWindowsScreen) {
     setOption("Previewfullscreen1", false);
     preview->showPreview();
     EXPECT_TRUE(preview->isVisible());
@@ -54,7 +54,7 @@ TEST_F(FullscreenPreviewTest, CentredOrStretchedOverTheMainWindowsScreen) {
 
     setOption("Previewfullscreen1", true);
     preview->showPreview();
-    EXPECT_EQ(image1->geometry(), QRect(0, 0, W, H));
+    EXPECT_EQ(image1->geometry(), FillingKeepingShape({512, 384}, screen.size()));
     EXPECT_EQ(preview->palette().color(QPalette::Window), QColor(Qt::black));
     EXPECT_TRUE(preview->windowFlags() & Qt::FramelessWindowHint);
 }
@@ -77,13 +77,29 @@ TEST_F(FullscreenPreviewTest, ShowsTheEnlargedSourceAsTheCoreMadeIt) {
     }
 }
 
+// "Preview fullscreen" enlarges the 4:3 picture as far as the screen takes it without changing its
+// shape, in the middle: bars at the sides of a wide screen, above and below on a tall one.
+TEST(FillingKeepingShapeTest, LargestEnlargementThatFitsCentred) {
+    const struct {
+        QSize screen;
+        QRect shown;
+    } cases[] = {
+        {{1920, 1080}, {240, 0, 1440, 1080}}, {{1366, 768}, {171, 0, 1024, 768}},
+        {{800, 600}, {0, 0, 800, 600}},       {{1024, 768}, {0, 0, 1024, 768}},
+        {{1080, 1920}, {0, 555, 1080, 810}},  {{512, 384}, {0, 0, 512, 384}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FillingKeepingShape({512, 384}, c.screen), c.shown)
+            << c.screen.width() << 'x' << c.screen.height();
+}
+
 // Stretched over the screen by repeating pixels: no colour appears that the picture lacks.
 TEST_F(FullscreenPreviewTest, StretchingRepeatsPixels) {
     setOption("Previewfiltering1", false);
     setOption("Previewfullscreen1", true);
     preview->showPreview();
     const QImage painted = image1->grab().toImage();
-    ASSERT_EQ(painted.size(), screen.size());
+    ASSERT_EQ(painted.size(), FillingKeepingShape({512, 384}, screen.size()).size());
     const QImage source = image1->picture();
     int wrong = 0;
     for (int y = 0; y < painted.height(); y += 3)
@@ -92,7 +108,7 @@ TEST_F(FullscreenPreviewTest, StretchingRepeatsPixels) {
             wrong += c != source.pixel(0, 0) && c != 0xFF000000u;
         }
     EXPECT_EQ(wrong, 0);
-    const int blockWidth = (screen.width() + 255) / 256;
+    const int blockWidth = (painted.width() + 255) / 256;
     EXPECT_EQ(painted.pixel(0, 0), source.pixel(0, 0));
     EXPECT_EQ(painted.pixel(blockWidth + 1, 0), 0xFF000000u);
 }

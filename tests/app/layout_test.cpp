@@ -38,9 +38,9 @@ TEST_F(LayoutTest, OrdinaryLayoutFollowsTheWindowSize) {
         EXPECT_EQ(control(panel)->x(), 2) << panel;
     }
     EXPECT_EQ(control("ScrollBox4")->width(), 297);
-    EXPECT_EQ(control("Panel1")->geometry(), QRect(2, 32, 260, 197));
-    EXPECT_EQ(control("Image1")->size(), QSize(254, 192));
-    EXPECT_EQ(control("Image1")->geometry().bottom(), 197 - 3 - 1);
+    EXPECT_EQ(control("Panel1")->geometry(), QRect(2, 32, 262, 198));
+    EXPECT_EQ(control("Image1")->size(), QSize(256, 192));
+    EXPECT_EQ(control("Image1")->geometry().bottom(), 198 - 3 - 1);
     const std::pair<const char*, int> buttons[] = {
         {"BitBtn4", 32}, {"BitBtn5", 56}, {"BitBtn1", 80}, {"BitBtn2", 112}};
     for (const auto& [name, y] : buttons)
@@ -123,6 +123,122 @@ TEST_F(LayoutTest, MagnifySizesTheEditViewWithoutRendering) {
     popup->hide();
 }
 
+// The preview panel shows every column of the picture: the last ones are painted as the picture
+// has them, inside the panel's border (the panel is grabbed, so what its border covers would show).
+TEST_F(LayoutTest, PreviewShowsEveryColumn) {
+    editor->NormalScreen.Bitmap.fill(0);
+    editor->NormalScreen.Attributes.fill(0x00);
+    editor->NormalScreen.Bitmap[31] = 0x0F;      // row 0: pixels 252..255 ink
+    editor->NormalScreen.Attributes[31] = 0x02;  // red ink on black
+    editor->UnpackNormal();
+    editor->RefreshViews();
+    main->showChanges();
+    QWidget* panel = control("Panel1");
+    QWidget* preview = control("Image1");
+    EXPECT_TRUE(static_cast<QFrame*>(panel)->contentsRect().contains(preview->geometry()));
+    const QImage seen = shown(panel);
+    const QPoint origin = preview->pos();
+    const QRgb ink = rgbOf(editor->Palette.PaletteColour(2));
+    const QRgb paper = rgbOf(editor->Palette.PaletteColour(0));
+    for (int x = 248; x < 256; ++x)
+        EXPECT_EQ(seen.pixel(origin + QPoint(x, 0)), x >= 252 ? ink : paper) << x;
+    EXPECT_EQ(seen.pixel(origin + QPoint(255, 1)), paper);
+}
+
+// Fit takes the largest zoom at which the whole picture shows without scrolling, ticks its
+// Magnify item alone and shows it in the status bar.
+TEST_F(LayoutTest, FitShowsTheWholePictureAsLargeAsItGoes) {
+    auto* zoomPanel = main->findChild<StatusPanel*>(QStringLiteral("StatusPanel2"));
+    ASSERT_NE(zoomPanel, nullptr);
+    for (const QSize window :
+         {QSize(1000, 700), QSize(1366, 768), QSize(700, 420), QSize(2400, 1800)}) {
+        main->resize(window);
+        QApplication::processEvents();
+        action("X161")->trigger();
+        action("Fit1")->trigger();
+        QApplication::processEvents();
+        const int zoom = main->zoom();
+        const QSize room = editView()->maximumViewportSize();
+        const std::string size =
+            std::to_string(window.width()) + "x" + std::to_string(window.height());
+        EXPECT_LE(256 * zoom, room.width()) << size;
+        EXPECT_LE(192 * zoom, room.height()) << size;
+        if (zoom < 16) {
+            EXPECT_TRUE(256 * (zoom + 1) > room.width() || 192 * (zoom + 1) > room.height())
+                << size;
+        }
+        EXPECT_EQ(editView()->horizontalScrollBar()->maximum(), 0) << size;
+        EXPECT_EQ(editView()->verticalScrollBar()->maximum(), 0) << size;
+        EXPECT_EQ(zoomPanel->text(), QStringLiteral("Zoom %1x").arg(zoom)) << size;
+        for (int n = 1; n <= 16; ++n)
+            EXPECT_EQ(action(("X" + std::to_string(n) + "1").c_str())->isChecked(), n == zoom)
+                << size << " item " << n;
+    }
+    // The Magnify popup offers Fit too, and its key is Ctrl+0.
+    auto* popup = main->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    EXPECT_TRUE(popup->actions().contains(action("Fit1")));
+    EXPECT_EQ(action("Fit1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
+}
+
+// At zoom 1 a grey line runs round the picture just outside its pixels, on all four sides, so a
+// black picture shows its edge against the black surround; the picture's own pixels stay.
+TEST_F(LayoutTest, AThinFrameSurroundsThePicture) {
+    editor->NormalScreen.Bitmap.fill(0);
+    editor->NormalScreen.Attributes.fill(0x00);
+    editor->UnpackNormal();
+    editor->RefreshViews();
+    main->showChanges();
+    action("X11")->trigger();
+    QApplication::processEvents();
+    QWidget* view = control("Image2");
+    const QImage box = shown(editView());
+    const QPoint p = view->mapTo(editView(), QPoint());
+    const QRgb grey = qRgb(128, 128, 128), black = qRgb(0, 0, 0);
+    for (const QPoint corner : {QPoint(-1, -1), QPoint(256, -1), QPoint(-1, 192), QPoint(256, 192)})
+        EXPECT_EQ(box.pixel(p + corner), grey) << corner.x() << ',' << corner.y();
+    for (const QPoint side : {QPoint(100, -1), QPoint(-1, 100), QPoint(256, 100), QPoint(100, 192)})
+        EXPECT_EQ(box.pixel(p + side), grey) << side.x() << ',' << side.y();
+    for (const QPoint inside : {QPoint(0, 0), QPoint(255, 191), QPoint(255, 0), QPoint(0, 191)})
+        EXPECT_EQ(box.pixel(p + inside), black) << inside.x() << ',' << inside.y();
+    // Beyond the frame the surround is black again.
+    EXPECT_EQ(box.pixel(p + QPoint(258, 100)), black);
+    EXPECT_EQ(box.pixel(p + QPoint(100, 194)), black);
+}
+
+// Every status panel shows its whole text at 1366 x 768, the length of a line being dragged
+// included.
+TEST_F(LayoutTest, StatusPanelsFitTheirText) {
+    main->resize(1366, 768);
+    QApplication::processEvents();
+    editor->SetTool(qm::Tool::Line);
+    main->showChanges();
+    QWidget* view = control("Image2");
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(10 * 8 + 4, 20 * 8 + 4));
+    QTest::mouseMove(view, QPoint(39 * 8 + 4, 59 * 8 + 4));
+    QApplication::processEvents();
+    EXPECT_TRUE(status(1).contains(QStringLiteral("length"))) << status(1).toStdString();
+    const QRect bar(QPoint(), main->statusBar()->size());
+    for (const char* name : {"StatusPanel0", "StatusPanel1", "StatusPanel2"}) {
+        auto* panel = main->findChild<StatusPanel*>(QString::fromLatin1(name));
+        ASSERT_NE(panel, nullptr) << name;
+        EXPECT_GE(panel->width(), panel->widthFor(panel->text()))
+            << name << " " << panel->text().toStdString();
+        EXPECT_EQ(panel->shownText(), panel->text()) << name;
+        EXPECT_FALSE(panel->text().isEmpty()) << name;
+        EXPECT_TRUE(bar.contains(panel->geometry())) << name;
+    }
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(39 * 8 + 4, 59 * 8 + 4));
+    // The widest texts the coordinates panel is meant for fit too, and it keeps its place.
+    auto* coordinates = main->findChild<StatusPanel*>(QStringLiteral("StatusPanel1"));
+    const int width = coordinates->width();
+    for (const QString& text : {QStringLiteral("start 10,20  30x40  length 123.4"),
+                                QStringLiteral("255(31),191(23)  Interlace")}) {
+        coordinates->setText(text);
+        EXPECT_EQ(coordinates->shownText(), text);
+    }
+    EXPECT_EQ(coordinates->width(), width);
+}
+
 TEST_F(LayoutTest, MagnifiedPicturePixelsAreRepeatedSquares) {
     editor->NormalPen.Ink = 2;
     editor->NormalScreen.Attributes.fill(0x02);
@@ -157,7 +273,7 @@ TEST_F(LayoutTest, FullscreenEditFillsTheWindowAndLeavingRestoresTheLayout) {
     EXPECT_TRUE(control("Panel1")->isHidden());
     action("PreviewScreen1")->trigger();
     EXPECT_FALSE(control("Panel1")->isHidden());
-    EXPECT_EQ(control("Panel1")->geometry(), QRect(0, 0, 260, 210));
+    EXPECT_EQ(control("Panel1")->geometry(), QRect(0, 0, 262, 210));
     action("PreviewScreen1")->trigger();
     EXPECT_TRUE(control("Panel1")->isHidden());
     action("StatusBar2")->trigger();
@@ -171,7 +287,7 @@ TEST_F(LayoutTest, FullscreenEditFillsTheWindowAndLeavingRestoresTheLayout) {
     EXPECT_FALSE(action("View1")->isVisible());
     EXPECT_FALSE(control("Panel1")->isHidden());
     EXPECT_FALSE(action("PreviewScreen1")->isChecked());
-    EXPECT_EQ(control("Panel1")->geometry(), QRect(2, 32, 260, 197));
+    EXPECT_EQ(control("Panel1")->geometry(), QRect(2, 32, 262, 198));
     for (const char* shownAgain : {"ToolBar1", "ScrollBox2", "BitBtn1", "BitBtn4"})
         EXPECT_FALSE(control(shownAgain)->isHidden()) << shownAgain;
     const QSize frame = main->frameGeometry().size() - main->size();
@@ -223,7 +339,7 @@ TEST_F(LayoutTest, PreviewPanelDragsByItsBorderAndAResizePutsItBack) {
     EXPECT_EQ(panel->pos(), QPoint(12, 52));
     main->resize(1000, 720);
     QApplication::processEvents();
-    EXPECT_EQ(panel->geometry(), QRect(2, 32, 260, 197));
+    EXPECT_EQ(panel->geometry(), QRect(2, 32, 262, 198));
 }
 
 }  // namespace

@@ -38,8 +38,9 @@ TEST_F(MainWindowTest, StartsInNormalModeWithItsPanelAndStatusTexts) {
     EXPECT_TRUE(main->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(status(0), QStringLiteral("ZX Spectrum screen file"));
     EXPECT_EQ(status(1), QStringLiteral("Coordinates:"));
-    EXPECT_EQ(main->findChild<QWidget*>(QStringLiteral("StatusPanel0"))->width(), 512);
-    EXPECT_EQ(main->findChild<QWidget*>(QStringLiteral("StatusPanel1"))->width(), 100);
+    EXPECT_EQ(main->findChild<StatusPanel*>(QStringLiteral("StatusPanel2"))->text(),
+              QStringLiteral("Zoom 8x"));
+    EXPECT_TRUE(action("X81")->isChecked());
     EXPECT_FALSE(control("ScrollBox2")->isHidden());
     for (const char* hidden : {"ScrollBox3", "ScrollBox4", "ScrollBox5"})
         EXPECT_TRUE(control(hidden)->isHidden()) << hidden;

@@ -156,6 +156,35 @@ TEST_F(ViewNavigationTest, CtrlWheelKeepsAPixelInTheMiddleOfTheBoxInPlace) {
     }
 }
 
+// A wheel zoom ticks its Magnify item and shows in the status bar. Where the scroll bars stop
+// short of keeping the pixel under the pointer, the brush outline and the coordinates go to the
+// pixel now under it at once, without waiting for the pointer to move; so they do at any zoom.
+TEST_F(ViewNavigationTest, CtrlWheelZoomTicksItsItemAndMovesTheOutlineAtOnce) {
+    scrollTo({0, 0});
+    editor->BrushSize = 1;
+    const QPoint pointer(300, 100);
+    hover(view, inView(pointer));
+    ASSERT_EQ(view->outlineRect(), QRect(296, 96, 8, 8));
+    wheel(pointer, -4 * 120, Qt::ControlModifier);  // 8 -> 4, held at the left and top
+    ASSERT_EQ(main->zoom(), 4);
+    ASSERT_EQ(scroll(), QPoint(0, 0));
+    EXPECT_EQ(view->outlineRect(), QRect(300, 100, 4, 4));
+    EXPECT_EQ(status(1), QStringLiteral("75(9),25(3)"));
+    EXPECT_TRUE(action("X41")->isChecked());
+    EXPECT_FALSE(action("X81")->isChecked());
+    EXPECT_EQ(main->findChild<StatusPanel*>(QStringLiteral("StatusPanel2"))->text(),
+              QStringLiteral("Zoom 4x"));
+    // Zoomed out so far that the picture ends left of the pointer: no outline.
+    wheel(pointer, -3 * 120, Qt::ControlModifier);
+    ASSERT_EQ(main->zoom(), 1);
+    EXPECT_TRUE(view->outlineRect().isEmpty());
+    EXPECT_TRUE(action("X11")->isChecked());
+    // A zoom chosen otherwise, by key or menu, brings the outline back under the resting pointer.
+    action("X81")->trigger();
+    EXPECT_EQ(view->outlineRect(), QRect(296, 96, 8, 8));
+    EXPECT_EQ(status(1), QStringLiteral("37(4),12(1)"));
+}
+
 TEST_F(ViewNavigationTest, WheelScrollsDownAndShiftWheelSideways) {
     scrollTo({0, 0});
     wheel({100, 100}, -120, Qt::NoModifier);

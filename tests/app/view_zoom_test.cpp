@@ -61,4 +61,18 @@ TEST(ViewZoomTest, PicturePixelsStartAtTheirViewPixel) {
     }
 }
 
+// The largest zoom whose whole picture fits the room; 1 where not even that fits, 16 at most.
+TEST(ViewZoomTest, FitTakesTheLargestZoomThatShowsTheWholePicture) {
+    const struct {
+        QSize room;
+        int zoom;
+    } cases[] = {
+        {{256, 192}, 1},  {{511, 383}, 1},   {{512, 384}, 2},    {{512, 383}, 1},
+        {{1075, 710}, 3}, {{2048, 1536}, 8}, {{2047, 1536}, 7},  {{3000, 1000}, 5},
+        {{100, 100}, 1},  {{0, 0}, 1},       {{8000, 8000}, 16}, {{4352, 3264}, 16},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FitZoom(c.room), c.zoom) << c.room.width() << 'x' << c.room.height();
+}
+
 }  // namespace

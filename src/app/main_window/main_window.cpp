@@ -19,6 +19,7 @@
 #include "app/panels/two_screen_panel.h"
 #include "app/settings/settings_dialog.h"
 #include "app/views/edit_image.h"
+#include "app/views/framed_scroll_area.h"
 #include "app/views/preview_image.h"
 #include "app/views/view_navigation.h"
 #include "core/editor.h"
@@ -35,16 +36,7 @@ MainWindow::MainWindow(qm::Editor& editor, QWidget* parent) : QMainWindow(parent
     buildToolBar();
     buildToolButtons();
 
-    QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->setFixedHeight(19);
-    bar->setFont(PanelFont());
-    statusDocument_ = new StatusPanel(QStringLiteral("ZX Spectrum screen file"), 512);
-    statusDocument_->setObjectName(QStringLiteral("StatusPanel0"));
-    statusCoordinates_ = new StatusPanel(QStringLiteral("Coordinates:"), 100);
-    statusCoordinates_->setObjectName(QStringLiteral("StatusPanel1"));
-    bar->addWidget(statusDocument_);
-    bar->addWidget(statusCoordinates_);
+    buildStatusBar();
     fitToWindowSize();
 
     // Autosaves are written on the editor's own thread; a failure it noticed after the stroke's
@@ -69,7 +61,7 @@ void MainWindow::buildClientArea() {
     client_->installEventFilter(this);
     setCentralWidget(client_);
 
-    ScrollBox1 = new QScrollArea(client_);
+    ScrollBox1 = new FramedScrollArea(client_);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setBackgroundRole(QPalette::Dark);
     QPalette black = ScrollBox1->palette();

@@ -87,6 +87,7 @@ public slots:
     void onRotate();
     // Top-level items and the rest of the menu bar
     void onMagnify();
+    void onFitZoom();
     void onSelectTool();
     void onStatusBar();
     void onPreviewPanel();
@@ -119,6 +120,8 @@ private:
     void buildToolButtons();
     void buildDrawingTools();  // main_window_tools.cpp
     void buildPopups();
+    void buildStatusBar();
+    void showZoom();
     void setMode(qm::EditMode mode);
     void setZoom(int zoom);
     void popupAt(QMenu* popup, int dx, int dy);
@@ -156,6 +159,7 @@ private:
     QWidget* drawingTools_ = nullptr;  // the Brush ... Pick colour buttons
     StatusPanel* statusDocument_ = nullptr;
     StatusPanel* statusCoordinates_ = nullptr;
+    StatusPanel* statusZoom_ = nullptr;
 
     std::array<QAction*, 4> modeItems_{};  // Normalscreen1 ... IFLI1, by EditMode
     QAction* Fullscreenedit1 = nullptr;

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QFrame>
 #include <QMenu>
 #include <QMouseEvent>
@@ -6,7 +7,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/common/panel_fonts.h"
 #include "app/main_window/main_window.h"
+#include "app/main_window/status_panel.h"
 #include "app/panels/normal_panel.h"
 #include "app/panels/two_screen_panel.h"
 #include "app/views/edit_image.h"
@@ -16,14 +19,49 @@
 namespace qm::app {
 
 namespace {
-constexpr int PanelBorder = 3;
+
+constexpr int PanelBorder = 3;  // Panel1's raised box: two lines and the gap between
+// The preview at true size inside Panel1's border.
+constexpr int PreviewPanelWidth = qm::ScreenWidth + 2 * PanelBorder;
+constexpr int PreviewPanelHeight = qm::ScreenHeight + 2 * PanelBorder;
+
+// The widest texts the coordinates panel shows: the pointer over a picture pixel (in IFLI with
+// its row's mask) and a shape being dragged across the whole picture.
+const QStringList WidestCoordinates = {QStringLiteral("255(31),191(23)  Interlace"),
+                                       QStringLiteral("255,191  256x192  length 319.9")};
+
+QString ZoomText(int zoom) {
+    return QStringLiteral("Zoom %1x").arg(zoom);
+}
+
+}  // namespace
+
+// The panels are as wide as their texts; the coordinates take whatever the others leave, and the
+// zoom keeps its place at the right even while a remark is shown.
+void MainWindow::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setFixedHeight(19);
+    bar->setFont(PanelFont());
+    statusDocument_ = new StatusPanel(QStringLiteral("ZX Spectrum screen file"));
+    statusDocument_->setObjectName(QStringLiteral("StatusPanel0"));
+    statusCoordinates_ = new StatusPanel(QStringLiteral("Coordinates:"));
+    statusCoordinates_->setObjectName(QStringLiteral("StatusPanel1"));
+    statusZoom_ = new StatusPanel(ZoomText(Image2->zoom()));
+    statusZoom_->setObjectName(QStringLiteral("StatusPanel2"));
+    bar->addWidget(statusDocument_);
+    bar->addWidget(statusCoordinates_, 1);
+    bar->addPermanentWidget(statusZoom_);
+    statusCoordinates_->reserveRoomFor(WidestCoordinates);
+    statusZoom_->reserveRoomFor({ZoomText(ViewZoom::Max)});
+    showZoom();
 }
 
 // The offsets are measured from the window's outer size, the desktop's frame included (none
 // without a window manager), so the edit view and the panels reach down to the status bar.
 void MainWindow::fitToWindowSize() {
     const QSize window = frameGeometry().size();
-    if (!state_.FullscreenEdit) placePreviewPanel(2, 32, 197);
+    if (!state_.FullscreenEdit) placePreviewPanel(2, 32, PreviewPanelHeight);
     if (state_.FullscreenEdit)
         ScrollBox1->setGeometry(client_->rect());
     else
@@ -40,16 +78,30 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     fitToWindowSize();
 }
 
-// Image1 sits at the bottom of the panel, as wide as its inner area.
+// Image1 sits at the bottom of the panel, the whole picture inside its border.
 void MainWindow::placePreviewPanel(int left, int top, int height) {
-    Panel1->setGeometry(left, top, 260, height);
-    Image1->setGeometry(PanelBorder, height - PanelBorder - qm::ScreenHeight, 260 - 2 * PanelBorder,
+    Panel1->setGeometry(left, top, PreviewPanelWidth, height);
+    Image1->setGeometry(PanelBorder, height - PanelBorder - qm::ScreenHeight, qm::ScreenWidth,
                         qm::ScreenHeight);
     Panel1->raise();
 }
 
+// Every zoom, from the Magnify items, the wheel or Fit, comes here.
 void MainWindow::setZoom(int zoom) {
     Image2->setZoom(zoom);
+    showZoom();
+}
+
+void MainWindow::showZoom() {
+    const int zoom = Image2->zoom();
+    statusZoom_->setText(ZoomText(zoom));
+    const QString item = QLatin1Char('X') + QString::number(zoom) + QLatin1Char('1');
+    if (QAction* checked = menuItem(item.toLatin1().constData())) checked->setChecked(true);
+}
+
+// The room the edit view has without scroll bars.
+void MainWindow::onFitZoom() {
+    setZoom(FitZoom(ScrollBox1->maximumViewportSize()));
 }
 
 void MainWindow::popupAt(QMenu* popup, int dx, int dy) {

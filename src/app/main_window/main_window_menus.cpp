@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QActionGroup>
 #include <QFont>
 #include <QMenuBar>
 #include <QPushButton>
@@ -77,11 +78,16 @@ QAction* MainWindow::menuItem(const char* name) const {
 void MainWindow::buildPopups() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    // The current zoom's item is ticked, however the zoom was chosen (see showZoom).
+    auto* zooms = new QActionGroup(PopupMenu1);
     for (int n = 1; n <= 16; ++n) {
         QAction* item = PopupMenu1->addAction(QString::number(n));
         item->setObjectName(QLatin1Char('X') + QString::number(n) + QLatin1Char('1'));
+        item->setCheckable(true);
+        zooms->addAction(item);
         connect(item, &QAction::triggered, this, [this, n] { setZoom(n); });
     }
+    PopupMenu1->addAction(menuItem("Fit1"));
     PopupMenu1->addAction(QStringLiteral("none"))->setObjectName(QStringLiteral("none1"));
 
     PopupMenu2 = new QMenu(this);

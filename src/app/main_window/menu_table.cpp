@@ -69,6 +69,7 @@ const MenuEntry Entries[] = {
     {K::Item, "ToolBar2", "ToolBar", nullptr, "", true, true, false},
     {K::Item, "StatusBar2", "StatusBar", &F::onStatusBar, "", true, true},
     {K::Item, "PreviewScreen1", "Preview Screen", &F::onPreviewPanel, "", true, true},
+    {K::Item, "Fit1", "Fit", &F::onFitZoom, "Ctrl+0"},
 
     {K::BarItem, "Undo1", "&Undo", &F::onUndo, "Ctrl+Z"},
     {K::BarItem, "Redo1", "&Redo", &F::onRedo, "Ctrl+A; Ctrl+Y; Ctrl+Shift+Z"},

@@ -15,6 +15,13 @@
 
 namespace qm::app {
 
+QRect FillingKeepingShape(QSize picture, QSize screen) {
+    const QSize shown = picture.scaled(screen, Qt::KeepAspectRatio);
+    return QRect(
+        QPoint((screen.width() - shown.width()) / 2, (screen.height() - shown.height()) / 2),
+        shown);
+}
+
 void EnlargedView::setPicture(const QImage& picture) {
     picture_ = picture;
     update();
@@ -88,7 +95,7 @@ void FullscreenPreview::showPreview() {
                              H / 2 - qm::LargePicture::Height / 2, qm::LargePicture::Width,
                              qm::LargePicture::Height);
     else
-        image1_->setGeometry(0, 0, W, H);
+        image1_->setGeometry(FillingKeepingShape(picture.size(), area.size()));
 
     closeOnRelease_ = false;
     setGeometry(area);

@@ -15,6 +15,10 @@ struct LargePicture;
 
 namespace qm::app {
 
+// Where "Preview fullscreen" shows a picture on a screen of that size: as large as fits with its
+// shape kept, in the middle; the rest of the screen stays black.
+QRect FillingKeepingShape(QSize picture, QSize screen);
+
 // The picture shown in the fullscreen preview, stretched to the widget by pixel repetition.
 class EnlargedView : public QWidget {
     Q_OBJECT
@@ -36,8 +40,9 @@ private:
     QImage picture_;
 };
 
-// The fullscreen preview: the picture doubled, on black, over the screen that holds the main
-// window. A click closes it; Shift and a click offer to make the screen the wallpaper.
+// The fullscreen preview: the picture doubled, or as large as the screen takes, on black, over the
+// screen that holds the main window. A click closes it; Shift and a click offer to make the screen
+// the wallpaper.
 class FullscreenPreview : public QWidget {
     Q_OBJECT
 public:

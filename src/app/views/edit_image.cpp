@@ -1,5 +1,7 @@
 #include "app/views/edit_image.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -22,9 +24,13 @@ EditImage::EditImage(qm::Editor& editor, ViewHost& host, QWidget* parent)
     setZoom(ViewZoom::Default);
 }
 
+// A pointer resting over the view or its surround is over another picture pixel at the new zoom,
+// or comes to be over the picture.
 void EditImage::setZoom(int zoom) {
     zoom_.set(zoom);
     resize(zoom_.toView(qm::ScreenWidth), zoom_.toView(qm::ScreenHeight));
+    const QWidget* surround = parentWidget();
+    if (pointer_ || (surround && surround->underMouse())) pointerAt(mapFromGlobal(QCursor::pos()));
 }
 
 void EditImage::updatePicture(int left, int top, int right, int bottom) {
@@ -62,6 +68,18 @@ void EditImage::placeOutline() {
     update(Frame(outlineRect()));
     outline_ = placed;
     update(Frame(outlineRect()));
+}
+
+void EditImage::pointerAt(QPoint at) {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    if (rect().contains(at)) {
+        QMouseEvent move(QEvent::MouseMove, at, mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         QGuiApplication::keyboardModifiers());
+        mouseMoveEvent(&move);
+    } else if (pointer_) {
+        pointer_.reset();
+        placeOutline();
+    }
 }
 
 void EditImage::hideOutline(bool hidden) {

@@ -35,6 +35,10 @@ public:
     // Asks the core again where the outline goes: after the pointer moved or a tool, the brush
     // or a floating block changed.
     void placeOutline();
+    // The pointer stands at `at` (in widget pixels) though it has not moved: the view moved
+    // under it, as after a zoom. Hovering, it is taken as a move there; a stroke under way
+    // follows at the next real move.
+    void pointerAt(QPoint at);
     // While the view is being panned the pointer is a hand, not the brush.
     void hideOutline(bool hidden);
 

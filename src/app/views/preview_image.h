@@ -8,9 +8,9 @@ class Editor;
 
 namespace qm::app {
 
-// Image1: the preview at true size, cut off at the right where the panel is narrower than the
-// picture. It is also the navigator: a left press or drag asks the window to bring that picture
-// point to the middle of the edit view; a right press asks for the fullscreen preview.
+// Image1: the whole preview at true size. It is also the navigator: a left press or drag asks the
+// window to bring that picture point to the middle of the edit view; a right press asks for the
+// fullscreen preview.
 class PreviewImage : public QWidget {
     Q_OBJECT
 public:

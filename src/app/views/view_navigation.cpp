@@ -108,6 +108,8 @@ void ViewNavigation::zoomAbout(int zoom, QPoint pointer) {
     chooseZoom_(to);
     h->setValue(x);
     v->setValue(y);
+    // Where the scroll bars stopped short, another picture pixel is under the pointer now.
+    view_.pointerAt(view_.mapFrom(area_.viewport(), pointer));
 }
 
 bool ViewNavigation::spaceKey(QObject* watched, const QKeyEvent& event) {

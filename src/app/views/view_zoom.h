@@ -1,6 +1,9 @@
 #pragma once
 #include <QPoint>
+#include <QSize>
 #include <algorithm>
+
+#include "core/screen/screen_image.h"
 
 namespace qm::app {
 
@@ -22,6 +25,13 @@ public:
 private:
     int value_ = Default;
 };
+
+// The largest zoom at which the whole picture fits in `room` view pixels; the least zoom where
+// not even that fits.
+inline int FitZoom(QSize room, QSize picture = {qm::ScreenWidth, qm::ScreenHeight}) {
+    return std::clamp(std::min(room.width() / picture.width(), room.height() / picture.height()),
+                      ViewZoom::Min, ViewZoom::Max);
+}
 
 // The scroll offset after a zoom change from `from` to `to` that keeps under the pointer, which
 // stands `pointer` pixels into the scroll box, the picture pixel it was over, and the same part
