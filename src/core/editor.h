@@ -247,12 +247,17 @@ public:
     // started the drag, through the brush's rules; each finished operation is one undo step. ----
     qm::Tool CurrentTool = qm::Tool::Brush;
     void SetTool(qm::Tool tool);  // cancels a shape being dragged
-    // What the edit view shows over its picture: the shape being dragged or the floating block's
-    // ink, not yet on the screens; and the selection (empty when there is none).
+    // What the edit view shows over its picture: the shape being dragged, not yet on the
+    // screens; and the selection (empty when there is none).
     const PixelSet& ToolOverlay() const { return tools_->Overlay; }
     ScreenRect Selection() const { return selection_; }
     bool BlockFloating() const { return floating_; }
     ScreenRect FloatingRect() const;
+    // The floating block as it will be written: FloatingView is the edit view with the block put
+    // down, to be shown over FloatingShown (the block's place on the screen and every cell its
+    // commit recolours; empty when nothing floats).
+    const ViewPicture& FloatingView() const { return tools_->FloatEdit; }
+    ScreenRect FloatingShown() const { return floatShown_; }
     bool EscapePressed();  // cancels a shape drag, drops a floating block or the selection
     void SelectAll();
     void CopySelection();  // into the clipboard's block; nothing when nothing is selected
@@ -260,10 +265,14 @@ public:
     void CutSelection();
     void DeleteSelection();
     void FlipSelection(BlockTurn turn);
-    // Floats the clipboard's block, or a picture from outside converted by the Import settings,
-    // with its top-left corner at (x, y); dragging moves it, CommitFloating draws it.
+    // Floats the clipboard's block, or a picture from another program converted as the Import
+    // dialog converts one (see BlockFromScreens and BlockFromBw: area is where the conversion
+    // laid the picture), with its top-left corner at (x, y), a block with cells moved on to the
+    // cell grid. Dragging moves it by whole cells (with Shift by pixels); CommitFloating draws it.
     void PasteClipboard(int x, int y);
-    void PastePicture(const BwPicture& picture, int width, int height, int x, int y);
+    void PasteScreens(const ScreenImage& first, const ScreenImage* second, ScreenRect area, int x,
+                      int y);
+    void PasteBw(const BwPicture& picture, ScreenRect area, int x, int y);
     void CommitFloating();
 
     // ---- IFLI line mask ----
@@ -345,10 +354,14 @@ private:
     void ToolMouseMove(unsigned shift, int x, int y);
     void ToolMouseUp();
     void ShowShape(unsigned shift, int x, int y);
+    void MoveFloating(unsigned shift, int x, int y);
+    void FloatBlock(int x, int y);
+    void RefreshFloating();
     void ShowFloating();
     void DropOverlay();
     void DropFloating();
     void SetSelection(const ScreenRect& r);
+    void NoteSelection();  // the selection as it stands goes with the current picture
     void BrushFootprint(PixelSet& pixels, int x, int y) const;
     void PickColour(int x, int y);
     void ToolStatus(int x, int y);
@@ -363,13 +376,15 @@ private:
     PixelPoint toolStart_{};
     ScreenRect selection_{};
     bool floating_ = false;
-    PixelPoint floatAt_{}, grabOffset_{};
+    PixelPoint floatAt_{}, grabOffset_{}, moveFrom_{};
+    ScreenRect floatShown_{};
     std::unique_ptr<ToolWork> tools_ = std::make_unique<ToolWork>();
     EditorChanges changes_;
     qm::EditMode lastRenderedMode_ = qm::EditMode::Normal;
-    BoundUndo<ScreenImage> normalSteps_{NormalUndo, NormalScreen};
-    BoundUndo<GigaImage> gigaSteps_{GigaUndo, GigaScreens};
-    BoundUndo<IfliImage> ifliSteps_{IfliUndo, IfliScreens};
+    // Each picture's selection comes back with it on Undo and Redo.
+    BoundUndo<ScreenImage, ScreenRect> normalSteps_{NormalUndo, NormalScreen, selection_};
+    BoundUndo<GigaImage, ScreenRect> gigaSteps_{GigaUndo, GigaScreens, selection_};
+    BoundUndo<IfliImage, ScreenRect> ifliSteps_{IfliUndo, IfliScreens, selection_};
     AutosaveSession autosaveSession_;  // outlives the writer: no write lands after its lock goes
     BackgroundWriter autosaveWriter_{"Autosave failed: "};
     std::string autosaveFolderReady_;  // the folder found able to hold the autosave files

@@ -25,6 +25,11 @@ const BrushPattern& PatternOf(int brushShape) {
     return BrushPatterns[std::clamp(brushShape, 0, BrushPatternCount - 1)];
 }
 
+// The nearest multiple of 8, off the screen too (two's complement masking floors).
+int NearestCellEdge(int v) {
+    return (v + 4) & ~7;
+}
+
 }  // namespace
 
 ToolTarget Editor::CurrentToolTarget() {
@@ -51,6 +56,7 @@ void Editor::ToolMouseDown(bool rightButton, unsigned shift, int x, int y) {
     if (floating_) {
         if (FloatingRect().Contains(x, y)) {
             grabOffset_ = {x - floatAt_.X, y - floatAt_.Y};
+            moveFrom_ = floatAt_;
             toolDrag_ = ToolDrag::MoveBlock;
         } else {
             CommitFloating();
@@ -93,8 +99,7 @@ void Editor::ToolMouseMove(unsigned shift, int x, int y) {
             MarkRect(ColourCells(CurrentToolTarget(), tools_->Pixels));
             break;
         case ToolDrag::MoveBlock:
-            floatAt_ = {x - grabOffset_.X, y - grabOffset_.Y};
-            ShowFloating();
+            MoveFloating(shift, x, y);
             break;
         default:
             break;
@@ -123,16 +128,44 @@ void Editor::ShowShape(unsigned shift, int x, int y) {
     ToolStatus(x, y);
 }
 
-// The floating block's ink pixels as the overlay; its cells follow it when it is drawn.
+// By whole cells, so that a block's cells land on screen cells and bring their colours along;
+// with Shift by single pixels. A block without cells moves by whole cells from where it was.
+void Editor::MoveFloating(unsigned shift, int x, int y) {
+    PixelPoint to{x - grabOffset_.X, y - grabOffset_.Y};
+    if (!(shift & ssShift)) {
+        const Block& b = tools_->Floating;
+        const bool cells = b.CellsWide > 0 && b.CellsHigh > 0;
+        const PixelPoint anchor =
+            cells ? PixelPoint{b.CellX, b.CellY} : PixelPoint{-moveFrom_.X, -moveFrom_.Y};
+        to = {NearestCellEdge(to.X + anchor.X) - anchor.X,
+              NearestCellEdge(to.Y + anchor.Y) - anchor.Y};
+    }
+    if (to == floatAt_) return;
+    floatAt_ = to;
+    ShowFloating();
+}
+
+// The floating block as CommitFloating would put it, pasted onto copies of the screens, the line
+// mask and the views: the window shows that copy of the edit view over FloatingShown.
 void Editor::ShowFloating() {
-    MarkRect(tools_->Overlay.Bounds);
-    tools_->Overlay.Clear();
-    const Block& b = tools_->Floating;
-    for (int y = 0; y < b.Height; ++y)
-        for (int x = 0; x < b.Width; ++x)
-            if (b.Pixel(0, x, y) || (b.Screens == 2 && b.Pixel(1, x, y)))
-                tools_->Overlay.Add(floatAt_.X + x, floatAt_.Y + y);
-    MarkRect(FloatingRect().OnScreen());
+    MarkRect(floatShown_);
+    ToolWork& w = *tools_;
+    ToolTarget t = CurrentToolTarget();
+    const bool oneScreen = t.Screens.First == t.Screens.Second;
+    w.FloatPlanes[0] = *t.Screens.First;
+    if (!oneScreen) w.FloatPlanes[1] = *t.Screens.Second;
+    w.FloatMask = LineMask;
+    w.FloatEdit = EditPicture;
+    w.FloatPreview = PreviewPicture;
+    t.Screens.First = &w.FloatPlanes[0];
+    t.Screens.Second = &w.FloatPlanes[oneScreen ? 0 : 1];
+    t.Screens.Mask = &w.FloatMask;
+    t.Edit = &w.FloatEdit;
+    t.Preview = &w.FloatPreview;
+    LineMaskArray* mask = TraitsOf(EditMode).HasMask ? &w.FloatMask : nullptr;
+    floatShown_ = PasteBlock(t, mask, w.Floating, floatAt_.X, floatAt_.Y, w.Pixels);
+    floatShown_.Add(FloatingRect().OnScreen());
+    MarkRect(floatShown_);
 }
 
 void Editor::DropOverlay() {
@@ -149,15 +182,16 @@ ScreenRect Editor::FloatingRect() const {
 
 void Editor::DropFloating() {
     if (!floating_) return;
-    MarkRect(FloatingRect().OnScreen());
+    MarkRect(floatShown_);
+    floatShown_ = {};
     floating_ = false;
-    DropOverlay();
 }
 
 void Editor::SetSelection(const ScreenRect& r) {
     MarkRect(selection_);
     selection_ = r;
     MarkRect(selection_);
+    NoteSelection();
 }
 
 void Editor::BrushFootprint(PixelSet& pixels, int x, int y) const {
@@ -230,7 +264,7 @@ void Editor::CutSelection() {
 
 void Editor::DeleteSelection() {
     if (selection_.Empty() || !TraitsOf(EditMode).Editable) return;
-    FinishTool(qm::DeleteSelection(CurrentToolTarget(), selection_, tools_->Pixels));
+    FinishTool(qm::DeleteSelection(CurrentToolTarget(), selection_));
 }
 
 void Editor::FlipSelection(BlockTurn turn) {
@@ -248,16 +282,44 @@ void Editor::PasteClipboard(int x, int y) {
     if (!HasClipboard() || !TraitsOf(EditMode).Editable) return;
     DropFloating();
     tools_->Floating = tools_->Clipboard;
-    floating_ = true;
-    floatAt_ = {x, y};
-    ShowFloating();
+    FloatBlock(x, y);
 }
 
-void Editor::PastePicture(const BwPicture& picture, int width, int height, int x, int y) {
+void Editor::PasteScreens(const ScreenImage& first, const ScreenImage* second, ScreenRect area,
+                          int x, int y) {
     if (!TraitsOf(EditMode).Editable) return;
     DropFloating();
-    BlockFromPicture(picture, width, height, tools_->Floating);
-    if (tools_->Floating.Width == 0 || tools_->Floating.Height == 0) return;
+    BlockFromScreens(first, second, area, tools_->Floating);
+    FloatBlock(x, y);
+}
+
+// In the pens' colours, as Import gives a whole screen.
+void Editor::PasteBw(const BwPicture& picture, ScreenRect area, int x, int y) {
+    if (!TraitsOf(EditMode).Editable) return;
+    DropFloating();
+    const ModeBundle b = Bundle();
+    BlockFromBw(picture, area, b.Traits.ScreenCount,
+                {b.Pens[0]->ClearAttribute(), b.Pens[1]->ClearAttribute()}, tools_->Floating);
+    FloatBlock(x, y);
+}
+
+// A mode that cannot be drawn on drops the block.
+void Editor::RefreshFloating() {
+    if (TraitsOf(EditMode).Editable)
+        ShowFloating();
+    else
+        DropFloating();
+}
+
+// The block's cells, if it has any, go onto the first screen cells right of and below (x, y),
+// so that it floats where it would bring its colours along.
+void Editor::FloatBlock(int x, int y) {
+    const Block& b = tools_->Floating;
+    if (b.Width == 0 || b.Height == 0) return;
+    if (b.CellsWide > 0 && b.CellsHigh > 0) {
+        x = NearestCellEdge(x + b.CellX + 3) - b.CellX;
+        y = NearestCellEdge(y + b.CellY + 3) - b.CellY;
+    }
     floating_ = true;
     floatAt_ = {x, y};
     ShowFloating();

@@ -20,6 +20,12 @@ void Editor::PutUndoScreen() {
     RefreshViews();
 }
 
+// Undo and Redo then bring back the selection each picture had when it was left, so that a Cut
+// after undoing a Rotate cuts what was selected before it.
+void Editor::NoteSelection() {
+    if (UndoSteps* undo = Bundle().Undo) undo->NoteCompanion();
+}
+
 // Moves the current mode's history one step and shows the picture found there; a history at
 // its end only refreshes.
 void Editor::StepHistory(bool back) {

@@ -55,6 +55,7 @@ ViewPicture Editor::FullscreenSource() const {
 
 void Editor::SetEditMode(qm::EditMode mode) {
     EditMode = mode;
+    NoteSelection();  // the selection stays across modes: it now goes with this mode's picture
     RefreshViews();
     changes_.Mode = true;
 }

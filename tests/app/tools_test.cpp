@@ -1,9 +1,12 @@
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
+#include "app/import/import_dialog.h"
 #include "main_window_fixture.h"
 
 using namespace qm::app;
@@ -119,20 +122,71 @@ TEST_F(ToolsTest, CopyPasteThroughTheEditMenuIsOneStep) {
     EXPECT_TRUE(editor->Selection().Empty());
 }
 
-// A picture from another program floats as a block of its dark pixels, converted by the Import
-// dialog's settings.
-TEST_F(ToolsTest, PastingAnOutsidePictureFloatsItsDarkPixels) {
+// A picture from another program goes through the Import dialog's ink-on-paper method as a file
+// would: white is ink, and the cells it covers take the pen's colours.
+TEST_F(ToolsTest, PastingAnOutsidePictureByAnInkOnPaperMethodUsesThePensColours) {
     QImage outside(16, 8, QImage::Format_RGB32);
     outside.fill(Qt::white);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) outside.setPixel(x, y, qRgb(0, 0, 0));
     QGuiApplication::clipboard()->setImage(outside);
+    editor->NormalPen.Ink = 2, editor->NormalPen.Paper = 6;
     action("Paste1")->trigger();
     ASSERT_TRUE(editor->BlockFloating());
     EXPECT_EQ(editor->FloatingRect(), (qm::ScreenRect{0, 0, 16, 8}));
     editor->CommitFloating();
-    EXPECT_EQ(editor->NormalPlanes.PixelPlane[3 * 256 + 3], 1);
-    EXPECT_EQ(editor->NormalPlanes.PixelPlane[3 * 256 + 12], 0);
+    EXPECT_EQ(editor->NormalPlanes.PixelPlane[3 * 256 + 3], 0);
+    EXPECT_EQ(editor->NormalPlanes.PixelPlane[3 * 256 + 12], 1);
+    EXPECT_EQ(editor->NormalPlanes.AttrPlane[1], 6 * 8 + 2);
+}
+
+// With a colour method the pasted picture becomes a block of cells with their own colours, laid
+// and scaled as the dialog's Scale says; in GigaScreen it is the two-screen conversion.
+TEST_F(ToolsTest, APastedColourPictureFloatsWithItsCellColours) {
+    QImage outside(32, 16, QImage::Format_RGB32);
+    outside.fill(qRgb(0, 0, 255));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) outside.setPixel(x, y, qRgb(255, 0, 0));
+    QGuiApplication::clipboard()->setImage(outside);
+    const auto dialogControl = [this](const char* name) {
+        return forms.Import->findChild<QWidget*>(QString::fromLatin1(name));
+    };
+    qobject_cast<QRadioButton*>(dialogControl("RadioButton6"))->click();  // "Colour"
+    const struct {
+        int scale;  // of the dialog's Scale box
+        qm::EditMode mode;
+        qm::ScreenRect place;
+        int cellColumns;  // of each colour
+    } cases[] = {
+        {0, qm::EditMode::Normal, {0, 0, 32, 16}, 2},
+        {1, qm::EditMode::Normal, {0, 0, 256, 128}, 16},  // Fit: eight times as large
+        {0, qm::EditMode::Giga, {0, 0, 32, 16}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "scale " << c.scale << " mode " << int(c.mode));
+        qobject_cast<QComboBox*>(dialogControl("ScaleBox"))->setCurrentIndex(c.scale);
+        editor->SetEditMode(c.mode);
+        const qm::ModeBundle b = editor->Bundle();
+        for (int s = 0; s < 2; ++s) {
+            b.Planes[s]->AttrPlane.fill(7 * 8);
+            b.Planes[s]->PixelPlane.fill(0);
+        }
+        action("Paste1")->trigger();
+        ASSERT_TRUE(editor->BlockFloating());
+        EXPECT_EQ(editor->FloatingRect(), c.place);
+        editor->CommitFloating();
+        // Every pixel of the picture shows its colour, whatever its pixel says: the cells bring it.
+        for (int s = 0; s < b.Traits.ScreenCount; ++s) {
+            for (int col = 0; col < 2 * c.cellColumns; ++col) {
+                const int i = 4 * 256 + col * 8 + 3;
+                const qm::TColor colour = b.Planes[s]->ColourPlane[i];
+                const bool red = col < c.cellColumns;
+                EXPECT_GT(red ? qm::Red(colour) : qm::Blue(colour), 150) << s << " " << col;
+                EXPECT_EQ(red ? qm::Blue(colour) : qm::Red(colour), 0) << s << " " << col;
+            }
+            EXPECT_EQ(b.Planes[s]->AttrPlane[c.place.Bottom / 8 * 32], 7 * 8) << "below the block";
+        }
+    }
 }
 
 }  // namespace

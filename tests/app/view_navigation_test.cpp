@@ -339,8 +339,9 @@ TEST_F(ViewNavigationTest, TheBrushOutlineFollowsThePointer) {
     EXPECT_TRUE(view->outlineRect().isEmpty()) << "the pointer left the view";
 }
 
-// A pasted block dragged with the mouse to a new place and drawn with Enter: its pixels land
-// there, as one undo step that Undo takes back.
+// A pasted block dragged with the mouse to a new place and drawn with Enter: it moves by whole
+// cells (40, 20 pixels on lands 40, 24 on) and its pixels land there, as one undo step that Undo
+// takes back.
 TEST_F(ViewNavigationTest, DraggingAPastedBlockDrawsItWhereItIsDropped) {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
@@ -367,7 +368,7 @@ TEST_F(ViewNavigationTest, DraggingAPastedBlockDrawsItWhereItIsDropped) {
     QTest::mouseMove(view, at(20, 10));
     QTest::mouseMove(view, at(45, 23));
     QTest::mouseRelease(view, Qt::LeftButton, {}, at(45, 23));
-    EXPECT_EQ(editor->FloatingRect(), (qm::ScreenRect{40, 20, 56, 36}));
+    EXPECT_EQ(editor->FloatingRect(), (qm::ScreenRect{40, 24, 56, 40}));
     EXPECT_EQ(screenBytes(), before) << "floating, not yet drawn";
     focusView();
     QTest::keyClick(view, Qt::Key_Return);
@@ -375,7 +376,7 @@ TEST_F(ViewNavigationTest, DraggingAPastedBlockDrawsItWhereItIsDropped) {
 
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            ASSERT_EQ(editor->NormalPlanes.PixelPlane[(20 + y) * 256 + 40 + x],
+            ASSERT_EQ(editor->NormalPlanes.PixelPlane[(24 + y) * 256 + 40 + x],
                       (x + 2 * y) % 3 == 0)
                 << x << ',' << y;
     EXPECT_EQ(editor->UndoCount(), steps + 1);

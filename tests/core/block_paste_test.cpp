@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "tool_scene.h"
 
@@ -103,6 +104,57 @@ TEST(BlockPasteTest, UnalignedPasteDrawsTheBlocksInkThroughThePens) {
             testing::ExpectSameScreens(*s, *brush);
             EXPECT_EQ(testing::ChangesOutside(*before, *s, changed), 0);
         }
+    }
+}
+
+// A block whose whole cells land on screen cells puts them as they are, colours and all; the
+// pixels around them draw through the pens as anywhere else.
+TEST(BlockPasteTest, WholeCellsOnTheGridBringTheirColoursAndTheRestDrawsWithThePens) {
+    std::mt19937 rng(53);
+    for (EditMode mode : testing::SceneModes) {
+        SCOPED_TRACE(::testing::Message() << "mode " << mode);
+        PasteFixture f;
+        auto source = RandomScene(mode, rng);
+        // Whole cells 64..112 x 40..72, with three pixels more on the left and the top.
+        CopyBlock(source->Screens(), {61, 37, 112, 75}, *f.block);
+        auto s = RandomScene(mode, rng);
+        s->GridOn = true;
+        s->Render();
+        auto brush = CopyOf(*s), before = CopyOf(*s);
+        const ScreenRect changed = PasteBlock(s->Target(), &s->Mask, *f.block, 13, 21, *f.pixels);
+
+        // Screen pixel (x, y) came from (x + 48, y + 16); the whole cells landed here:
+        const ScreenRect cells{16, 24, 64, 56};
+        std::vector<PixelPoint> ink;
+        for (int y = 21; y < 21 + 38; ++y)
+            for (int x = 13; x < 13 + 51; ++x) {
+                const int i = (y + 16) * 256 + x + 48;
+                const bool inked = source->Planes1.PixelPlane[i] ||
+                                   (mode != EditMode::Normal && source->Planes2.PixelPlane[i]);
+                if (inked && !cells.Contains(x, y)) ink.push_back({x, y});
+            }
+        brush->PlotOneByOne(ink, false);
+        for (int k = 0; k < (s->TwoScreens() ? 2 : 1); ++k) {
+            const ScreenPlanes& to = k ? s->Planes2 : s->Planes1;
+            const ScreenPlanes& drawn = k ? brush->Planes2 : brush->Planes1;
+            const ScreenPlanes& from = k ? source->Planes2 : source->Planes1;
+            for (int y = 0; y < ScreenHeight; ++y)
+                for (int x = 0; x < ScreenWidth; ++x)
+                    ASSERT_EQ(to.PixelPlane[y * 256 + x],
+                              cells.Contains(x, y) ? from.PixelPlane[(y + 16) * 256 + x + 48]
+                                                   : drawn.PixelPlane[y * 256 + x])
+                        << x << "," << y;
+            for (int cell = 0; cell < CellCount; ++cell) {
+                const int col = cell % 32, row = cell / 32;
+                EXPECT_EQ(to.AttrPlane[cell], cells.Contains(col * 8, row * 8)
+                                                  ? from.AttrPlane[(row + 2) * 32 + col + 6]
+                                                  : drawn.AttrPlane[cell])
+                    << col << "," << row;
+            }
+        }
+        EXPECT_TRUE(testing::SameArray("line mask", s->Mask, before->Mask));
+        testing::ExpectConsistent(*s);
+        EXPECT_EQ(testing::ChangesOutside(*before, *s, changed), 0);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 
+#include "core/screen/screen_address.h"
 #include "tool_scene.h"
 
 namespace qm {
@@ -89,25 +90,54 @@ TEST(BlockTest, CopyIsClippedToTheScreen) {
     EXPECT_FALSE(b->CellAligned());
 }
 
-TEST(BlockTest, AnOutsidePictureBecomesABlockOfItsBlackPixels) {
-    auto picture = std::make_unique<BwPicture>();
-    picture->fill(1);
-    (*picture)[0] = 0;
-    (*picture)[5 * 256 + 9] = 0;
-    (*picture)[5 * 256 + 20] = 0;  // beyond the block's width
+// A converted picture becomes a block of the whole cells covering where the conversion laid it,
+// with the conversion's pixels and attributes; an ink-on-paper one has white as ink and the
+// colours it is given.
+TEST(BlockTest, AConvertedPictureBecomesABlockOfTheCellsItCovers) {
+    std::mt19937 rng(44);
+    auto first = std::make_unique<ScreenImage>(), second = std::make_unique<ScreenImage>();
+    for (ScreenImage* screen : {first.get(), second.get()}) {
+        for (auto& v : screen->Bitmap) v = static_cast<std::uint8_t>(rng());
+        for (auto& v : screen->Attributes) v = static_cast<std::uint8_t>(rng());
+    }
     auto b = NewBlock();
-    b->CellsWide = 3;  // whatever it held before
-    BlockFromPicture(*picture, 16, 400, *b);
-    EXPECT_EQ(b->Width, 16);
-    EXPECT_EQ(b->Height, 192);
-    int ink = 0;
-    for (int y = 0; y < b->Height; ++y)
-        for (int x = 0; x < b->Width; ++x) ink += b->Pixel(0, x, y);
-    EXPECT_EQ(ink, 2);
-    EXPECT_EQ(b->Pixel(0, 0, 0), 1);
-    EXPECT_EQ(b->Pixel(0, 9, 5), 1);
-    EXPECT_FALSE(b->CellAligned());
+    BlockFromScreens(*first, second.get(), {13, 5, 60, 17}, *b);
+    EXPECT_EQ(b->Width, 56);
+    EXPECT_EQ(b->Height, 24);
+    EXPECT_EQ(b->Screens, 2);
+    EXPECT_TRUE(b->CellAligned());
     EXPECT_FALSE(b->HasMask);
+    for (int s = 0; s < 2; ++s) {
+        const ScreenImage& from = s ? *second : *first;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 56; ++x)
+                ASSERT_EQ(b->Pixel(s, x, y), from.Bitmap[BitmapIndex(8 + x, y)] >> (7 - x % 8) & 1)
+                    << s << " " << x << "," << y;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 7; ++i)
+                EXPECT_EQ(b->Attribute(s, i, j), from.Attributes[AttrIndex(1 + i, j)]);
+    }
+    BlockFromScreens(*first, nullptr, {250, 190, 300, 400}, *b);  // clipped to the last cell
+    EXPECT_EQ(b->Width, 8);
+    EXPECT_EQ(b->Height, 8);
+    EXPECT_EQ(b->Screens, 1);
+    EXPECT_EQ(b->Attribute(0, 0, 0), first->Attributes[AttrIndex(31, 23)]);
+
+    auto picture = std::make_unique<BwPicture>();
+    picture->fill(0);
+    (*picture)[PixelIndex(9, 3)] = 1;
+    (*picture)[PixelIndex(20, 3)] = 1;  // beyond the area's cell
+    BlockFromBw(*picture, {8, 0, 16, 8}, 2, {0x47, 0x0A}, *b);
+    EXPECT_TRUE(b->CellAligned());
+    for (int s = 0; s < 2; ++s) {
+        int ink = 0;
+        for (int y = 0; y < b->Height; ++y)
+            for (int x = 0; x < b->Width; ++x) ink += b->Pixel(s, x, y);
+        EXPECT_EQ(ink, 1);
+        EXPECT_EQ(b->Pixel(s, 1, 3), 1);
+    }
+    EXPECT_EQ(b->Attribute(0, 0, 0), 0x47);
+    EXPECT_EQ(b->Attribute(1, 0, 0), 0x0A);
 }
 
 // Each turn moves every pixel where it should go; the attributes go with whole cells of an

@@ -228,6 +228,54 @@ TEST_F(EditorToolsTest, CopyAndPasteOnTheGridCarryPixelsAndAttributes) {
     }
 }
 
+// A floating block moves by whole cells, and with Shift by pixels; each move reports only its
+// old and new place. The view it is shown in is what its commit writes: on cells its own
+// colours, off them its ink in the pens' colours.
+TEST_F(EditorToolsTest, AFloatingBlockMovesByCellsAndShowsWhatItWillWrite) {
+    for (EditMode mode : DrawingModes) {
+        for (bool byPixels : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << mode << " by pixels " << byPixels);
+            Start();
+            e->SetEditMode(mode);
+            RandomPicture(31);
+            e->CurrentTool = Tool::Select;
+            Drag({{8, 8}, {31, 23}});  // 3 x 2 whole cells
+            e->CopySelection();
+            const Shot before = Take();
+            e->PasteClipboard(0, 0);
+            e->PressOnView(ButtonLeft, 0, 4, 4);
+            e->TakeChanges();
+            e->MoveOnView(ssLeft, 17, 35);  // 13 and 31 pixels on: 16 and 32 by cells
+            EXPECT_EQ(e->FloatingRect(), (ScreenRect{16, 32, 40, 48}));
+            const EditorChanges c = e->TakeChanges();
+            EXPECT_EQ((ScreenRect{c.Left, c.Top, c.Right, c.Bottom}), (ScreenRect{0, 0, 40, 48}));
+            e->MoveOnView(ssLeft | (byPixels ? ssShift : 0), 17, 33);
+            const ScreenRect place =
+                byPixels ? ScreenRect{13, 29, 37, 45} : ScreenRect{16, 32, 40, 48};
+            EXPECT_EQ(e->FloatingRect(), place);
+            e->ReleaseOnView(ButtonLeft, 0, 17, 33);
+            EXPECT_TRUE(Take() == before) << "floating, not yet drawn";
+
+            const ScreenRect shownArea = e->FloatingShown();
+            EXPECT_EQ(shownArea.Intersected(place), place);
+            const ViewPicture shown = e->FloatingView();
+            e->CommitFloating();
+            for (int y = 0; y < ScreenHeight; ++y)
+                for (int x = 0; x < ScreenWidth; ++x)
+                    ASSERT_EQ(e->EditPicture.At(x, y),
+                              shownArea.Contains(x, y) ? shown.At(x, y) : before.edit.At(x, y))
+                        << x << "," << y;
+            const ModeBundle b = e->Bundle();
+            const int source = before.first.AttrPlane[1 * 32 + 1];
+            if (byPixels)
+                EXPECT_EQ(b.Planes[0]->AttrPlane[4 * 32 + 2],
+                          b.Pens[0]->ApplyToAttribute(before.first.AttrPlane[4 * 32 + 2]));
+            else
+                EXPECT_EQ(b.Planes[0]->AttrPlane[4 * 32 + 2], source);
+        }
+    }
+}
+
 // A click outside the floating block draws it; Escape drops one without drawing.
 TEST_F(EditorToolsTest, FloatingBlockCommitsOnAClickOutsideAndEscapeDropsIt) {
     e->NormalPlanes.PixelPlane[0] = 1;
@@ -268,6 +316,56 @@ TEST_F(EditorToolsTest, DeleteCutAndFlipsAreOneStepEach) {
     EXPECT_EQ(NormalPixel(0, 0), before[7 * 256 + 15]);
     EXPECT_TRUE(e->EscapePressed());
     EXPECT_TRUE(e->Selection().Empty());
+}
+
+// Undo and Redo of a turn bring back the selection with the picture, so a Cut after undoing a
+// Rotate cuts what was selected before it, not the turned frame.
+TEST_F(EditorToolsTest, UndoAndRedoOfATurnBringBackItsSelection) {
+    for (EditMode mode : DrawingModes) {
+        SCOPED_TRACE(::testing::Message() << mode);
+        Start();
+        e->SetEditMode(mode);
+        RandomPicture(21);
+        e->CurrentTool = Tool::Select;
+        Drag({{3, 5}, {40, 14}});  // 38 x 10, not on the cell grid
+        const ScreenRect chosen{3, 5, 41, 15}, turned{3, 5, 13, 43};
+        ASSERT_EQ(e->Selection(), chosen);
+        const auto before = e->Bundle().Planes[0]->PixelPlane;
+        e->FlipSelection(BlockTurn::RotateClockwise);
+        EXPECT_EQ(e->Selection(), turned);
+        e->Undo();
+        EXPECT_EQ(e->Selection(), chosen);
+        EXPECT_EQ(e->Bundle().Planes[0]->PixelPlane, before);
+        e->Redo();
+        EXPECT_EQ(e->Selection(), turned);
+        e->Undo();
+        e->CutSelection();
+        const auto& pixels = e->Bundle().Planes[0]->PixelPlane;
+        for (int y = 0; y < ScreenHeight; ++y)
+            for (int x = 0; x < ScreenWidth; ++x)
+                ASSERT_EQ(pixels[y * 256 + x], chosen.Contains(x, y) ? 0 : before[y * 256 + x])
+                    << x << "," << y;
+        EXPECT_EQ(e->Selection(), chosen);
+    }
+}
+
+// The selection goes with the picture it was made on: one changed after a step is what Undo
+// to that step brings back, and a flip, which keeps the frame, keeps it through Undo.
+TEST_F(EditorToolsTest, UndoBringsBackTheSelectionMadeAfterTheStep) {
+    RandomPicture(22);
+    e->CurrentTool = Tool::Select;
+    Drag({{0, 0}, {15, 15}});
+    e->FlipSelection(BlockTurn::FlipHorizontal);
+    Drag({{64, 64}, {71, 90}});
+    const ScreenRect later{64, 64, 72, 91};
+    e->FlipSelection(BlockTurn::RotateClockwise);
+    e->Undo();
+    EXPECT_EQ(e->Selection(), later);
+    e->Undo();
+    EXPECT_EQ(e->Selection(), (ScreenRect{0, 0, 16, 16}));
+    EXPECT_TRUE(e->EscapePressed());
+    e->Redo();
+    EXPECT_EQ(e->Selection(), later);
 }
 
 // FlashColor is never drawn on, whatever the tool.

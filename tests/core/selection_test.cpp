@@ -32,25 +32,56 @@ TEST(SelectionTest, ADragSelectsBothEndsClippedAndSnapsToCells) {
             << c.a.X << "," << c.a.Y << " - " << c.b.X << "," << c.b.Y << " snap " << c.snap;
 }
 
-// Delete is the right button over every pixel of the selection.
-TEST(SelectionTest, DeleteClearsAsTheRightButtonClears) {
+// Delete clears the selection's pixels as the right button clears them and gives the pens'
+// colours only to the cells wholly inside it: a cell the selection cuts through keeps its
+// attribute, and nothing outside the selection loses a pixel.
+TEST(SelectionTest, DeleteRecoloursOnlyTheCellsWhollyInside) {
+    struct {
+        ScreenRect selection;
+        ScreenRect cells;  // in cells: those whose attribute takes the pen
+    } cases[] = {
+        {{16, 8, 40, 32}, {2, 1, 5, 4}},     // whole cells
+        {{37, 11, 300, 50}, {5, 2, 32, 6}},  // cut on every side but the screen's edge
+        {{3, 3, 13, 13}, {}},                // four cells, none whole
+        {{9, 9, 15, 15}, {}},                // inside one cell
+        {{4, 8, 20, 16}, {1, 1, 2, 2}},      // one cell row high, one whole cell
+        {{0, 0, 256, 192}, {0, 0, 32, 24}},
+    };
     std::mt19937 rng(61);
-    auto pixels = std::make_unique<PixelSet>();
-    for (int trial = 0; trial < 12; ++trial) {
-        const EditMode mode = testing::SceneModes[trial % 3];
-        auto s = RandomScene(mode, rng);
-        s->Pen1.PenMode = s->Pen2.PenMode = trial / 3;  // every pen mode, Transp included
-        s->GridOn = true;
-        s->Render();
-        auto brush = CopyOf(*s);
-        const ScreenRect selection{37, 11, 300, 50};
-        DeleteSelection(s->Target(), selection, *pixels);
-        std::vector<PixelPoint> all;
-        for (int y = 11; y < 50; ++y)
-            for (int x = 37; x < 256; ++x) all.push_back({x, y});
-        brush->PlotOneByOne(all, true);
-        SCOPED_TRACE(::testing::Message() << "mode " << mode << " pen mode " << trial / 3);
-        testing::ExpectSameScreens(*s, *brush);
+    int trial = 0;
+    for (const auto& c : cases) {
+        for (EditMode mode : testing::SceneModes) {
+            SCOPED_TRACE(::testing::Message() << "mode " << mode << " selection "
+                                              << c.selection.Left << "," << c.selection.Top);
+            auto s = RandomScene(mode, rng);
+            for (Pen* pen : {&s->Pen1, &s->Pen2}) {
+                pen->InkTransp = pen->PaperTransp = pen->BrightTransp = 0;
+                pen->PenMode = trial++ % 4;  // every pen mode, Transp included
+            }
+            s->GridOn = true;
+            s->Render();
+            auto before = CopyOf(*s);
+            const ScreenRect changed = DeleteSelection(s->Target(), c.selection);
+            const ScreenRect inside = c.selection.OnScreen();
+            for (int screen = 0; screen < (s->TwoScreens() ? 2 : 1); ++screen) {
+                const ScreenPlanes& now = screen ? s->Planes2 : s->Planes1;
+                const ScreenPlanes& was = screen ? before->Planes2 : before->Planes1;
+                const Pen& pen = screen ? s->Pen2 : s->Pen1;
+                for (int i = 0; i < ScreenPixels; ++i) {
+                    const int p = was.PixelPlane[i];
+                    const bool in = inside.Contains(i % 256, i / 256);
+                    ASSERT_EQ(now.PixelPlane[i], in ? pen.ApplyToPixel(p, true) : p) << i;
+                }
+                for (int cell = 0; cell < CellCount; ++cell) {
+                    const int a = was.AttrPlane[cell];
+                    const bool whole = c.cells.Contains(cell % 32, cell / 32);
+                    EXPECT_EQ(now.AttrPlane[cell], whole ? pen.ApplyToAttribute(a) : a)
+                        << "cell " << cell % 32 << "," << cell / 32;
+                }
+            }
+            EXPECT_EQ(testing::ChangesOutside(*before, *s, changed), 0);
+            testing::ExpectConsistent(*s);
+        }
     }
 }
 

@@ -355,17 +355,8 @@ bool ImportDialog::preparedDefault() const {
            levels_[2]->value() == 0 && gamma_->value() == 1.0;
 }
 
-ColourImportRequest ImportDialog::request() const {
+ColourImportRequest ImportDialog::settings() const {
     ColourImportRequest r;
-    r.Picture = picture_;
-    r.Name = pictureName_;
-    if (!r.Picture) {
-        // Before any picture, the source as it stands (white).
-        const auto& source = editor_.Import.Source;
-        r.Picture = std::make_shared<const qm::ScaledPictureCache>(
-            std::make_shared<const qm::SourcePicture>(qm::SourcePicture{
-                qm::ScreenWidth, qm::ScreenHeight, {source.begin(), source.end()}}));
-    }
     r.Prepare.Scale = static_cast<qm::ScaleMode>(scale_->currentIndex());
     r.Prepare.Adjustments.Brightness = levels_[0]->value();
     r.Prepare.Adjustments.Contrast = levels_[1]->value();
@@ -375,6 +366,20 @@ ColourImportRequest ImportDialog::request() const {
     r.Palette = editor_.Palette;
     r.Dither = static_cast<qm::DitherMethod>(dither_->currentIndex());
     r.Strength = strength_->value();
+    return r;
+}
+
+ColourImportRequest ImportDialog::request() const {
+    ColourImportRequest r = settings();
+    r.Picture = picture_;
+    r.Name = pictureName_;
+    if (!r.Picture) {
+        // Before any picture, the source as it stands (white).
+        const auto& source = editor_.Import.Source;
+        r.Picture = std::make_shared<const qm::ScaledPictureCache>(
+            std::make_shared<const qm::SourcePicture>(qm::SourcePicture{
+                qm::ScreenWidth, qm::ScreenHeight, {source.begin(), source.end()}}));
+    }
     return r;
 }
 

@@ -47,6 +47,10 @@ public:
     // The file dialog's filter: first every picture Import reads, then each kind.
     static const QString& OpenFilter();
 
+    // The conversion the dialog's settings make, for a picture other than its own: the method
+    // (an ink-on-paper one or a colour family), dither, scale and adjustments; no picture yet.
+    ColourImportRequest settings() const;
+
     // True while a conversion on the other thread is still to be shown.
     bool previewPending() const { return running_ != 0 || pending_; }
     // True while a chosen picture is still being read.

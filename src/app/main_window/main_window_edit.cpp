@@ -3,13 +3,14 @@
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <memory>
 
+#include "app/common/prompts.h"
 #include "app/common/view_image.h"
+#include "app/import/import_dialog.h"
+#include "app/import/picture_paste.h"
 #include "app/main_window/main_window.h"
 #include "app/views/edit_image.h"
 #include "core/editor.h"
-#include "picture_io/qt_colour.h"
 
 // The Edit menu: the selection, the clipboard and the turns of the selection.
 
@@ -44,8 +45,8 @@ void MainWindow::onCopy() {
 }
 
 // The block floats at the top-left of the part of the picture the edit view shows. A picture
-// another program copied is converted by the Import dialog's method and settings, on a copy of
-// its conversion so the dialog's own source picture stays.
+// another program copied is converted as the Import dialog would convert it as a file, with the
+// dialog's current settings.
 void MainWindow::onPaste() {
     const int z = Image2->zoom();
     const int x = (ScrollBox1->horizontalScrollBar()->value() + z - 1) / z;
@@ -53,12 +54,10 @@ void MainWindow::onPaste() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data && data->hasImage() && !data->hasFormat(OwnCopy)) {
         const QImage image = qvariant_cast<QImage>(data->imageData());
-        auto conversion = std::make_unique<qm::ImportConversion>(editor_.Import);
-        conversion->Source.fill(0xFFFFFF);
-        conversion->DrawSource(image.width(), image.height(), [&](int px, int py) {
-            return qm::picture_io::ToTColor(image.pixel(px, py));
-        });
-        editor_.PastePicture(conversion->Convert(), image.width(), image.height(), x, y);
+        const ColourImportRequest settings =
+            forms_.Import ? forms_.Import->settings() : ColourImportRequest{};
+        const QString failure = PastePicture(editor_, image, settings, x, y);
+        if (!failure.isEmpty()) CurrentPrompts().showError(this, failure);
     } else {
         editor_.PasteClipboard(x, y);
     }

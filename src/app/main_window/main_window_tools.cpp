@@ -21,6 +21,7 @@ struct ToolButton {
     const char* caption;
     const char* glyph;  // the button's face
     const char* key;
+    const char* hint = "";  // after the caption and key in the tooltip
 };
 
 const ToolButton ToolButtons[] = {
@@ -30,7 +31,9 @@ const ToolButton ToolButtons[] = {
     {qm::Tool::FilledRectangle, "ToolFilledRectangle", "Filled rectangle", "\u25A0", "Shift+R"},
     {qm::Tool::Ellipse, "ToolEllipse", "Ellipse", "\u25CB", "E"},
     {qm::Tool::FilledEllipse, "ToolFilledEllipse", "Filled ellipse", "\u25CF", "Shift+E"},
-    {qm::Tool::Fill, "ToolFill", "Fill", "F", "F"},
+    {qm::Tool::Fill, "ToolFill", "Fill", "F", "F",
+     " \u2013 in Normal mode it follows set and unset pixels, not colours, as a Spectrum fill "
+     "does"},
     {qm::Tool::Select, "ToolSelect", "Select", "S", "S"},
     {qm::Tool::ColourCells, "ToolColourCells", "Colour cells", "C", "C"},
     {qm::Tool::PickColour, "ToolPickColour", "Pick colour", "I", "I"},
@@ -58,8 +61,9 @@ void MainWindow::buildDrawingTools() {
         b->setCheckable(true);
         b->setChecked(t.tool == editor_.CurrentTool);
         b->setAccessibleName(QString::fromUtf8(t.caption));
-        b->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(t.caption),
-                                                    QString::fromLatin1(t.key)));
+        b->setToolTip(QStringLiteral("%1 (%2)%3")
+                          .arg(QString::fromUtf8(t.caption), QString::fromLatin1(t.key),
+                               QString::fromUtf8(t.hint)));
         b->setFocusPolicy(Qt::NoFocus);
         group->addButton(b);
         const qm::Tool tool = t.tool;

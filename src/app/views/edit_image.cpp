@@ -132,23 +132,45 @@ bool ActsOnView(Qt::MouseButton button) {
 // pixels; the selection's outline around its pixels.
 void EditImage::paintToolOverlay(QPainter& painter, const QRect& source) {
     const int z = zoom_.value();
+    const qm::ScreenRect exposed{source.left(), source.top(), source.right() + 1,
+                                 source.bottom() + 1};
     const qm::PixelSet& overlay = editor_.ToolOverlay();
-    const qm::ScreenRect b = overlay.Bounds.Intersected(
-        {source.left(), source.top(), source.right() + 1, source.bottom() + 1});
+    const qm::ScreenRect b = overlay.Bounds.Intersected(exposed);
     for (int y = b.Top; y < b.Bottom; ++y)
         for (int x = b.Left; x < b.Right; ++x)
             if (overlay.Has(x, y)) painter.fillRect(x * z, y * z, z, z, Qt::magenta);
+    paintFloating(painter, exposed);
     const qm::ScreenRect sel = editor_.Selection();
     if (sel.Empty()) return;
     painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
     painter.drawRect(sel.Left * z, sel.Top * z, sel.Width() * z - 1, sel.Height() * z - 1);
 }
 
+// The floating block as it will be written, in the colours it will have, inside a frame of
+// black dashes on white around its place.
+void EditImage::paintFloating(QPainter& painter, const qm::ScreenRect& exposed) {
+    if (!editor_.BlockFloating()) return;
+    const int z = zoom_.value();
+    const qm::ScreenRect shown = editor_.FloatingShown().Intersected(exposed);
+    if (!shown.Empty()) {
+        const QRect from(shown.Left, shown.Top, shown.Width(), shown.Height());
+        painter.drawImage(QRect(from.topLeft() * z, from.size() * z),
+                          PictureImage(editor_.FloatingView()), from);
+    }
+    const qm::ScreenRect place = editor_.FloatingRect();
+    paintDashedFrame(painter,
+                     QRect(place.Left * z, place.Top * z, place.Width() * z, place.Height() * z)
+                         .adjusted(0, 0, -1, -1));
+}
+
 // White under black dashes, so the outline shows over any colour the picture has.
 void EditImage::paintOutline(QPainter& painter, const QRect& exposed) {
     const QRect r = outlineRect();
     if (!r.intersects(exposed)) return;
-    const QRect frame = r.adjusted(0, 0, -1, -1);
+    paintDashedFrame(painter, r.adjusted(0, 0, -1, -1));
+}
+
+void EditImage::paintDashedFrame(QPainter& painter, const QRect& frame) {
     painter.setPen(QPen(Qt::white, 0));
     painter.drawRect(frame);
     QPen dashes(Qt::black, 0);

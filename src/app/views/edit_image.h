@@ -54,7 +54,9 @@ private:
     QPoint picturePointAt(const QMouseEvent& event) const;
     QRect pictureUnder(const QRect& part) const;
     void paintToolOverlay(QPainter& painter, const QRect& source);
+    void paintFloating(QPainter& painter, const qm::ScreenRect& exposed);
     void paintOutline(QPainter& painter, const QRect& exposed);
+    static void paintDashedFrame(QPainter& painter, const QRect& frame);
     QRect toView(const qm::ScreenRect& r) const;
 
     qm::Editor& editor_;

@@ -34,6 +34,9 @@ struct UndoHistory {
         Top = Count;
     }
 
+    // The slot of the picture as it stands: Base at a count of 0.
+    Image& Current() { return Count == 0 ? Base : Slots[Count - 1]; }
+
     // One step back; false (and nothing to copy) at a count of 0.
     bool StepBack(Image& image) {
         if (Count == 0) return false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/screen/screen_address.h"
+
 namespace qm {
 
 namespace {
@@ -40,15 +42,55 @@ void CopyBlock(const PlotTarget& t, ScreenRect selection, Block& b) {
     for (int y = 0; y < b.Height && b.HasMask; ++y) b.MaskRows[y] = (*t.Mask)[r.Top + y];
 }
 
-void BlockFromPicture(const BwPicture& picture, int width, int height, Block& b) {
-    b.Width = std::clamp(width, 0, ScreenWidth);
-    b.Height = std::clamp(height, 0, ScreenHeight);
-    b.Screens = 1;
+namespace {
+
+// The cells covering area, on the screen, as the block's place: sized and without pixels, every
+// one of its cells whole.
+ScreenRect StartCellBlock(ScreenRect area, int screens, Block& b) {
+    const ScreenRect a = area.OnScreen();
+    const ScreenRect cells = a.Empty() ? ScreenRect{}
+                                       : ScreenRect{a.Left / 8 * 8, a.Top / 8 * 8,
+                                                    (a.Right + 7) / 8 * 8, (a.Bottom + 7) / 8 * 8};
+    b.Width = cells.Width();
+    b.Height = cells.Height();
+    b.Screens = screens;
     b.Pixels = {};
-    for (int y = 0; y < b.Height; ++y)
-        for (int x = 0; x < b.Width; ++x) b.SetPixel(0, x, y, picture[y * ScreenWidth + x] == 0);
-    DropCells(b);
+    b.CellX = b.CellY = 0;
+    b.CellsWide = b.Width / 8;
+    b.CellsHigh = b.Height / 8;
     b.HasMask = false;
+    return cells;
+}
+
+}  // namespace
+
+void BlockFromScreens(const ScreenImage& first, const ScreenImage* second, ScreenRect area,
+                      Block& b) {
+    const ScreenRect r = StartCellBlock(area, second ? 2 : 1, b);
+    const ScreenImage* screens[2] = {&first, second};
+    for (int s = 0; s < b.Screens; ++s) {
+        const ScreenImage& from = *screens[s];
+        for (int y = 0; y < b.Height; ++y)
+            for (int x = 0; x < b.Width; ++x) {
+                const int px = r.Left + x, py = r.Top + y;
+                b.SetPixel(s, x, y, from.Bitmap[BitmapIndex(px, py)] >> (7 - px % 8) & 1);
+            }
+        for (int j = 0; j < b.CellsHigh; ++j)
+            for (int i = 0; i < b.CellsWide; ++i)
+                b.Attribute(s, i, j) = from.Attributes[AttrIndex(r.Left / 8 + i, r.Top / 8 + j)];
+    }
+}
+
+void BlockFromBw(const BwPicture& picture, ScreenRect area, int screens,
+                 const std::array<int, 2>& attributes, Block& b) {
+    const ScreenRect r = StartCellBlock(area, screens, b);
+    for (int s = 0; s < b.Screens; ++s) {
+        for (int y = 0; y < b.Height; ++y)
+            for (int x = 0; x < b.Width; ++x)
+                b.SetPixel(s, x, y, picture[PixelIndex(r.Left + x, r.Top + y)] != 0);
+        for (int j = 0; j < b.CellsHigh; ++j)
+            for (int i = 0; i < b.CellsWide; ++i) b.Attribute(s, i, j) = attributes[s];
+    }
 }
 
 void FlipHorizontal(Block& b) {

@@ -5,6 +5,7 @@
 #include "core/convert/import_conversion.h"
 #include "core/edit/cell_recolour.h"
 #include "core/edit/tools/screen_rect.h"
+#include "core/screen/screen_image.h"
 
 namespace qm {
 
@@ -50,10 +51,15 @@ struct Block {
 // nothing is left). The mask rows come along from IFLI.
 void CopyBlock(const PlotTarget& screens, ScreenRect selection, Block& block);
 
-// A picture from outside the program, converted to black and white by the Import dialog's
-// method, as a block: its black pixels are ink, the top-left width x height of it (clipped to the
-// screen's size) is kept, and it has no cells, so it always pastes through the pen.
-void BlockFromPicture(const BwPicture& picture, int width, int height, Block& block);
+// A picture from another program, converted as the Import dialog converts a file, as a
+// cell-aligned block of the cells that cover area (a screen rectangle: where the conversion laid
+// the picture), with their attributes. From the colour conversions: the screen's pixels and
+// attributes, and with second (a two-screen conversion) a two-screen block. From the ink-on-paper
+// ones: white is ink, as Import puts it, and the cells of screen s take attributes[s].
+void BlockFromScreens(const ScreenImage& first, const ScreenImage* second, ScreenRect area,
+                      Block& block);
+void BlockFromBw(const BwPicture& picture, ScreenRect area, int screens,
+                 const std::array<int, 2>& attributes, Block& block);
 
 // Flips and the quarter turn keep the attributes only of a cell-aligned block, whose cells stay
 // whole cells on the grid; the others lose them. A quarter turn drops the mask rows, which say

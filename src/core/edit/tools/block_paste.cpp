@@ -12,6 +12,14 @@ bool OnCellGrid(const Block& b, int x, int y) {
     return b.CellAligned() && x % 8 == 0 && y % 8 == 0;
 }
 
+// The screen rectangle of the block's whole cells when they land on screen cells; empty when
+// the block has none or they straddle the grid.
+ScreenRect CellsPlace(const Block& b, int x, int y) {
+    const int left = x + b.CellX, top = y + b.CellY;
+    if (b.CellsWide == 0 || b.CellsHigh == 0 || left % 8 != 0 || top % 8 != 0) return {};
+    return {left, top, left + b.CellsWide * 8, top + b.CellsHigh * 8};
+}
+
 ScreenRect PlaceOf(const Block& b, int x, int y) {
     return ScreenRect{x, y, x + b.Width, y + b.Height}.OnScreen();
 }
@@ -42,6 +50,8 @@ ScreenRect PutMaskRows(LineMaskArray& mask, const Block& b, int y, const ScreenR
     return changed;
 }
 
+// The block's pixels on the part of the screens place covers (every pixel, paper included) and,
+// with cells, the attributes of its whole cells, which must be on the grid.
 void PutPixelsAndCells(const ToolTarget& t, const Block& b, int x, int y, const ScreenRect& place,
                        bool cells) {
     ScreenPlanes* screens[2] = {t.Screens.First, t.Screens.Second};
@@ -55,7 +65,7 @@ void PutPixelsAndCells(const ToolTarget& t, const Block& b, int x, int y, const 
         if (!cells) continue;
         for (int j = 0; j < b.CellsHigh; ++j) {
             for (int i = 0; i < b.CellsWide; ++i) {
-                const int col = x / 8 + i, row = y / 8 + j;
+                const int col = (x + b.CellX) / 8 + i, row = (y + b.CellY) / 8 + j;
                 if (col < 0 || col >= CellColumns || row < 0 || row >= CellRows) continue;
                 screens[s]->AttrPlane[row * CellColumns + col] = b.Attribute(from, i, j);
             }
@@ -85,15 +95,25 @@ ScreenRect PutBlock(const ToolTarget& t, LineMaskArray* mask, const Block& b, in
 ScreenRect PasteBlock(const ToolTarget& t, LineMaskArray* mask, const Block& b, int x, int y,
                       PixelSet& pixels) {
     if (OnCellGrid(b, x, y)) return PutBlock(t, mask, b, x, y);
+    // The pixels outside whole cells on the grid draw through the pens; the cells come after, so
+    // their own colours win.
+    const ScreenRect cells = CellsPlace(b, x, y).OnScreen();
     pixels.Clear();
     const ScreenRect place = PlaceOf(b, x, y);
     for (int py = place.Top; py < place.Bottom; ++py) {
         for (int px = place.Left; px < place.Right; ++px) {
             const int bx = px - x, by = py - y;
+            if (cells.Contains(px, py)) continue;
             if (b.Pixel(0, bx, by) || (b.Screens == 2 && b.Pixel(1, bx, by))) pixels.Add(px, py);
         }
     }
-    return PlotPixels(t, pixels, false);
+    ScreenRect changed = PlotPixels(t, pixels, false);
+    if (cells.Empty()) return changed;
+    PutPixelsAndCells(t, b, x, y, cells, true);
+    CellSet touched;
+    touched.AddCovering(cells);
+    changed.Add(RecolourCells(t, touched));
+    return changed;
 }
 
 }  // namespace qm

@@ -18,10 +18,12 @@ namespace qm {
 ScreenRect PutBlock(const ToolTarget& target, LineMaskArray* mask, const Block& block, int x,
                     int y);
 
-// Paste. A cell-aligned block on the cell grid is put as it is. Anywhere else the block carries
-// its pixels only and draws like a stroke of the left button: each pixel that is ink on any of
-// its screens is plotted with the pens (PlotPixels), and its paper pixels leave the screen as it
-// is, so the block's shape lands in the pens' colours and modes. pixels is scratch space.
+// Paste. A cell-aligned block on the cell grid is put as it is. Anywhere else the block's whole
+// cells, when they land on screen cells, are put as they are (pixels and attributes), and the rest
+// of the block carries its pixels only and draws like a stroke of the left button: each pixel
+// that is ink on any of its screens is plotted with the pens (PlotPixels), and its paper pixels
+// leave the screen as it is, so that part lands in the pens' colours and modes. pixels is scratch
+// space.
 ScreenRect PasteBlock(const ToolTarget& target, LineMaskArray* mask, const Block& block, int x,
                       int y, PixelSet& pixels);
 

@@ -15,11 +15,35 @@ ScreenRect SelectionRect(PixelPoint a, PixelPoint b, bool snapToCells) {
     return r;
 }
 
-ScreenRect DeleteSelection(const ToolTarget& target, ScreenRect selection, PixelSet& pixels) {
-    pixels.Clear();
+namespace {
+
+// The right button's pixel rule on the selection's pixels, its attribute rule only on the cells
+// the selection holds whole: a cell partly outside keeps its colours, as the pixels outside keep
+// theirs.
+void ClearScreen(ScreenPlanes& s, const Pen pen, const ScreenRect& r, const ScreenRect& cells) {
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        std::int32_t* row = &s.PixelPlane[y * ScreenWidth];
+        for (int x = r.Left; x < r.Right; ++x) row[x] = pen.ApplyToPixel(row[x], true);
+    }
+    for (int row = cells.Top; row < cells.Bottom; ++row)
+        for (int col = cells.Left; col < cells.Right; ++col) {
+            std::int32_t& a = s.AttrPlane[row * CellColumns + col];
+            a = pen.ApplyToAttribute(a);
+        }
+}
+
+}  // namespace
+
+ScreenRect DeleteSelection(const ToolTarget& t, ScreenRect selection) {
     const ScreenRect r = selection.OnScreen();
-    for (int y = r.Top; y < r.Bottom; ++y) pixels.AddSpan(r.Left, r.Right - 1, y);
-    return PlotPixels(target, pixels, true);
+    if (r.Empty()) return {};
+    // In cells: from the first cell boundary inside the selection to the last.
+    const ScreenRect whole{(r.Left + 7) / 8, (r.Top + 7) / 8, r.Right / 8, r.Bottom / 8};
+    ClearScreen(*t.Screens.First, *t.Pen1, r, whole);
+    if (t.Screens.TwoScreens) ClearScreen(*t.Screens.Second, *t.Pen2, r, whole);
+    CellSet touched;
+    touched.AddCovering(r);
+    return RecolourCells(t, touched);
 }
 
 ScreenRect TurnSelection(const ToolTarget& t, LineMaskArray* mask, ScreenRect& selection,

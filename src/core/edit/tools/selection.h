@@ -10,10 +10,11 @@ namespace qm {
 // (Shift), it grows out to the whole cells it touches.
 ScreenRect SelectionRect(PixelPoint a, PixelPoint b, bool snapToCells);
 
-// Delete: every pixel of the selection plotted as the right button plots (no brush pattern), so
-// the pens' attribute rule and Transp in the two-screen modes act as they do on a right-button
-// stroke. pixels is scratch space.
-ScreenRect DeleteSelection(const ToolTarget& target, ScreenRect selection, PixelSet& pixels);
+// Delete: the selection's pixels cleared as the right button clears them (so the pens' pixel
+// rule and Transp in the two-screen modes act as they do on a right-button stroke), and the pens'
+// attribute rule applied only to the cells wholly inside the selection; cells it cuts through
+// keep their colours.
+ScreenRect DeleteSelection(const ToolTarget& target, ScreenRect selection);
 
 // Flips or turns the selected part of the screens where it stands: the pixels, and the
 // attributes (and the IFLI mask rows, when mask is given) when the selection is made of whole
