@@ -61,6 +61,18 @@ protected:
         return "";
     }
 
+    // Random pixels and colours in the current mode's screens, as its document.
+    void RandomPicture() {
+        const ModeBundle b = e->Bundle();
+        for (int s = 0; s < b.Traits.ScreenCount; ++s) {
+            for (auto& v : b.Planes[s]->PixelPlane) v = Pick(2);
+            for (auto& v : b.Planes[s]->AttrPlane) v = Pick(256);
+        }
+        e->CommitMode(e->EditMode);
+        e->UnpackMode(e->EditMode);
+        e->TakeSnapshot();
+    }
+
     int Pick(int n) { return static_cast<int>(rng() % n); }
     // Anywhere on the picture or a little past its edges.
     PixelPoint Point() { return {Pick(276) - 10, Pick(212) - 10}; }
@@ -176,6 +188,7 @@ TEST_F(ViewChangesTest, WhatTheWindowCopiesInIsWhatAFullRenderShows) {
         if (!TraitsOf(mode).Editable) continue;
         for (int round = 0; round < 2; ++round) {
             e->SetEditMode(mode);
+            RandomPicture();
             e->GridOn = round;
             for (PenId id : {PenId::Giga1, PenId::Giga2, PenId::Ifli1, PenId::Ifli2})
                 e->PenOf(id).Hide = round ? Pick(2) : 0;
