@@ -372,6 +372,7 @@ private:
     // Where the pointer was at the last event of a stroke or a mask drag, from its press (or
     // first move) to its release.
     std::optional<PixelPoint> dragAt_;
+    bool maskAtDrag_ = false;  // that event was a mask drag's and set its row
     ScreenRect selection_{};
     bool floating_ = false;
     PixelPoint floatAt_{}, grabOffset_{};

@@ -41,6 +41,7 @@ void Editor::PressOnView(int button, unsigned shift, int x, int y) {
         return;
     }
     dragAt_ = PixelPoint{x, y};
+    maskAtDrag_ = false;
     // A press with a modifier key starts a mask drag in IFLI, never a stroke.
     if (shift & ModifierKeys) return;
     StrokeButton = button == ButtonRight    ? ButtonRight
@@ -69,6 +70,7 @@ void Editor::MoveOnView(unsigned shift, int x, int y) {
     }
     dragAt_.reset();
     if (maskDrag || Drawing) dragAt_ = PixelPoint{x, y};
+    maskAtDrag_ = maskDrag;
 }
 
 void Editor::ReleaseOnView(int, unsigned, int, int) {

@@ -130,7 +130,8 @@ TEST_F(FastDragTest, ColourCellsColoursEveryCellBetweenItsEvents) {
 }
 
 // A mask drag sets every row the pointer passed since the last event, the rows of the picture
-// only; each event's keys decide the mask of its run.
+// only; each event's keys decide the mask of its run, which starts after the row the last event
+// set (at the press's row for the first).
 TEST_F(FastDragTest, MaskDragSetsEveryRowBetweenItsEvents) {
     struct Move {
         unsigned keys;
@@ -142,12 +143,12 @@ TEST_F(FastDragTest, MaskDragSetsEveryRowBetweenItsEvents) {
         std::vector<Move> moves;
         std::function<int(int)> mask;  // by row
     } cases[] = {
-        {"down, back up and down again", 20,
+        {"down, back up, and on with another key from the row after", 20,
          {{ssCtrl, 60}, {ssCtrl, 40}, {ssAlt, 100}},
          [](int r) {
-             return r >= 20 && r < 40    ? MaskScreen1
-                    : r >= 40 && r <= 100 ? MaskScreen2
-                                          : MaskInterlace;
+             return r >= 20 && r <= 40   ? MaskScreen1
+                    : r > 40 && r <= 100 ? MaskScreen2
+                                         : MaskInterlace;
          }},
         {"off the bottom stops at the last row", 150, {{ssAlt, 170}, {ssAlt, 400}},
          [](int r) { return r >= 150 ? MaskScreen2 : MaskInterlace; }},
