@@ -26,6 +26,7 @@
 
 namespace qm {
 
+struct CellSet;
 struct OutputPlan;
 struct PlotTarget;
 struct ToolTarget;
@@ -236,6 +237,7 @@ public:
     void PressOnView(int button, unsigned shift, int x, int y);
     void MoveOnView(unsigned shift, int x, int y);
     void ReleaseOnView(int button, unsigned shift, int x, int y);
+    // One stamp of the brush at (x, y); a stroke's moves stamp all along the way from the last.
     void StampBrush(int x, int y);
     // One pixel of a stroke on a mode's screens, whatever the current mode.
     void Plot(qm::EditMode mode, int x, int y);
@@ -276,6 +278,8 @@ public:
     void CommitFloating();
 
     // ---- IFLI line mask ----
+    // The mask of the pointer's row, and of every row between it and the row of the drag's last
+    // event.
     void SetMaskLine(int value);
     void MaskAllInterlaced();  // "All interlaced"
     void MaskAlternate();      // "mask1"
@@ -344,7 +348,10 @@ private:
     // The screens a plot in the bundle's mode paints, with the hiding of each pen.
     PlotTarget PlotTargetOf(const ModeBundle& b);
     void FinishPlot(const PlotTarget& target, int x, int y, bool shown);
+    void StrokeBrush(PixelPoint from, PixelPoint to);
+    void PaintStamp(PixelPoint at, CellSet& cells);
     void SetMaskRows(int first, int step, int count, int value);
+    void SetMaskRow(int r, int value);
     void SnapshotOf(qm::EditMode mode);
     void ClearDocument(qm::EditMode mode);
 
@@ -362,7 +369,7 @@ private:
     void DropFloating();
     void SetSelection(const ScreenRect& r);
     void NoteSelection();  // the selection as it stands goes with the current picture
-    void BrushFootprint(PixelSet& pixels, int x, int y) const;
+    void BrushFootprint(PixelSet& pixels, PixelPoint from, PixelPoint to) const;
     void PickColour(int x, int y);
     void ToolStatus(int x, int y);
     void FinishTool(const ScreenRect& changed);
@@ -374,6 +381,11 @@ private:
     ToolDrag toolDrag_ = ToolDrag::None;
     bool toolRight_ = false;
     PixelPoint toolStart_{};
+    PixelPoint toolLast_{};  // where the last event of a Colour cells drag was
+    // Where the pointer was at the last event of a stroke or a mask drag, from its press (or
+    // first move) to its release.
+    std::optional<PixelPoint> dragAt_;
+    bool maskAtDrag_ = false;  // that event was a mask drag's and set its row
     ScreenRect selection_{};
     bool floating_ = false;
     PixelPoint floatAt_{}, grabOffset_{}, moveFrom_{};

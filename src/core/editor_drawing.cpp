@@ -3,6 +3,8 @@
 
 #include "core/edit/brush_patterns.h"
 #include "core/edit/cell_recolour.h"
+#include "core/edit/tools/shapes.h"
+#include "core/edit/tools/tool_plot.h"
 #include "core/editor.h"
 
 namespace qm {
@@ -13,6 +15,11 @@ constexpr unsigned ModifierKeys = ssShift | ssAlt | ssCtrl;
 
 bool OnScreen(int x, int y) {
     return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight;
+}
+
+// The mask a drag sets: Shift wins over Alt, Alt over Ctrl.
+int MaskOfKeys(unsigned shift) {
+    return (shift & ssShift) ? MaskInterlace : (shift & ssAlt) ? MaskScreen2 : MaskScreen1;
 }
 
 const char* MaskCaption(int value) {
@@ -33,6 +40,8 @@ void Editor::PressOnView(int button, unsigned shift, int x, int y) {
         ToolMouseDown(button == ButtonRight, shift, x, y);
         return;
     }
+    dragAt_ = PixelPoint{x, y};
+    maskAtDrag_ = false;
     // A press with a modifier key starts a mask drag in IFLI, never a stroke.
     if (shift & ModifierKeys) return;
     StrokeButton = button == ButtonRight    ? ButtonRight
@@ -50,13 +59,18 @@ void Editor::MoveOnView(unsigned shift, int x, int y) {
         ToolMouseMove(shift, x, y);
         return;
     }
-    if (TraitsOf(EditMode).HasMask && (shift & ssLeft) && (shift & ModifierKeys)) {
-        if (shift & ssCtrl) SetMaskLine(MaskScreen1);
-        if (shift & ssAlt) SetMaskLine(MaskScreen2);
-        if (shift & ssShift) SetMaskLine(MaskInterlace);
-        return;
+    // The pointer jumps between events when dragged fast: the stroke and the mask run join
+    // this point to the last one, and a stroke carried on after a mask drag starts where it ended.
+    const bool maskDrag =
+        TraitsOf(EditMode).HasMask && (shift & ssLeft) && (shift & ModifierKeys);
+    if (maskDrag) {
+        SetMaskLine(MaskOfKeys(shift));
+    } else if (Drawing) {
+        StrokeBrush(dragAt_.value_or(PixelPoint{x, y}), {x, y});
     }
-    if (Drawing) StampBrush(x, y);
+    dragAt_.reset();
+    if (maskDrag || Drawing) dragAt_ = PixelPoint{x, y};
+    maskAtDrag_ = maskDrag;
 }
 
 void Editor::ReleaseOnView(int, unsigned, int, int) {
@@ -65,6 +79,7 @@ void Editor::ReleaseOnView(int, unsigned, int, int) {
         return;
     }
     Drawing = 0;
+    dragAt_.reset();
     TakeSnapshot();
 }
 
@@ -80,12 +95,41 @@ void Editor::UpdateStatusCoordinates(int x, int y) {
 
 void Editor::StampBrush(int x, int y) {
     if (!TraitsOf(EditMode).Editable) return;  // FlashColor has no drawing
+    CellSet cells;
+    PaintStamp({x, y}, cells);
+    MarkRect(RecolourCells(CurrentToolTarget(), cells));
+}
+
+// A stamp at every point of the line after from, which the last step stamped already: with
+// Merge a second stamp there would undo it. The cells are recoloured once for the whole step,
+// which leaves them as plotting each pixel in turn would (see PlotPixels), and only the cells
+// the stamps touched.
+void Editor::StrokeBrush(PixelPoint from, PixelPoint to) {
+    if (!TraitsOf(EditMode).Editable) return;
+    const int reach = std::clamp(BrushSize, 1, 8) - 1;  // a stamp left of or above the screen
+    const ScreenRect starts{-reach, -reach, ScreenWidth, ScreenHeight};
+    CellSet cells;
+    ForEachLinePixel(from, to, starts, [&](PixelPoint p) {
+        if (p != from) PaintStamp(p, cells);
+    });
+    MarkRect(RecolourCells(CurrentToolTarget(), cells));
+}
+
+// The brush's square at (x, y) through its pattern, painted on the current mode's screens
+// without recolouring; the cells painted are added to cells.
+void Editor::PaintStamp(PixelPoint at, CellSet& cells) {
+    const ModeBundle b = Bundle();
     const BrushPattern& pattern = BrushPatterns[std::clamp(BrushShape, 0, BrushPatternCount - 1)];
     const int size = std::clamp(BrushSize, 1, 8);
+    const bool right = StrokeButton == ButtonRight;
+    const bool two = b.Traits.ScreenCount == 2;
     for (int j = 0; j < size; ++j) {
         for (int i = 0; i < size; ++i) {
-            const int px = x + i, py = y + j;
-            if (OnScreen(px, py) && PatternAllows(pattern, px, py)) Plot(EditMode, px, py);
+            const int px = at.X + i, py = at.Y + j;
+            if (!OnScreen(px, py) || !PatternAllows(pattern, px, py)) continue;
+            PaintPixel(*b.Planes[0], *b.Pens[0], px, py, right);
+            if (two) PaintPixel(*b.Planes[1], *b.Pens[1], px, py, right);
+            cells.Add(px / 8, py / 8);
         }
     }
 }

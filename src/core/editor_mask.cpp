@@ -1,17 +1,32 @@
+#include <algorithm>
+
 #include "core/editor.h"
 
 namespace qm {
 
-// Sets the mask of the pointer's row and redraws that row at once, with neither the Hide flags
-// nor the grid dots: the next full render brings those back. A pointer dragged above or below
-// the picture has no row, and nothing changes.
+// Sets the mask of the pointer's row and of the rows a fast drag jumped over since its last
+// event, and redraws those rows at once, with neither the Hide flags nor the grid dots: the next
+// full render brings those back. The row of the last event keeps the mask that event gave it,
+// as with a key changed on the way. A pointer dragged above or below the picture has no row: a
+// jump from there onto the picture starts at its edge, and one that begins and ends off the
+// picture changes nothing.
 void Editor::SetMaskLine(int value) {
-    const int r = MouseY;
-    if (r < 0 || r >= ScreenHeight) return;
     if (value != MaskScreen1 && value != MaskScreen2 && value != MaskInterlace) return;
+    const int to = MouseY;
+    int from = dragAt_ ? dragAt_->Y : MouseY;
+    if (maskAtDrag_ && from != to) from += to > from ? 1 : -1;
+    auto onPicture = [](int r) { return r >= 0 && r < ScreenHeight; };
+    if (!onPicture(from) && !onPicture(to)) return;
+    const int top = std::max(std::min(from, to), 0);
+    const int bottom = std::min(std::max(from, to), ScreenHeight - 1);
+    for (int r = top; r <= bottom; ++r) SetMaskRow(r, value);
+    changes_.Mask = true;
+    if (TraitsOf(EditMode).HasMask) Mark(0, top, ScreenWidth, bottom + 1);
+}
+
+void Editor::SetMaskRow(int r, int value) {
     LineMask[r] = value;
     IfliScreens.MaskBytes[r] = static_cast<std::uint8_t>(value);
-    changes_.Mask = true;
     if (!TraitsOf(EditMode).HasMask) return;  // the views show another picture
     const TColor* c1 = &IfliPlanes1.ColourPlane[r * ScreenWidth];
     const TColor* c2 = &IfliPlanes2.ColourPlane[r * ScreenWidth];
@@ -22,7 +37,6 @@ void Editor::SetMaskLine(int value) {
         EditPicture.At(x, r) = ToViewPixel(c);
         PreviewPicture.At(x, r) = ToViewPixel(c);
     }
-    Mark(0, r, ScreenWidth, r + 1);
 }
 
 void Editor::SetMaskRows(int first, int step, int count, int value) {

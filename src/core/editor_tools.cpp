@@ -73,6 +73,7 @@ void Editor::ToolMouseDown(bool rightButton, unsigned shift, int x, int y) {
         SetSelection(SelectionRect(toolStart_, toolStart_, shift & ssShift));
     } else if (CurrentTool == Tool::ColourCells) {
         toolDrag_ = ToolDrag::ColourCells;
+        toolLast_ = toolStart_;
         ToolMouseMove(shift, x, y);
     } else if (CurrentTool == Tool::Fill) {
         const ToolTarget t = CurrentToolTarget();
@@ -95,7 +96,8 @@ void Editor::ToolMouseMove(unsigned shift, int x, int y) {
             ToolStatus(x, y);
             break;
         case ToolDrag::ColourCells:
-            BrushFootprint(tools_->Pixels, x, y);
+            BrushFootprint(tools_->Pixels, toolLast_, {x, y});
+            toolLast_ = {x, y};
             MarkRect(ColourCells(CurrentToolTarget(), tools_->Pixels));
             break;
         case ToolDrag::MoveBlock:
@@ -110,10 +112,10 @@ void Editor::ToolMouseUp() {
     const ToolDrag drag = toolDrag_;
     toolDrag_ = ToolDrag::None;
     if (drag == ToolDrag::Shape) {
-        PlotPixels(CurrentToolTarget(), tools_->Overlay, toolRight_);
-        const ScreenRect shown = tools_->Overlay.Bounds;
-        DropOverlay();  // marks the shape's bounds, which hold every cell it recoloured
-        FinishTool(shown);
+        // The cells the shape recoloured reach past its bounds, a whole cell at a time.
+        const ScreenRect drawn = PlotPixels(CurrentToolTarget(), tools_->Overlay, toolRight_);
+        DropOverlay();
+        FinishTool(drawn);
     } else if (drag == ToolDrag::ColourCells) {
         TakeSnapshot();
     }
@@ -194,10 +196,15 @@ void Editor::SetSelection(const ScreenRect& r) {
     NoteSelection();
 }
 
-void Editor::BrushFootprint(PixelSet& pixels, int x, int y) const {
+// The brush's square at every point of the line from one event of the drag to the next, so a
+// fast drag leaves no cell out between them.
+void Editor::BrushFootprint(PixelSet& pixels, PixelPoint from, PixelPoint to) const {
     pixels.Clear();
     const int size = std::clamp(BrushSize, 1, 8);
-    for (int j = 0; j < size; ++j) pixels.AddSpan(x, x + size - 1, y + j);
+    const ScreenRect starts{1 - size, 1 - size, ScreenWidth, ScreenHeight};
+    ForEachLinePixel(from, to, starts, [&](PixelPoint p) {
+        for (int j = 0; j < size; ++j) pixels.AddSpan(p.X, p.X + size - 1, p.Y + j);
+    });
 }
 
 // The pen of the screen the click shows: the Normal pen, or in the two-screen modes the first

@@ -60,12 +60,14 @@ TEST_F(DrawingTest, StampPlotsThePatternInsideTheBrushSquare) {
     }
 }
 
+// A stroke joins its points, so the moves here run along outside the picture's edges.
 TEST_F(DrawingTest, PointsOffThePictureAreDropped) {
     e->PressOnView(ButtonLeft, 0, 0, 0);
-    e->MoveOnView(ssLeft, -1, 10);   // column -1
-    e->MoveOnView(ssLeft, 256, 10);  // beyond the right edge
-    e->MoveOnView(ssLeft, 10, 192);  // below the bottom
-    e->ReleaseOnView(ButtonLeft, 0, -1, 10);
+    e->MoveOnView(ssLeft, -1, 0);      // column -1
+    e->MoveOnView(ssLeft, -1, 192);    // down it, below the bottom
+    e->MoveOnView(ssLeft, 256, 192);   // along the row below the bottom
+    e->MoveOnView(ssLeft, 256, -900);  // up beyond the right edge, far above the top
+    e->ReleaseOnView(ButtonLeft, 0, 256, -900);
     EXPECT_EQ(NormalPixel(0, 0), 1);
     EXPECT_EQ(CountInk(e->NormalPlanes), 1);
 }

@@ -249,7 +249,7 @@ TEST_F(EditorToolsTest, AFloatingBlockMovesByCellsAndShowsWhatItWillWrite) {
             EXPECT_EQ(e->FloatingRect(), (ScreenRect{16, 32, 40, 48}));
             const EditorChanges c = e->TakeChanges();
             EXPECT_EQ((ScreenRect{c.Left, c.Top, c.Right, c.Bottom}), (ScreenRect{0, 0, 40, 48}));
-            e->MoveOnView(ssLeft | (byPixels ? ssShift : 0), 17, 33);
+            e->MoveOnView(ssLeft | (byPixels ? unsigned{ssShift} : 0u), 17, 33);
             const ScreenRect place =
                 byPixels ? ScreenRect{13, 29, 37, 45} : ScreenRect{16, 32, 40, 48};
             EXPECT_EQ(e->FloatingRect(), place);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <utility>
 
 namespace qm {
 
@@ -12,31 +11,6 @@ namespace {
 
 PixelPoint WithinReach(PixelPoint p) {
     return {std::clamp(p.X, -ShapeReach, ShapeReach), std::clamp(p.Y, -ShapeReach, ShapeReach)};
-}
-
-std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {  // d > 0
-    const std::int64_t q = n / d;
-    return q * d > n ? q - 1 : q;
-}
-
-// Steps along the major axis (x when swapped is false) from a to b with a's major coordinate the
-// smaller; the minor coordinate is rounded half up, so one order of the ends decides every pixel.
-void AddMajorRun(PixelSet& pixels, PixelPoint a, PixelPoint b, bool swapped) {
-    auto major = [&](PixelPoint p) { return swapped ? p.Y : p.X; };
-    auto minor = [&](PixelPoint p) { return swapped ? p.X : p.Y; };
-    if (major(b) < major(a)) std::swap(a, b);
-    const std::int64_t d = major(b) - major(a), m = minor(b) - minor(a);
-    const int limit = (swapped ? ScreenHeight : ScreenWidth) - 1;
-    const int from = std::max(major(a), 0), to = std::min(major(b), limit);
-    for (int t = from; t <= to; ++t) {
-        const std::int64_t step = t - major(a);
-        const int n = minor(a) + static_cast<int>(d ? FloorDiv(2 * step * m + d, 2 * d) : 0);
-        if (swapped) {
-            pixels.Add(n, t);
-        } else {
-            pixels.Add(t, n);
-        }
-    }
 }
 
 // The rows of an ellipse inscribed in a box of w x h pixels, in doubled coordinates so that a
@@ -97,9 +71,7 @@ int SignOrPlus(int v) {
 }  // namespace
 
 void AddLine(PixelSet& pixels, PixelPoint a, PixelPoint b) {
-    a = WithinReach(a), b = WithinReach(b);
-    const bool steep = std::abs(b.Y - a.Y) > std::abs(b.X - a.X);
-    AddMajorRun(pixels, a, b, steep);
+    ForEachLinePixel(a, b, ScreenRect::Whole(), [&](PixelPoint p) { pixels.Add(p.X, p.Y); });
 }
 
 void AddRectangle(PixelSet& pixels, PixelPoint a, PixelPoint b) {

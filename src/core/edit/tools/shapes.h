@@ -1,4 +1,9 @@
 #pragma once
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
 #include "core/edit/brush_patterns.h"
 #include "core/edit/tools/pixel_set.h"
 #include "core/edit/tools/screen_rect.h"
@@ -11,6 +16,12 @@ constexpr int ShapeReach = 16384;
 
 // One pixel wide, a and b included; the same pixels whichever end comes first.
 void AddLine(PixelSet& pixels, PixelPoint a, PixelPoint b);
+
+// The pixels AddLine takes, one at a time, though only those inside area, which may reach past
+// the screen: a brush stroke joins its points by this rule and stamps at each. A line running far
+// beyond the area costs no more than its part inside it.
+template <typename Visit>
+void ForEachLinePixel(PixelPoint a, PixelPoint b, const ScreenRect& area, Visit visit);
 
 // The box with corners a and b: its one-pixel outline, or all of it.
 void AddRectangle(PixelSet& pixels, PixelPoint a, PixelPoint b);
@@ -37,5 +48,41 @@ enum class Shape { Line, Rectangle, FilledRectangle, Ellipse, FilledEllipse };
 // end, and the filled shapes are thinned by the brush pattern.
 void ShapePixels(PixelSet& pixels, Shape shape, PixelPoint start, PixelPoint end, bool constrained,
                  const BrushPattern& pattern);
+
+// ---- ForEachLinePixel ----
+
+namespace line_detail {
+
+inline std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {  // d > 0
+    const std::int64_t q = n / d;
+    return q * d > n ? q - 1 : q;
+}
+
+}  // namespace line_detail
+
+// Steps along the major axis from the end whose major coordinate is the smaller; the minor
+// coordinate is rounded half up, so one order of the ends decides every pixel.
+template <typename Visit>
+void ForEachLinePixel(PixelPoint a, PixelPoint b, const ScreenRect& area, Visit visit) {
+    auto reach = [](PixelPoint p) {
+        return PixelPoint{std::clamp(p.X, -ShapeReach, ShapeReach),
+                          std::clamp(p.Y, -ShapeReach, ShapeReach)};
+    };
+    a = reach(a), b = reach(b);
+    const bool steep = std::abs(b.Y - a.Y) > std::abs(b.X - a.X);
+    auto major = [&](PixelPoint p) { return steep ? p.Y : p.X; };
+    auto minor = [&](PixelPoint p) { return steep ? p.X : p.Y; };
+    if (major(b) < major(a)) std::swap(a, b);
+    const std::int64_t d = major(b) - major(a), m = minor(b) - minor(a);
+    const int from = std::max(major(a), steep ? area.Top : area.Left);
+    const int to = std::min(major(b), (steep ? area.Bottom : area.Right) - 1);
+    for (int t = from; t <= to; ++t) {
+        const std::int64_t step = t - major(a);
+        const int n =
+            minor(a) + static_cast<int>(d ? line_detail::FloorDiv(2 * step * m + d, 2 * d) : 0);
+        const PixelPoint p = steep ? PixelPoint{n, t} : PixelPoint{t, n};
+        if (area.Contains(p.X, p.Y)) visit(p);
+    }
+}
 
 }  // namespace qm
