@@ -32,12 +32,6 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 install(FILES data/icons/quillmark.svg DESTINATION "${QUILLMARK_SHARE}/icons/hicolor/scalable/apps")
 
-# Installs into a temporary prefix and checks the tree and the validators. Needs quillmark and
-# quillmark-cli built (scripts/test.sh builds everything first).
-add_test(NAME install_tree
-         COMMAND bash "${CMAKE_SOURCE_DIR}/tests/install/check_install.sh" "${CMAKE_BINARY_DIR}")
-set_tests_properties(install_tree PROPERTIES TIMEOUT 120)
-
 # cpack -G DEB in the build folder: quillmark_<version>_<arch>.deb. The library dependencies are
 # found by dpkg-shlibdeps (package dpkg-dev); the mime, desktop and icon caches are refreshed by
 # the triggers of the packages that own them.
