@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
-# shellcheck source=debian-flags.sh
+# shellcheck source=scripts/debian-flags.sh
 source "$root/scripts/debian-flags.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${debian_cmake_flags[@]}" >/dev/null

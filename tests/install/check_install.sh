@@ -89,7 +89,9 @@ if command -v appstreamcli >/dev/null; then
   validated=0
   validation=$(appstreamcli validate --pedantic --no-net "$metainfo") || validated=$?
   echo "$validation"
-  [ "$validated" -eq 0 ] && ! grep -q '^[EW]:' <<<"$validation" || fail "appstreamcli validate"
+  if [ "$validated" -ne 0 ] || grep -q '^[EW]:' <<<"$validation"; then
+    fail "appstreamcli validate"
+  fi
 else
   echo "appstreamcli not installed: skipped"
 fi

@@ -22,7 +22,11 @@ version=$(dpkg-deb --field "$deb" Version)
 [[ "$version" == *-* ]] || fail "version $version has no Debian revision"
 upstream=${version%-*}
 # Without a display, so that a program that opened a window could not start.
-run() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$unpacked/usr/bin/$@"; }
+run() {
+  local program=$1
+  shift
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$unpacked/usr/bin/$program" "$@"
+}
 said=$(run quillmark-cli --version) || fail "quillmark-cli --version failed"
 [ "$said" = "quillmark-cli $upstream" ] || fail "quillmark-cli --version said '$said'"
 said=$(run quillmark --version) || fail "quillmark --version failed"
