@@ -28,7 +28,7 @@ add_dependencies(app_tests help_page)
 set(QUILLMARK_SHARE "${CMAKE_INSTALL_DATADIR}")
 install(TARGETS quillmark quillmark-cli RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES help.htm DESTINATION "${QUILLMARK_SHARE}/quillmark")
-install(FILES data/quillmark.desktop DESTINATION "${QUILLMARK_SHARE}/applications")
+install(FILES data/io.github.quillmark.Quillmark.desktop DESTINATION "${QUILLMARK_SHARE}/applications")
 install(FILES data/quillmark-mime.xml DESTINATION "${QUILLMARK_SHARE}/mime/packages"
         RENAME quillmark.xml)
 install(FILES data/io.github.quillmark.Quillmark.metainfo.xml
@@ -42,26 +42,64 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 install(FILES data/icons/quillmark.svg DESTINATION "${QUILLMARK_SHARE}/icons/hicolor/scalable/apps")
 
-# Installs into a temporary prefix and checks the tree and the validators. Needs quillmark and
-# quillmark-cli built (scripts/test.sh builds everything first).
-add_test(NAME install_tree
-         COMMAND bash "${CMAKE_SOURCE_DIR}/tests/install/check_install.sh" "${CMAKE_BINARY_DIR}")
-set_tests_properties(install_tree PROPERTIES TIMEOUT 120)
+# The manual pages and the Debian changelog, compressed as Debian keeps them: gzip at its
+# best, without the file's name and time, so that each build of them is the same bytes.
+set(QUILLMARK_GZIPPED_DIR "${CMAKE_BINARY_DIR}/gzipped")
+file(MAKE_DIRECTORY "${QUILLMARK_GZIPPED_DIR}")
+function(quillmark_gzip source)
+  cmake_path(GET source FILENAME name)
+  set(output "${QUILLMARK_GZIPPED_DIR}/${name}.gz")
+  add_custom_command(OUTPUT "${output}"
+                     COMMAND gzip -9n -c "${CMAKE_SOURCE_DIR}/${source}" > "${output}"
+                     DEPENDS "${source}")
+  set_property(GLOBAL APPEND PROPERTY QUILLMARK_GZIPPED "${output}")
+endfunction()
+foreach(page doc/quillmark.1 doc/quillmark-cli.1)
+  quillmark_gzip(${page})
+endforeach()
+quillmark_gzip(data/changelog.Debian)
+get_property(gzipped GLOBAL PROPERTY QUILLMARK_GZIPPED)
+add_custom_target(quillmark_gzipped ALL DEPENDS ${gzipped})
+install(FILES "${QUILLMARK_GZIPPED_DIR}/quillmark.1.gz" "${QUILLMARK_GZIPPED_DIR}/quillmark-cli.1.gz"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES "${QUILLMARK_GZIPPED_DIR}/changelog.Debian.gz"
+        DESTINATION "${QUILLMARK_SHARE}/doc/quillmark")
+# What lintian is told to let pass in this package, and why.
+install(FILES data/quillmark.lintian-overrides DESTINATION "${QUILLMARK_SHARE}/lintian/overrides"
+        RENAME quillmark)
 
-# cpack -G DEB in the build folder: quillmark_<version>_<arch>.deb. The library dependencies are
-# found by dpkg-shlibdeps (package dpkg-dev); the mime, desktop and icon caches are refreshed by
-# the triggers of the packages that own them.
+# cpack -G DEB in the build folder: quillmark_<version>-<revision>_<arch>.deb (scripts/package.sh
+# builds it as Debian's tools would: only the programs, with Debian's hardening flags). The
+# library dependencies are found by dpkg-shlibdeps (package dpkg-dev); the mime, desktop and icon
+# caches are refreshed by the triggers of the packages that own them.
+# The Debian revision is the newest entry's of data/changelog.Debian, which must be of this
+# version.
+file(STRINGS data/changelog.Debian QUILLMARK_NEWEST_CHANGE LIMIT_COUNT 1)
+string(REPLACE "." "\\." QUILLMARK_VERSION_PATTERN "${PROJECT_VERSION}")
+if(NOT QUILLMARK_NEWEST_CHANGE MATCHES "^quillmark \\(${QUILLMARK_VERSION_PATTERN}-([0-9]+)\\)")
+  message(FATAL_ERROR "data/changelog.Debian: the newest entry is not of version ${PROJECT_VERSION}")
+endif()
+set(CPACK_DEBIAN_PACKAGE_RELEASE "${CMAKE_MATCH_1}")
 set(CPACK_PACKAGE_NAME quillmark)
 set(CPACK_PACKAGE_VENDOR "Quillmark")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Editor for ZX Spectrum screen pictures")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Quillmark draws and edits ZX Spectrum screen pictures exact to the byte: 6912-byte screens, GigaScreen and IFLI pictures. quillmark-cli converts and renders them from the command line.")
-set(CPACK_PACKAGE_CONTACT "Quillmark maintainers <maintainers@quillmark.invalid>")
+# Below the summary; Debian shows it as it is: lines of at most 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION "Quillmark draws and edits ZX Spectrum screen pictures exact to the byte:
+6912-byte screens, GigaScreen and IFLI pictures, and the screens of tapes,
+snapshots and TR-DOS disks. It imports ordinary pictures in Spectrum colours.
+.
+quillmark-cli converts and renders the same files from the command line, and
+draws their thumbnails for the desktop.")
+# A placeholder until the project has a real address; the address is in a valid form.
+set(CPACK_PACKAGE_CONTACT "Quillmark Maintainers Placeholder <quillmark@example.org>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quillmark.example.org/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, hicolor-icon-theme")
+# Qt's X11 platform plugin comes with libqt6gui6, which the program depends on; on Wayland it
+# runs through XWayland. qt6-wayland would bring the whole QtQuick and QML stack with it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
 include(CPack)

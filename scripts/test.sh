@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Builds everything and runs every test, then builds the Debian package and checks it
+# (tests/package/check_package.sh).
 # With --sanitize: builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-sanitize/ instead and runs them there; any report fails its test. They are built with
 # clang: GCC 12's UndefinedBehaviorSanitizer reports a null `this` for a call through a member
@@ -26,6 +27,12 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 
 bash "$root/scripts/build.sh"
-export QT_QPA_PLATFORM=offscreen
-cd "$root/build"
-ctest --output-on-failure -j "$(nproc)"
+(
+  export QT_QPA_PLATFORM=offscreen
+  cd "$root/build"
+  ctest --output-on-failure -j "$(nproc)"
+)
+# The Debian package, built apart with BUILD_TESTING=OFF; its objects come from ccache.
+started=$SECONDS
+bash "$root/tests/package/check_package.sh"
+echo "package test: $((SECONDS - started)) s"

@@ -1,17 +1,22 @@
 #include <QApplication>
 #include <memory>
+#include <optional>
 
 #include "app/app_forms.h"
+#include "app/information_options.h"
 #include "app/main_window/main_window.h"
+#include "app/program_identity.h"
 #include "app/start_up.h"
 #include "core/editor.h"
 
 // quillmark [FILE]: FILE opens in the mode its extension names. Then the autosaves of a session
 // that did not end normally are offered. Leaving through the window ends the session normally.
+// quillmark --help and --version print and exit without a window.
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = qm::app::AnswerInformationOptions(argc, argv))
+        return *status;
     QApplication app(argc, argv);  // takes Qt's own options out of argv
-    QApplication::setApplicationName(QStringLiteral("Quillmark"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    qm::app::SetProgramIdentity();
     auto editor = std::make_unique<qm::Editor>();
     qm::app::PlaceOwnFiles(*editor);
     qm::app::AppForms forms = qm::app::CreateForms(*editor);

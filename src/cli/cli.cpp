@@ -3,6 +3,7 @@
 #include "cli/cli_batch.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_output.h"
+#include "quillmark_version.h"
 
 namespace qm::cli {
 
@@ -27,6 +28,7 @@ const char* const Usage =
     "       quillmark-cli thumbnail INPUT OUTPUT.png [--size N] [--format scr|gsc|lce|icr]\n"
     "           [--page 5|7|both]\n"
     "       quillmark-cli render INPUT.gsc -o OUTPUT.gif --animate [--grid]\n"
+    "       quillmark-cli --help | --version\n"
     "  INPUT may also be a tape (.tap, .tzx, .pzx), a snapshot (.sna, .z80, .szx, .sp, .snp,\n"
     "  .zxs) or an input recording (.rzx); a snapshot gives the screen its machine was showing,\n"
     "  or RAM page 5 or 7 by --page, or both as a GigaScreen. OUTPUT's extension says what is\n"
@@ -79,6 +81,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         out << Usage;
+        return 0;
+    }
+    if (args[0] == "--version") {
+        out << "quillmark-cli " << Version << '\n';
         return 0;
     }
     for (const Command& c : Commands) {

@@ -133,8 +133,10 @@ IoStatus TakePages(const std::string& path, const ScreenReading& reading, PageCh
 bool ReadScreenFile(ScreenDocument& document, const ScreenFormat& format, const std::string& path,
                     std::ostream& err, const std::string& diskFile) {
     if (format.Disk) return ReadDiskDocument(document, path, diskFile, err);
-    if (!format.Container)
-        return ExitStatusOf(ReadScreenDocument(path, format.Mode, document), err) == 0;
+    if (!format.Container) {
+        const auto read = format.WholeFile ? ReadWholeScreenDocument : ReadScreenDocument;
+        return ExitStatusOf(read(path, format.Mode, document), err) == 0;
+    }
     ScreenReading reading;
     IoStatus status = ReadContainer(path, reading);
     if (status) status = TakePages(path, reading, format.Page, document);

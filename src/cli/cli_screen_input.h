@@ -25,6 +25,7 @@ struct ScreenFormat {
     bool Snapshot = false;   // a machine's memory, whose screens are RAM pages 5 and 7
     PageChoice Page = PageChoice::Shown;
     bool Disk = false;       // a TR-DOS disk image, SCL or Hobeta file: its mode is the screen's
+    bool WholeFile = false;  // a screen file longer than its picture is refused, not cut short
 };
 
 // Takes --page (5, 7 or both) into the format: only a snapshot has pages, and `both` reads a

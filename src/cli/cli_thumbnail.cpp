@@ -46,6 +46,9 @@ std::string ReadOptions(const std::vector<std::string>& args, ThumbnailOptions& 
     const auto format = FormatOf(o.Input, p.Value("--format"), error);
     if (!format) return error;
     o.Format = *format;
+    // The desktop types *.scr by its name alone, so a Windows screen saver is offered too: only a
+    // file of a length its kind allows is drawn.
+    o.Format.WholeFile = true;
     if (error = ReadPageOption(p.Value("--page"), true, o.Format); !error.empty()) return error;
     o.DiskFile = p.Value("--file");
     if (std::string fileError = DiskFileOptionError(o.Format, o.DiskFile); !fileError.empty())

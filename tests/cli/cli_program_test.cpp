@@ -69,6 +69,7 @@ TEST(CliProgramTest, EachCommandLeavesOnlyItsOutputInTheCurrentFolder) {
          1,
          {}},
         {"a usage error", {"chunk", inputs / "in.scr", "-o", "out.scr", "--size", "3"}, 2, {}},
+        {"the version", {"--version"}, 0, {}},
     };
     const std::vector<std::string> inputNames = inputs.Names();
     for (const Case& c : cases) {

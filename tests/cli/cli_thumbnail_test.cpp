@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,13 @@ protected:
 // The preview at full size is the thumbnail's reference: whole factors copy each of its pixels
 // into a square, other sizes keep the proportions.
 TEST_F(ThumbnailTest, SizesAndPixels) {
-    for (const char* file : {"a.scr", "b.gsc", "c.fcr"}) {
+    const struct {
+        const char* name;
+        std::size_t size;
+    } files[] = {{"a.scr", 6912}, {"b.gsc", 13824}, {"c.fcr", 6912}};
+    for (const auto& [file, size] : files) {
         SCOPED_TRACE(file);
-        const std::string in = Write(file, 13824, file[0]);
+        const std::string in = Write(file, size, file[0]);
         ASSERT_EQ(RunCli({"render", in, "-o", dir / "full.png", "--view", "preview"}).status, 0);
         const QImage full = Read(dir / "full.png");
         struct Case {
@@ -74,6 +79,41 @@ TEST_F(ThumbnailTest, BadInputAndUsage) {
         EXPECT_TRUE(r.err.ends_with("\nTry 'quillmark-cli --help'.\n")) << r.err;
     }
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a.scr", "short.scr"}));
+}
+
+// The desktop offers every *.scr, a Windows screen saver too: a file of a length its kind does
+// not allow is no picture of it, and nothing is drawn from it, alone or in a batch.
+TEST_F(ThumbnailTest, LengthsTheKindDoesNotAllowAreRefused) {
+    qm::test::Bytes saver = qm::test::RandomBytes(40 * 1024, 5);
+    saver[0] = 'M';
+    saver[1] = 'Z';
+    const struct {
+        std::string input;
+        int status;
+        std::string said;
+    } cases[] = {
+        {Write("saver.scr", saver), 1, "34048 bytes longer than a screen"},
+        {Write("a.scr", 6913, 1), 1, "1 byte longer than a screen"},
+        {Write("b.gsc", 13824 + 6912, 2), 1, "6912 bytes longer than a GigaScreen picture"},
+        {Write("c.fcr", 6913, 3), 1, "1 byte longer than a FlashColor picture"},
+        {Write("d.icr", 14081, 4), 1, "1 byte longer than an IFLI picture"},
+        {Write("e.icr", 14016, 5), 0, ""},  // without the trailer it may leave out
+        {Write("f.icr", 14080, 6), 0, ""},
+        {Write("g.scr", 6912, 7), 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const CliResult r = RunCli({"thumbnail", c.input, dir / "t.png"});
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.status ? "quillmark-cli: " + c.input + ": " + c.said + "\n" : "");
+        EXPECT_EQ(std::filesystem::remove(dir / "t.png"), c.status == 0);
+    }
+    const CliResult batch =
+        RunCli({"thumbnail", dir / "saver.scr", dir / "g.scr", "-o", dir / "out/"});
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_NE(batch.err.find("34048 bytes longer than a screen"), std::string::npos) << batch.err;
+    EXPECT_TRUE(std::filesystem::exists(dir / "out/g.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "out/saver.png"));
 }
 
 }  // namespace

@@ -12,14 +12,20 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 share=$prefix/share
+desktop=$share/applications/io.github.quillmark.Quillmark.desktop
+metainfo=$share/metainfo/io.github.quillmark.Quillmark.metainfo.xml
 expected=(
   bin/quillmark bin/quillmark-cli
   share/quillmark/help.htm
-  share/applications/quillmark.desktop
+  share/applications/io.github.quillmark.Quillmark.desktop
   share/mime/packages/quillmark.xml
   share/metainfo/io.github.quillmark.Quillmark.metainfo.xml
   share/thumbnailers/quillmark.thumbnailer
   share/doc/quillmark/copyright
+  share/doc/quillmark/changelog.Debian.gz
+  share/man/man1/quillmark.1.gz
+  share/man/man1/quillmark-cli.1.gz
+  share/lintian/overrides/quillmark
   share/icons/hicolor/scalable/apps/quillmark.svg
 )
 for size in 16 32 48 64 128 256; do
@@ -42,28 +48,50 @@ for size in 16 32 48 64 128 256; do
 done
 
 # The desktop entry and the thumbnailer start the programs that were installed.
-grep -qx 'Exec=quillmark %f' "$share/applications/quillmark.desktop" ||
+grep -qx 'Exec=quillmark %f' "$desktop" ||
   fail "desktop entry does not run 'quillmark %f'"
 grep -qx 'Exec=quillmark-cli thumbnail %i %o --size %s' "$share/thumbnailers/quillmark.thumbnailer" ||
   fail "thumbnailer does not run 'quillmark-cli thumbnail'"
+# The desktop entry is named after the component, and the component launches it by that name.
+id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")
+[ "$(basename "$desktop")" = "$id.desktop" ] || fail "desktop entry is not named $id.desktop"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "metainfo does not launch $id.desktop"
 # Both name the same types, and each is one the mime package defines.
 types() { sed -n 's/^MimeType=//p' "$1" | tr ';' '\n' | sed '/^$/d' | sort; }
-[ "$(types "$share/applications/quillmark.desktop")" = \
+[ "$(types "$desktop")" = \
   "$(types "$share/thumbnailers/quillmark.thumbnailer")" ] ||
   fail "desktop entry and thumbnailer name different types"
-for t in $(types "$share/applications/quillmark.desktop"); do
+for t in $(types "$desktop"); do
   grep -q "<mime-type type=\"$t\">" "$share/mime/packages/quillmark.xml" ||
     fail "type $t is not in the mime package"
 done
 
+# Each page reads without a complaint from man, as lintian reads them.
+if command -v man >/dev/null; then
+  for page in quillmark quillmark-cli; do
+    f=$share/man/man1/$page.1.gz
+    [ -f "$f" ] || continue
+    complaints=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$f" 2>&1 >/dev/null)
+    [ -z "$complaints" ] || fail "man $page: $complaints"
+  done
+else
+  echo "man not installed: skipped"
+fi
+
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$share/applications/quillmark.desktop" || fail "desktop-file-validate"
+  desktop-file-validate "$desktop" || fail "desktop-file-validate"
 else
   echo "desktop-file-validate not installed: skipped"
 fi
 if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net "$share/metainfo/io.github.quillmark.Quillmark.metainfo.xml" ||
+  # Pedantic hints (P:) are shown; a warning fails as an error does.
+  validated=0
+  validation=$(appstreamcli validate --pedantic --no-net "$metainfo") || validated=$?
+  echo "$validation"
+  if [ "$validated" -ne 0 ] || grep -q '^[EW]:' <<<"$validation"; then
     fail "appstreamcli validate"
+  fi
 else
   echo "appstreamcli not installed: skipped"
 fi

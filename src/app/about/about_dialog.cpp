@@ -1,6 +1,5 @@
 #include "app/about/about_dialog.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPainter>
@@ -9,6 +8,7 @@
 
 #include "app/common/panel_fonts.h"
 #include "app/panels/click_label.h"
+#include "quillmark_version.h"
 
 namespace qm::app {
 
@@ -55,10 +55,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     Place<QLabel>(this, "Image1", 16, 12, 41, 41)->setPixmap(ProgramIcon());
     Place<QLabel>(this, "Label5", 72, 8, 260, 24, "Quillmark")->setFont(PanelFont(19));
     Place<QLabel>(this, "Label6", 72, 36, 260, 16,
-                  QStringLiteral("Version %1")
-                      .arg(QCoreApplication::applicationVersion().isEmpty()
-                               ? QStringLiteral("1.0.0")
-                               : QCoreApplication::applicationVersion()));
+                  QStringLiteral("Version %1").arg(QString::fromLatin1(Version)));
     Place<QLabel>(this, "Label7", 72, 54, 260, 16, "The Quillmark developers");
     Place<QLabel>(this, "Label3", 16, 80, 66, 16, "Homepage:");
     ClickLabel* web = Link(this, "Label4", 84, 80, homepage());

@@ -1,5 +1,6 @@
 #include "core/screen/screen_document.h"
 
+#include "core/screen/longer_file.h"
 #include "core/screen/unpack_commit.h"
 
 namespace qm {
@@ -7,6 +8,19 @@ namespace qm {
 IoStatus ReadScreenDocument(const std::string& path, EditMode mode, ScreenDocument& document) {
     const IoStatus status = ReadFileExact(path, &document.Image, TraitsOf(mode).ReadCount);
     if (status) document.Mode = mode;
+    return status;
+}
+
+IoStatus ReadWholeScreenDocument(const std::string& path, EditMode mode,
+                                 ScreenDocument& document) {
+    IfliImage image{};
+    std::uint64_t unread = 0;
+    const IoStatus status = ReadFileExact(path, &image, TraitsOf(mode).ReadCount, &unread);
+    if (!status) return status;
+    if (const std::uint64_t beyond = BytesBeyondKind(mode, unread))
+        return IoStatus::Fail(path, LongerThanKind(mode, beyond));
+    document.Image = image;
+    document.Mode = mode;
     return status;
 }
 

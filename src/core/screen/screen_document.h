@@ -28,6 +28,12 @@ static_assert(offsetof(IfliImage, Screen2) == offsetof(GigaImage, Screen2));
 // Reads the file as a picture of the mode, all or nothing.
 IoStatus ReadScreenDocument(const std::string& path, EditMode mode, ScreenDocument& document);
 
+// The same, but a file longer than a whole picture of the mode (an IFLI trailer is the picture's
+// own) is refused as well, "<N> bytes longer than a screen": for readers that must not take
+// another kind of file for a picture, where the editor reads one with a note.
+IoStatus ReadWholeScreenDocument(const std::string& path, EditMode mode,
+                                 ScreenDocument& document);
+
 // Unpacks the screens into their planes and the mask bytes into the line mask, as the editor
 // does after reading a file.
 void UnpackDocument(ScreenDocument& document, const PaletteTable& palette);
