@@ -75,7 +75,7 @@ TEST_F(AutosaveSessionTest, CrashedSessionsAutosaveSurvivesTheNextSessionAndIsRe
         Stroke(*editor, 10, 10);
         Stroke(*editor, 20, 20);
         const char done = 1;
-        (void)::write(ready[1], &done, 1);
+        [[maybe_unused]] const auto written = ::write(ready[1], &done, 1);
         ::pause();
         ::_exit(0);
     }

@@ -115,10 +115,11 @@ TEST(ScreenContainersTest, ReadsTheShownScreenOfEachKind) {
         EXPECT_EQ(test::BytesOf(reading.Screen), test::BytesOf(Real)) << c.name;
         EXPECT_EQ(reading.ShownPage, c.shownPage) << c.name;
         EXPECT_EQ(reading.HasPage7, c.hasPage7) << c.name;
-        if (c.hasPage7)
+        if (c.hasPage7) {
             EXPECT_EQ(test::BytesOf(c.shownPage == 7 ? reading.Page5 : reading.Page7),
                       test::BytesOf(Decoy))
                 << c.name;
+        }
         EXPECT_TRUE(reading.Warnings.empty()) << c.name;
     }
 }
