@@ -23,7 +23,6 @@ add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/help.htm"
                    COMMENT "Copying help.htm beside the programs")
 add_custom_target(help_page ALL DEPENDS "${CMAKE_BINARY_DIR}/help.htm")
 add_dependencies(quillmark help_page)
-add_dependencies(app_tests help_page)
 
 set(QUILLMARK_SHARE "${CMAKE_INSTALL_DATADIR}")
 install(TARGETS quillmark quillmark-cli RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
