@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/app_forms.h"
+#include "app/app_windows.h"
 #include "app/main_window/main_window.h"
 #include "core/editor.h"
 
@@ -42,8 +42,8 @@ struct Window {
 
     explicit Window(int zoom, qm::Tool tool = qm::Tool::Brush, bool holdButton = true) {
         editor = std::make_unique<qm::Editor>(dir.path().toStdString());
-        AppForms forms = CreateForms(*editor);
-        main.reset(forms.Window);
+        AppWindows windows = CreateWindows(*editor);
+        main.reset(windows.Window);
         main->start();
         editor->Autosave = 0;
         // Merge inverts the pixel under the pointer, so every move changes what is shown.
@@ -155,8 +155,8 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
         QTemporaryDir dir;
         qm::Editor editor(dir.path().toStdString());
-        AppForms forms = CreateForms(editor);
-        std::unique_ptr<MainWindow> main(forms.Window);
+        AppWindows windows = CreateWindows(editor);
+        std::unique_ptr<MainWindow> main(windows.Window);
         PaintCounter counter;
         main->findChild<QWidget*>(QStringLiteral("Image2"))->installEventFilter(&counter);
         main->start();

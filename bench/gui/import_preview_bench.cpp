@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_forms.h"
+#include "app/app_windows.h"
 #include "app/common/prompts.h"
 #include "app/import/import_dialog.h"
 #include "app/main_window/main_window.h"
@@ -71,9 +71,9 @@ struct ImportDialogRig {
     ImportDialogRig() {
         editor = std::make_unique<qm::Editor>(dir.path().toStdString());
         editor->Start();
-        AppForms forms = CreateForms(*editor);
-        main.reset(forms.Window);
-        dialog = forms.Import;
+        AppWindows windows = CreateWindows(*editor);
+        main.reset(windows.Window);
+        dialog = windows.Import;
         SetPrompts(&answer);
     }
     ~ImportDialogRig() { SetPrompts(nullptr); }

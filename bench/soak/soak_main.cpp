@@ -18,7 +18,7 @@
 #include <memory>
 #include <random>
 
-#include "app/app_forms.h"
+#include "app/app_windows.h"
 #include "app/main_window/main_window.h"
 #include "app/panels/swatch.h"
 #include "core/editor.h"
@@ -217,8 +217,8 @@ int main(int argc, char** argv) {
     qm::app::SetPrompts(&prompts);
     {
         qm::Editor editor(work.path().toStdString());
-        qm::app::AppForms forms = qm::app::CreateForms(editor);
-        std::unique_ptr<qm::app::MainWindow> main(forms.Window);
+        qm::app::AppWindows windows = qm::app::CreateWindows(editor);
+        std::unique_ptr<qm::app::MainWindow> main(windows.Window);
         main->start();
         QApplication::processEvents();
         Soak soak(*main, random);

@@ -2,7 +2,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/app_forms.h"
+#include "app/app_windows.h"
 #include "app/information_options.h"
 #include "app/main_window/main_window.h"
 #include "app/program_identity.h"
@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
     qm::app::SetProgramIdentity();
     auto editor = std::make_unique<qm::Editor>();
     qm::app::PlaceOwnFiles(*editor);
-    qm::app::AppForms forms = qm::app::CreateForms(*editor);
-    std::unique_ptr<qm::app::MainWindow> mainWindow(forms.Window);
+    qm::app::AppWindows windows = qm::app::CreateWindows(*editor);
+    std::unique_ptr<qm::app::MainWindow> mainWindow(windows.Window);
     mainWindow->start();
     if (argc > 1) qm::app::OpenNamedFile(*mainWindow, *editor, argv[1]);
     qm::app::OfferLastSession(*mainWindow, *editor);

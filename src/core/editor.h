@@ -254,6 +254,11 @@ public:
     const PixelSet& ToolOverlay() const { return tools_->Overlay; }
     ScreenRect Selection() const { return selection_; }
     bool BlockFloating() const { return floating_; }
+    // The rectangle the edit view outlines under the pointer: the part of the brush's square
+    // that a press there would change. Empty when the press would not stamp the brush (a tool
+    // other than Brush or Colour cells, a floating block, which the press moves or draws, or a
+    // mode with no drawing) and when the square lies wholly off the picture.
+    ScreenRect BrushOutline(int x, int y) const;
     ScreenRect FloatingRect() const;
     // The floating block as it will be written: FloatingView is the edit view with the block put
     // down, to be shown over FloatingShown (the block's place on the screen and every cell its

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/edit/brush_outline.h"
 #include "core/edit/brush_patterns.h"
 #include "core/edit/tools/block_paste.h"
 #include "core/edit/tools/selection.h"
@@ -174,6 +175,12 @@ void Editor::DropOverlay() {
     MarkRect(tools_->Overlay.Bounds);
     tools_->Overlay.Clear();
     tools_->Overlay.Bounds = {};
+}
+
+ScreenRect Editor::BrushOutline(int x, int y) const {
+    const bool stamps = CurrentTool == Tool::Brush || CurrentTool == Tool::ColourCells;
+    if (!stamps || floating_ || !TraitsOf(EditMode).Editable) return {};
+    return BrushSquare(BrushSize, x, y).OnScreen();
 }
 
 ScreenRect Editor::FloatingRect() const {

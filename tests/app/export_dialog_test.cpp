@@ -10,7 +10,7 @@
 
 #include "../core/spectrum_files.h"
 #include "bmp_reader.h"
-#include "forms_fixture.h"
+#include "main_window_fixture.h"
 
 using namespace qm::app;
 
@@ -18,10 +18,10 @@ namespace {
 
 using qm::test::BmpFile;
 
-class ExportDialogTest : public FormsFixture {
+class ExportDialogTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        FormsFixture::SetUp();
+        MainWindowTest::SetUp();
         // A busy picture: every attribute and many pixel patterns.
         for (int i = 0; i < 6144; ++i)
             editor->NormalScreen.Bitmap[i] = static_cast<std::uint8_t>(i * 13);
@@ -29,7 +29,7 @@ protected:
             editor->NormalScreen.Attributes[i] = static_cast<std::uint8_t>(i & 0x7F);
         editor->UnpackNormal();
         editor->RefreshViews();
-        dialog = forms.Export;
+        dialog = windows.Export;
         pixelFormat = dialog->findChild<QComboBox*>(QStringLiteral("PixelFormat"));
         ASSERT_NE(pixelFormat, nullptr);
     }

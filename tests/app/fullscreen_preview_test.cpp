@@ -9,17 +9,17 @@
 #include "bmp_reader.h"
 #include "core/render/enlargement.h"
 #include "fake_tool_runner.h"
-#include "forms_fixture.h"
+#include "main_window_fixture.h"
 
 using namespace qm::app;
 
 namespace {
 
-class FullscreenPreviewTest : public FormsFixture {
+class FullscreenPreviewTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        FormsFixture::SetUp();
-        preview = forms.Preview;
+        MainWindowTest::SetUp();
+        preview = windows.Preview;
         image1 = preview->findChild<EnlargedView*>(QStringLiteral("Image1"));
         menu = preview->findChild<QMenu*>(QStringLiteral("PopupMenu3"));
         ASSERT_TRUE(image1 && menu);

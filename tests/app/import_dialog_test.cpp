@@ -22,7 +22,7 @@
 #include "core/convert/colour_conversion.h"
 #include "core/convert/giga_colour_conversion.h"
 #include "core/convert/picture_preparation.h"
-#include "forms_fixture.h"
+#include "main_window_fixture.h"
 #include "picture_io/picture_reader.h"
 #include "picture_io/source_picture_image.h"
 
@@ -32,7 +32,7 @@ using namespace qm::app;
 
 namespace {
 
-using ImportDialogTest = FormsFixture;
+using ImportDialogTest = MainWindowTest;
 
 qm::TColor tcolorOf(QRgb c) {
     return qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16);
@@ -47,11 +47,6 @@ QImage twoTonePicture(int width, int height) {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) image.setPixel(x, y, qRgb(255, 0, 0));
     return image;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // Waits, as a user would, until the picture chosen has been read and shown; false if it never is.
@@ -90,13 +85,13 @@ QImage shownImage(ImportDialog* dialog, const char* view) {
 TEST_F(ImportDialogTest, AsksForEveryPictureFirstAndCancellingChangesNothing) {
     const auto sourceBefore = editor->Import.Source;
     const qm::ScreenImage screenBefore = editor->NormalScreen;
-    forms.Import->run();
+    windows.Import->run();
     ASSERT_EQ(fake.filtersSeen.size(), 1);
     const QStringList entries = QtFileFilter(fake.filtersSeen[0]).split(QStringLiteral(";;"));
     EXPECT_EQ(entries[0], QStringLiteral("All pictures (*.bmp *.png *.gif *.jpg *.jpeg) "
                                          "(*.bmp *.png *.gif *.jpg *.jpeg)"));
     EXPECT_TRUE(entries.contains(QStringLiteral("BMP files (*.bmp) (*.BMP)")));
-    EXPECT_FALSE(forms.Import->isVisible());
+    EXPECT_FALSE(windows.Import->isVisible());
     EXPECT_EQ(editor->Import.Source, sourceBefore);
     EXPECT_TRUE(SameScreen(editor->NormalScreen, screenBefore));
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
@@ -111,18 +106,18 @@ TEST_F(ImportDialogTest, APictureLandsUnscaledAtTheSourcesCorner) {
     const QString path = pathOf(QStringLiteral("p.png"));
     ASSERT_TRUE(picture.save(path));
     fake.openAnswers.push_back(path);
-    forms.Import->run();
-    ASSERT_TRUE(readDone(forms.Import));
+    windows.Import->run();
+    ASSERT_TRUE(readDone(windows.Import));
     EXPECT_TRUE(fake.errorsSeen.isEmpty()) << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
     int wrong = 0;
     for (int y = 0; y < qm::ScreenHeight; ++y)
         for (int x = 0; x < qm::ScreenWidth; ++x)
             wrong += editor->Import.Source[y * 256 + x] != tcolorOf(picture.pixel(x, y));
     EXPECT_EQ(wrong, 0);
-    const QImage shown = shownImage(forms.Import, "Image1");
+    const QImage shown = shownImage(windows.Import, "Image1");
     EXPECT_EQ(shown.pixel(3, 3), picture.pixel(3, 3));
     EXPECT_EQ(shown.pixel(255, 191), picture.pixel(255, 191));
-    EXPECT_TRUE(forms.Import->isVisible());
+    EXPECT_TRUE(windows.Import->isVisible());
 }
 
 TEST_F(ImportDialogTest, SmallerPictureLeavesTheRestOfTheSource) {
@@ -133,10 +128,10 @@ TEST_F(ImportDialogTest, SmallerPictureLeavesTheRestOfTheSource) {
     blue.fill(qRgb(0, 0, 255));
     ASSERT_TRUE(blue.save(small));
     fake.openAnswers = {big, small};
-    forms.Import->run();
-    ASSERT_TRUE(readDone(forms.Import));
-    forms.Import->run();
-    ASSERT_TRUE(readDone(forms.Import));
+    windows.Import->run();
+    ASSERT_TRUE(readDone(windows.Import));
+    windows.Import->run();
+    ASSERT_TRUE(readDone(windows.Import));
     const auto& source = editor->Import.Source;
     EXPECT_EQ(source[49 * 256 + 99], 0xFF0000u);                      // blue, inside 100 x 50
     EXPECT_EQ(source[50 * 256 + 99], tcolorOf(qRgb(200, 200, 200)));  // the older picture
@@ -150,8 +145,8 @@ TEST_F(ImportDialogTest, TransparentPartsShowWhatWasThereBefore) {
     const QString path = pathOf(QStringLiteral("alpha.png"));
     ASSERT_TRUE(picture.save(path));
     fake.openAnswers.push_back(path);
-    forms.Import->run();
-    ASSERT_TRUE(readDone(forms.Import));
+    windows.Import->run();
+    ASSERT_TRUE(readDone(windows.Import));
     EXPECT_EQ(editor->Import.Source[5 * 256 + 5], 0x00FF00u);
     EXPECT_EQ(editor->Import.Source[6 * 256 + 6], 0xFFFFFFu);  // the white the source began with
 }
@@ -164,17 +159,17 @@ TEST_F(ImportDialogTest, AReaderFailureShowsTheReadersMessageAndChangesNothing) 
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(twoTonePicture(256, 192).save(&buffer, "PNG"));
     const QString path = pathOf(QStringLiteral("cut.png"));
-    ASSERT_TRUE(writeFile(path, whole.left(whole.size() / 2)));
+    ASSERT_NO_FATAL_FAILURE(writeFile(path, whole.left(whole.size() / 2)));
     QString reason;
     ASSERT_TRUE(ReadPicture(path, &reason).isNull());
 
     const auto sourceBefore = editor->Import.Source;
     const qm::ScreenImage screenBefore = editor->NormalScreen;
     fake.openAnswers.push_back(path);
-    forms.Import->run();
-    ASSERT_TRUE(readDone(forms.Import));
+    windows.Import->run();
+    ASSERT_TRUE(readDone(windows.Import));
     EXPECT_EQ(fake.errorsSeen, QStringList{path + QStringLiteral(": ") + reason});
-    EXPECT_FALSE(forms.Import->isVisible());
+    EXPECT_FALSE(windows.Import->isVisible());
     EXPECT_EQ(editor->Import.Source, sourceBefore);
     EXPECT_TRUE(SameScreen(editor->NormalScreen, screenBefore));
 }
@@ -186,20 +181,20 @@ TEST_F(ImportDialogTest, CancelOrClosingTheDialogDuringAReadDropsThePicture) {
     const auto sourceBefore = editor->Import.Source;
     const qm::ScreenImage screenBefore = editor->NormalScreen;
     fake.openAnswers.push_back(largePicture());
-    forms.Import->run();
-    ASSERT_TRUE(forms.Import->reading());
-    forms.Import->findChild<QPushButton*>(QStringLiteral("Button2"))->click();
-    EXPECT_FALSE(forms.Import->isVisible());
-    EXPECT_FALSE(forms.Import->reading());
+    windows.Import->run();
+    ASSERT_TRUE(windows.Import->reading());
+    windows.Import->findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+    EXPECT_FALSE(windows.Import->isVisible());
+    EXPECT_FALSE(windows.Import->reading());
     letReadsEnd();
-    EXPECT_FALSE(forms.Import->isVisible());
+    EXPECT_FALSE(windows.Import->isVisible());
     EXPECT_EQ(editor->Import.Source, sourceBefore);
 
     fake.openAnswers.push_back(largePicture());
-    forms.Import->run();
-    ASSERT_TRUE(forms.Import->reading());
-    delete forms.Import;
-    forms.Import = nullptr;
+    windows.Import->run();
+    ASSERT_TRUE(windows.Import->reading());
+    delete windows.Import;
+    windows.Import = nullptr;
     letReadsEnd();
     EXPECT_EQ(editor->Import.Source, sourceBefore);
     EXPECT_TRUE(SameScreen(editor->NormalScreen, screenBefore));
@@ -208,7 +203,7 @@ TEST_F(ImportDialogTest, CancelOrClosingTheDialogDuringAReadDropsThePicture) {
 
 // The controls show the conversion's settings from the start, and each sets its own.
 TEST_F(ImportDialogTest, ControlsShowAndSetTheConversionsSettings) {
-    ImportDialog* d = forms.Import;
+    ImportDialog* d = windows.Import;
     const qm::ImportConversion& settings = editor->Import;
     const int weights[] = {settings.WeightR, settings.WeightG, settings.WeightB};
     const bool use[] = {settings.UseR, settings.UseG, settings.UseB};
@@ -242,17 +237,17 @@ TEST_F(ImportDialogTest, ControlsShowAndSetTheConversionsSettings) {
     EXPECT_EQ(settings.WeightB, kept[2]);
 }
 
-class ImportConversionDialogTest : public FormsFixture {
+class ImportConversionDialogTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        FormsFixture::SetUp();
+        MainWindowTest::SetUp();
         const QString path = pathOf(QStringLiteral("two.bmp"));
         ASSERT_TRUE(twoTonePicture(256, 192).save(path));
         fake.openAnswers.push_back(path);
-        forms.Import->run();
-        ASSERT_TRUE(readDone(forms.Import));
-        ASSERT_TRUE(forms.Import->isVisible());
-        dialog = forms.Import;
+        windows.Import->run();
+        ASSERT_TRUE(readDone(windows.Import));
+        ASSERT_TRUE(windows.Import->isVisible());
+        dialog = windows.Import;
     }
     template <typename T>
     T* child(const QString& name) {
@@ -348,7 +343,7 @@ TEST_F(ImportConversionDialogTest, TheNewestChoiceWinsAndABrokenOneChangesNothin
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
 
     const QString broken = pathOf(QStringLiteral("broken.png"));
-    ASSERT_TRUE(writeFile(broken, "\x89PNG\r\n\x1a\n and then no picture"));
+    ASSERT_NO_FATAL_FAILURE(writeFile(broken, "\x89PNG\r\n\x1a\n and then no picture"));
     QString reason;
     ASSERT_TRUE(ReadPicture(broken, &reason).isNull());
     const auto source = editor->Import.Source;

@@ -84,9 +84,9 @@ TEST_F(LayoutTest, DrawingToolsHideNoPanelControl) {
 TEST_F(LayoutTest, LabelsFitTheirText) {
     main->onGigaMode();
     main->onIfliMode();
-    forms.Settings->showSettings();
+    windows.Settings->showSettings();
     QApplication::processEvents();
-    QList<QLabel*> labels = forms.Settings->findChildren<QLabel*>();
+    QList<QLabel*> labels = windows.Settings->findChildren<QLabel*>();
     for (const char* panel : {"ScrollBox2", "ScrollBox3", "ScrollBox5"})
         labels += control(panel)->findChildren<QLabel*>();
     int checked = 0;

@@ -9,9 +9,10 @@
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cstring>
 #include <memory>
 
-#include "app/app_forms.h"
+#include "app/app_windows.h"
 #include "app/main_window/main_window.h"
 #include "app/main_window/status_panel.h"
 #include "core/editor.h"
@@ -20,15 +21,20 @@
 
 using namespace qm::app;
 
-// The real main window over an editor whose own files live in a fresh temporary folder, with
-// every question answered by FakePrompts.
+inline bool SameScreen(const qm::ScreenImage& a, const qm::ScreenImage& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The one fixture of the window tests: the real main window and the program's dialogs (windows)
+// over an editor whose own files live in a fresh temporary folder, with every question answered
+// by FakePrompts.
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         editor = std::make_unique<qm::Editor>(dir.path().toStdString());
-        forms = CreateForms(*editor);
-        main.reset(forms.Window);
+        windows = CreateWindows(*editor);
+        main.reset(windows.Window);
         main->start();
         QApplication::processEvents();
     }
@@ -58,6 +64,7 @@ protected:
     static QRgb rgbOf(qm::TColor c) { return qRgb(qm::Red(c), qm::Green(c), qm::Blue(c)); }
 
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QString pathOf(const QString& name) const { return dir.filePath(name); }
     static void writeFile(const QString& name, const QByteArray& bytes) {
         QFile f(name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -72,6 +79,6 @@ protected:
     FakePrompts fake;
     ScopedPrompts scoped{fake};
     std::unique_ptr<qm::Editor> editor;
-    AppForms forms;
+    AppWindows windows;
     std::unique_ptr<MainWindow> main;
 };

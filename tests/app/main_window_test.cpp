@@ -50,9 +50,9 @@ TEST_F(MainWindowTest, StartsInNormalModeWithItsPanelAndStatusTexts) {
     EXPECT_TRUE(action("Previewfiltering1")->isChecked());
     EXPECT_FALSE(action("Grid1")->isChecked());
     // The dialogs are made at start and stay hidden.
-    for (QWidget* dialog : {static_cast<QWidget*>(forms.Settings),
-                            static_cast<QWidget*>(forms.About), static_cast<QWidget*>(forms.Export),
-                            static_cast<QWidget*>(forms.Import), static_cast<QWidget*>(forms.Text)})
+    for (QWidget* dialog : {static_cast<QWidget*>(windows.Settings),
+                            static_cast<QWidget*>(windows.About), static_cast<QWidget*>(windows.Export),
+                            static_cast<QWidget*>(windows.Import), static_cast<QWidget*>(windows.Text)})
         EXPECT_FALSE(dialog->isVisible()) << dialog->objectName().toStdString();
 }
 
@@ -217,7 +217,7 @@ TEST_F(CommandTest, ChoosingAMenuItemRunsItsHandler) {
         {"RecoverAutosave1", recovers()},
         {"Convert1",
          asksForAFile([](const QString& f) { return f == ImportDialog::OpenFilter(); })},
-        {"Export1", shows(forms.Export)},
+        {"Export1", shows(windows.Export)},
         {"Exit1", asks("Exit...")},
         {"Normalscreen1", switchesTo(qm::EditMode::Normal)},
         {"GigaScreen1", switchesTo(qm::EditMode::Giga)},
@@ -226,8 +226,8 @@ TEST_F(CommandTest, ChoosingAMenuItemRunsItsHandler) {
         {"Fullscreenedit1", changes([this] { return main->windowOptions().FullscreenEdit; })},
         {"Grid1", changes([this] { return editor->GridOn != 0; })},
         {"Clearscreen1", asks("Clear screen")},
-        {"Colorsettings1", shows(forms.Settings)},
-        {"Preview1", shows(forms.Preview)},
+        {"Colorsettings1", shows(windows.Settings)},
+        {"Preview1", shows(windows.Preview)},
         {"Previewfiltering1", changes([this] { return main->windowOptions().PreviewFiltering; })},
         {"Previewfullscreen1", changes([this] { return main->windowOptions().PreviewFullscreen; })},
         {"Autosave1", changes([this] { return editor->Autosave != 0; })},
@@ -239,7 +239,7 @@ TEST_F(CommandTest, ChoosingAMenuItemRunsItsHandler) {
         {"Undo1", stepsUndo(-1)},
         {"Redo1", stepsUndo(+1)},
         {"Help2", changes([this] { return catcher.seen.size(); })},
-        {"About1", shows(forms.About)},
+        {"About1", shows(windows.About)},
     };
     const std::span<const MenuEntry> table = MenuTable();
     for (const auto& [name, mark] : items) {
@@ -303,7 +303,7 @@ TEST_F(CommandTest, FileAndHelpKeysRunTheirCommands) {
         {Qt::CTRL | Qt::SHIFT | Qt::Key_S, asksForAFile(saveFilter)},
         {Qt::CTRL | Qt::Key_I,
          asksForAFile([](const QString& f) { return f == ImportDialog::OpenFilter(); })},
-        {Qt::CTRL | Qt::Key_E, shows(forms.Export)},
+        {Qt::CTRL | Qt::Key_E, shows(windows.Export)},
         {Qt::Key_F1, changes([this] { return catcher.seen.size(); })},
     };
     main->activateWindow();
@@ -361,8 +361,8 @@ TEST(MainWindowStartTest, OpensOverAWorkFolderThatIsNotThere) {
     FakePrompts fake;
     ScopedPrompts scoped(fake);
     qm::Editor editor("/nonexistent-dir");
-    AppForms forms = CreateForms(editor);
-    std::unique_ptr<MainWindow> main(forms.Window);
+    AppWindows windows = CreateWindows(editor);
+    std::unique_ptr<MainWindow> main(windows.Window);
     main->start();
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), QStringLiteral("ZX Spectrum screen file[*] - Quillmark"));
@@ -689,12 +689,12 @@ TEST_F(MainWindowTest, HelpOpensThePageBesideTheProgram) {
 TEST_F(MainWindowTest, AboutOpensOneModelessWindow) {
     action("About1")->trigger();
     action("About1")->trigger();
-    EXPECT_TRUE(forms.About->isVisible());
-    EXPECT_FALSE(forms.About->isModal());
+    EXPECT_TRUE(windows.About->isVisible());
+    EXPECT_FALSE(windows.About->isModal());
     EXPECT_EQ(main->findChildren<AboutDialog*>().size(), 1);
-    EXPECT_EQ(forms.About->windowTitle(), QStringLiteral("About..."));
+    EXPECT_EQ(windows.About->windowTitle(), QStringLiteral("About..."));
     QStringList texts;
-    for (QLabel* l : forms.About->findChildren<QLabel*>()) texts << l->text();
+    for (QLabel* l : windows.About->findChildren<QLabel*>()) texts << l->text();
     EXPECT_TRUE(texts.contains("The Quillmark developers"));
     EXPECT_TRUE(texts.contains("Quillmark"));
 
@@ -702,7 +702,7 @@ TEST_F(MainWindowTest, AboutOpensOneModelessWindow) {
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     for (const char* link : {"Label2", "Label4"})
-        QTest::mouseClick(forms.About->findChild<QLabel*>(link), Qt::LeftButton);
+        QTest::mouseClick(windows.About->findChild<QLabel*>(link), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     ASSERT_EQ(catcher.seen.size(), 2);

@@ -15,7 +15,7 @@ namespace {
 class SettingsTest : public MainWindowTest {
 protected:
     QWidget* dialogControl(const char* name) {
-        QWidget* w = forms.Settings->findChild<QWidget*>(QString::fromLatin1(name));
+        QWidget* w = windows.Settings->findChild<QWidget*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
@@ -23,10 +23,10 @@ protected:
 
 TEST_F(SettingsTest, PickedColourChangesThePaletteSwatchesAndBothViews) {
     action("Colorsettings1")->trigger();
-    EXPECT_TRUE(forms.Settings->isVisible());
-    EXPECT_FALSE(forms.Settings->isModal());
-    EXPECT_TRUE(forms.Settings->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(forms.Settings->size(), QSize(322, 150));
+    EXPECT_TRUE(windows.Settings->isVisible());
+    EXPECT_FALSE(windows.Settings->isModal());
+    EXPECT_TRUE(windows.Settings->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(windows.Settings->size(), QSize(322, 150));
 
     // The whole start picture is paper 0, so palette entry 0 is every pixel's colour.
     fake.colourAnswers.push_back(QColor(10, 20, 30));
@@ -45,7 +45,7 @@ TEST_F(SettingsTest, PickedColourChangesThePaletteSwatchesAndBothViews) {
     QTest::mouseClick(dialogControl("Button2"), Qt::LeftButton);  // "Default"
     EXPECT_EQ(editor->Palette.Entries, qm::DefaultPalette().Entries);
     EXPECT_EQ(shown(control("Image2")).pixel(100, 100), qRgb(0, 0, 0));
-    EXPECT_TRUE(forms.Settings->isVisible());
+    EXPECT_TRUE(windows.Settings->isVisible());
 }
 
 TEST_F(SettingsTest, OkWritesPaletteFileAndCloses) {
@@ -53,7 +53,7 @@ TEST_F(SettingsTest, OkWritesPaletteFileAndCloses) {
     fake.colourAnswers.push_back(QColor(0x12, 0x34, 0x56));
     QTest::mouseClick(dialogControl("Image4"), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(dialogControl("Button1"), Qt::LeftButton);
-    EXPECT_FALSE(forms.Settings->isVisible());
+    EXPECT_FALSE(windows.Settings->isVisible());
     const QByteArray file = readFile(path("palette.dat"));
     ASSERT_EQ(file.size(), 64);
     EXPECT_EQ(file.mid(12, 4), QByteArray("\x12\x34\x56\x00", 4));
@@ -87,8 +87,8 @@ TEST_F(SettingsTest, ColourDialogOpensAtTheSwatchsColour) {
 TEST_F(SettingsTest, CancelEscapeAndCloseRestoreThePaletteItOpenedWith) {
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"Cancel", [this] { QTest::mouseClick(dialogControl("Button3"), Qt::LeftButton); }},
-        {"Escape", [this] { QTest::keyClick(forms.Settings, Qt::Key_Escape); }},
-        {"close", [this] { EXPECT_TRUE(forms.Settings->close()); }},
+        {"Escape", [this] { QTest::keyClick(windows.Settings, Qt::Key_Escape); }},
+        {"close", [this] { EXPECT_TRUE(windows.Settings->close()); }},
     };
     for (const auto& [name, cancel] : ways) {
         SCOPED_TRACE(name);
@@ -100,7 +100,7 @@ TEST_F(SettingsTest, CancelEscapeAndCloseRestoreThePaletteItOpenedWith) {
         ASSERT_NE(shown(control("Image2")), viewBefore);
         QTest::mouseClick(dialogControl("Button2"), Qt::LeftButton);  // "Default" too
         cancel();
-        EXPECT_FALSE(forms.Settings->isVisible());
+        EXPECT_FALSE(windows.Settings->isVisible());
         EXPECT_EQ(editor->Palette.Entries, before.Entries);
         EXPECT_EQ(shown(control("Image2")), viewBefore);
         EXPECT_EQ(shown(dialogControl("Image1")).pixel(5, 5), rgbOf(before.Entries[0]));
@@ -114,7 +114,7 @@ TEST_F(SettingsTest, CancelKeepsWhatOkKept) {
     fake.colourAnswers.push_back(QColor(0x12, 0x34, 0x56));
     QTest::mouseClick(dialogControl("Image4"), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(dialogControl("Button1"), Qt::LeftButton);
-    ASSERT_FALSE(forms.Settings->isVisible());
+    ASSERT_FALSE(windows.Settings->isVisible());
     const qm::PaletteTable kept = editor->Palette;
 
     action("Colorsettings1")->trigger();
@@ -132,7 +132,7 @@ TEST_F(SettingsTest, PaletteThatCannotBeWrittenIsReportedAndTheDialogStays) {
     QTest::mouseClick(dialogControl("Button1"), Qt::LeftButton);
     ASSERT_EQ(fake.errorsSeen.size(), 1);
     EXPECT_TRUE(fake.errorsSeen[0].contains(QStringLiteral("palette.dat")));
-    EXPECT_TRUE(forms.Settings->isVisible());
+    EXPECT_TRUE(windows.Settings->isVisible());
 }
 
 TEST(SettingsStartTest, PaletteFileOfTheWorkFolderColoursThePanels) {
@@ -147,8 +147,8 @@ TEST(SettingsStartTest, PaletteFileOfTheWorkFolderColoursThePanels) {
     FakePrompts fake;
     ScopedPrompts scoped(fake);
     qm::Editor editor(dir.path().toStdString());
-    AppForms forms = CreateForms(editor);
-    std::unique_ptr<MainWindow> main(forms.Window);
+    AppWindows windows = CreateWindows(editor);
+    std::unique_ptr<MainWindow> main(windows.Window);
     main->start();
     QWidget* ink5 = main->centralWidget()->findChild<QWidget*>(QStringLiteral("Image8"));
     ASSERT_NE(ink5, nullptr);
@@ -166,8 +166,8 @@ TEST(SettingsStartTest, ShortPaletteFileIsReportedAndTheWindowStillOpens) {
     FakePrompts fake;
     ScopedPrompts scoped(fake);
     qm::Editor editor(dir.path().toStdString());
-    AppForms forms = CreateForms(editor);
-    std::unique_ptr<MainWindow> main(forms.Window);
+    AppWindows windows = CreateWindows(editor);
+    std::unique_ptr<MainWindow> main(windows.Window);
     main->start();
     EXPECT_TRUE(main->isVisible());
     ASSERT_EQ(fake.errorsSeen.size(), 1);

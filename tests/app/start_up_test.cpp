@@ -10,7 +10,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/app_forms.h"
+#include "app/app_windows.h"
 #include "app/main_window/main_window.h"
 #include "core/editor.h"
 #include "fake_prompts.h"
@@ -37,8 +37,8 @@ class StartUpTest : public ::testing::Test {
 protected:
     void startWindow() {
         editor = std::make_unique<qm::Editor>(folder());
-        forms = CreateForms(*editor);
-        main.reset(forms.Window);
+        windows = CreateWindows(*editor);
+        main.reset(windows.Window);
         main->start();
     }
     std::string folder() const { return dir.path().toStdString(); }
@@ -47,7 +47,7 @@ protected:
     FakePrompts fake;
     ScopedPrompts scoped{fake};
     std::unique_ptr<qm::Editor> editor;
-    AppForms forms;
+    AppWindows windows;
     std::unique_ptr<MainWindow> main;
 };
 

@@ -12,17 +12,17 @@
 #include <QToolButton>
 
 #include "app/common/view_image.h"
-#include "forms_fixture.h"
+#include "main_window_fixture.h"
 
 using namespace qm::app;
 
 namespace {
 
-class TextDialogTest : public FormsFixture {
+class TextDialogTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        FormsFixture::SetUp();
-        dialog = forms.Text;
+        MainWindowTest::SetUp();
+        dialog = windows.Text;
         edit1 = child<QLineEdit>("Edit1");
         edit2 = child<QLineEdit>("Edit2");
         spinX = child<QSpinBox>("SpinEdit1");

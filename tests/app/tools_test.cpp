@@ -149,7 +149,7 @@ TEST_F(ToolsTest, APastedColourPictureFloatsWithItsCellColours) {
         for (int x = 0; x < 16; ++x) outside.setPixel(x, y, qRgb(255, 0, 0));
     QGuiApplication::clipboard()->setImage(outside);
     const auto dialogControl = [this](const char* name) {
-        return forms.Import->findChild<QWidget*>(QString::fromLatin1(name));
+        return windows.Import->findChild<QWidget*>(QString::fromLatin1(name));
     };
     qobject_cast<QRadioButton*>(dialogControl("RadioButton6"))->click();  // "Colour"
     const struct {

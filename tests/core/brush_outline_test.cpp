@@ -53,7 +53,7 @@ TEST_F(BrushOutlineEditorTest, OutlinesWhatAClickOfTheBrushDraws) {
     for (const auto& c : cases) {
         e->NewDocument(true);
         e->BrushSize = c.size;
-        const ScreenRect outline = BrushOutline(*e, c.x, c.y);
+        const ScreenRect outline = e->BrushOutline(c.x, c.y);
         Click(c.x, c.y);
         EXPECT_FALSE(outline.Empty()) << c.size << " at " << c.x << ',' << c.y;
         EXPECT_EQ(outline, InkBounds()) << c.size << " at " << c.x << ',' << c.y;
@@ -71,7 +71,7 @@ TEST_F(BrushOutlineEditorTest, OnlyWhereAPressWouldStampTheBrush) {
                  {Tool::PickColour, false}};
     for (const auto& t : tools) {
         e->SetTool(t.tool);
-        EXPECT_EQ(BrushOutline(*e, 20, 30), t.outlined ? square : ScreenRect{})
+        EXPECT_EQ(e->BrushOutline(20, 30), t.outlined ? square : ScreenRect{})
             << static_cast<int>(t.tool);
     }
 
@@ -79,15 +79,15 @@ TEST_F(BrushOutlineEditorTest, OnlyWhereAPressWouldStampTheBrush) {
     e->SelectAll();
     e->CopySelection();
     e->PasteClipboard(0, 0);
-    EXPECT_TRUE(BrushOutline(*e, 20, 30).Empty()) << "a floating block";
+    EXPECT_TRUE(e->BrushOutline(20, 30).Empty()) << "a floating block";
     e->CommitFloating();
-    EXPECT_EQ(BrushOutline(*e, 20, 30), square);
+    EXPECT_EQ(e->BrushOutline(20, 30), square);
 
     e->SetEditMode(EditMode::Flash);
-    EXPECT_TRUE(BrushOutline(*e, 20, 30).Empty()) << "FlashColor";
+    EXPECT_TRUE(e->BrushOutline(20, 30).Empty()) << "FlashColor";
     for (const EditMode mode : {EditMode::Giga, EditMode::Ifli}) {
         e->SetEditMode(mode);
-        EXPECT_EQ(BrushOutline(*e, 20, 30), square) << static_cast<int>(mode);
+        EXPECT_EQ(e->BrushOutline(20, 30), square) << static_cast<int>(mode);
     }
 }
 

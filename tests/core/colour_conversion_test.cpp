@@ -7,29 +7,20 @@
 
 #include "core/screen/screen_planes.h"
 #include "core/screen/unpack_commit.h"
+#include "shown_picture.h"
 
 namespace qm {
 namespace {
 
-using Picture = std::array<TColor, ScreenPixels>;
-
-Picture Shown(const ScreenImage& screen, const PaletteTable& palette) {
-    auto planes = std::make_unique<ScreenPlanes>();
-    UnpackScreen(screen, *planes, palette);
-    return planes->ColourPlane;
-}
+using test::DifferentPixels;
+using test::Picture;
+using test::Shown;
 
 ScreenImage RandomScreen(std::mt19937& random) {
     ScreenImage s;
     for (auto& b : s.Bitmap) b = static_cast<std::uint8_t>(random());
     for (auto& a : s.Attributes) a = static_cast<std::uint8_t>(random());
     return s;
-}
-
-int DifferentPixels(const Picture& a, const Picture& b) {
-    int n = 0;
-    for (int i = 0; i < ScreenPixels; ++i) n += a[i] != b[i];
-    return n;
 }
 
 // Levels 0xD7 and 0xFF, and a palette in another order: the conversion follows the palette it

@@ -12,17 +12,14 @@
 #include "core/screen/screen_address.h"
 #include "core/screen/screen_planes.h"
 #include "core/screen/unpack_commit.h"
+#include "shown_picture.h"
 
 namespace qm {
 namespace {
 
-using Picture = std::array<TColor, ScreenPixels>;
-
-Picture Shown(const ScreenImage& screen, const PaletteTable& palette) {
-    auto planes = std::make_unique<ScreenPlanes>();
-    UnpackScreen(screen, *planes, palette);
-    return planes->ColourPlane;
-}
+using test::DifferentPixels;
+using test::Picture;
+using test::Shown;
 
 // As the preview shows a GigaScreen picture: the mix of the two screens.
 Picture ShownMix(const GigaImage& giga, const PaletteTable& palette) {
@@ -30,12 +27,6 @@ Picture ShownMix(const GigaImage& giga, const PaletteTable& palette) {
     Picture mix;
     for (int i = 0; i < ScreenPixels; ++i) mix[i] = MixColours(a[i], b[i]);
     return mix;
-}
-
-int DifferentPixels(const Picture& a, const Picture& b) {
-    int n = 0;
-    for (int i = 0; i < ScreenPixels; ++i) n += a[i] != b[i];
-    return n;
 }
 
 // How many unordered pairs of palette colours make each mix.

@@ -105,8 +105,8 @@ void MainWindow::buildClientArea() {
     placePreviewPanel(2, 32, 197);
 }
 
-void MainWindow::attachForms(const AppForms& forms) {
-    forms_ = forms;
+void MainWindow::attachWindows(const AppWindows& windows) {
+    windows_ = windows;
 }
 
 void MainWindow::start() {
@@ -150,7 +150,7 @@ void MainWindow::showChanges() {
             panel->paintSwatches();
         }
     }
-    if (changes.Palette && forms_.Settings) forms_.Settings->paintSwatches();
+    if (changes.Palette && windows_.Settings) windows_.Settings->paintSwatches();
     if (changes.FullRender || changes.Name)
         statusDocument_->setText(ShownPath(editor_.DocumentName()));
     if (changes.FullRender || changes.Name || changes.Mode || changes.Modified) showTitle();

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/app_forms.h"
+#include "app/app_windows.h"
 #include "app/common/view_host.h"
 #include "app/common/window_options.h"
 #include "core/screen/edit_mode.h"
@@ -37,7 +37,7 @@ public:
     explicit MainWindow(qm::Editor& editor, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    void attachForms(const AppForms& forms);
+    void attachWindows(const AppWindows& windows);
     // start: the editor's start-up, then the window opens maximized.
     void start();
 
@@ -141,7 +141,7 @@ private:
     void showTitle();
 
     qm::Editor& editor_;
-    AppForms forms_;
+    AppWindows windows_;
     WindowOptions state_;
 
     QWidget* client_ = nullptr;

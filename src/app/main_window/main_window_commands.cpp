@@ -74,13 +74,13 @@ void MainWindow::onRecoverAutosave() {
 }
 
 void MainWindow::onImport() {
-    forms_.Import->run();
+    windows_.Import->run();
 }
 
 void MainWindow::onExport() {
     editor_.PrepareExport();
     showChanges();
-    forms_.Export->showExport();
+    windows_.Export->showExport();
 }
 
 void MainWindow::onExit() {
@@ -151,11 +151,11 @@ void MainWindow::onClearScreen() {
 }
 
 void MainWindow::onSettings() {
-    forms_.Settings->showSettings();
+    windows_.Settings->showSettings();
 }
 
 void MainWindow::onPreview() {
-    forms_.Preview->showPreview();
+    windows_.Preview->showPreview();
 }
 
 // Window settings only: the item ticks itself.
@@ -200,7 +200,7 @@ void MainWindow::onSelectTool() {}
 // ---- Tools ----
 
 void MainWindow::onText() {
-    forms_.Text->exec();
+    windows_.Text->exec();
     showChanges();
 }
 
@@ -234,9 +234,9 @@ void MainWindow::onHelp() {
 }
 
 void MainWindow::onAbout() {
-    forms_.About->show();
-    forms_.About->raise();
-    forms_.About->activateWindow();
+    windows_.About->show();
+    windows_.About->raise();
+    windows_.About->activateWindow();
 }
 
 }  // namespace qm::app

@@ -55,7 +55,7 @@ void MainWindow::onPaste() {
     if (data && data->hasImage() && !data->hasFormat(OwnCopy)) {
         const QImage image = qvariant_cast<QImage>(data->imageData());
         const ColourImportRequest settings =
-            forms_.Import ? forms_.Import->settings() : ColourImportRequest{};
+            windows_.Import ? windows_.Import->settings() : ColourImportRequest{};
         const QString failure = PastePicture(editor_, image, settings, x, y);
         if (!failure.isEmpty()) CurrentPrompts().showError(this, failure);
     } else {

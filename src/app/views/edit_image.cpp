@@ -8,7 +8,6 @@
 #include "app/common/view_host.h"
 #include "app/common/view_image.h"
 #include "app/views/mouse_state.h"
-#include "core/edit/brush_outline.h"
 #include "core/editor.h"
 
 namespace qm::app {
@@ -63,7 +62,7 @@ QRegion Frame(const QRect& r) {
 void EditImage::placeOutline() {
     qm::ScreenRect placed{};
     if (pointer_ && !outlineHidden_)
-        placed = qm::BrushOutline(editor_, pointer_->x(), pointer_->y());
+        placed = editor_.BrushOutline(pointer_->x(), pointer_->y());
     if (placed == outline_) return;
     update(Frame(outlineRect()));
     outline_ = placed;

@@ -15,7 +15,7 @@ class ImportDialog;
 class TextDialog;
 
 // The program's seven windows, created once at start-up in this order and kept for the run.
-struct AppForms {
+struct AppWindows {
     MainWindow* Window = nullptr;          // main window
     SettingsDialog* Settings = nullptr;    // "Settings"
     AboutDialog* About = nullptr;          // "About..."
@@ -27,6 +27,6 @@ struct AppForms {
 
 // Creates the windows (all hidden) over the editor; the caller shows Window and owns Window, which
 // owns the dialogs.
-AppForms CreateForms(qm::Editor& editor);
+AppWindows CreateWindows(qm::Editor& editor);
 
 }  // namespace qm::app
