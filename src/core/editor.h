@@ -283,9 +283,9 @@ public:
     void CommitFloating();
 
     // ---- IFLI line mask ----
-    // The mask of the pointer's row, and of every row between it and the row of the drag's last
-    // event.
-    void SetMaskLine(int value);
+    // The mask of the pointer's row y, and of every row between it and the row of the drag's
+    // last event.
+    void SetMaskLine(int y, int value);
     void MaskAllInterlaced();  // "All interlaced"
     void MaskAlternate();      // "mask1"
     void MaskFourRows();       // "mask2"

@@ -64,7 +64,7 @@ void Editor::MoveOnView(unsigned shift, int x, int y) {
     const bool maskDrag =
         TraitsOf(EditMode).HasMask && (shift & ssLeft) && (shift & ModifierKeys);
     if (maskDrag) {
-        SetMaskLine(MaskOfKeys(shift));
+        SetMaskLine(y, MaskOfKeys(shift));
     } else if (Drawing) {
         StrokeBrush(dragAt_.value_or(PixelPoint{x, y}), {x, y});
     }

@@ -4,16 +4,16 @@
 
 namespace qm {
 
-// Sets the mask of the pointer's row and of the rows a fast drag jumped over since its last
+// Sets the mask of the pointer's row y and of the rows a fast drag jumped over since its last
 // event, and redraws those rows at once, with neither the Hide flags nor the grid dots: the next
 // full render brings those back. The row of the last event keeps the mask that event gave it,
 // as with a key changed on the way. A pointer dragged above or below the picture has no row: a
 // jump from there onto the picture starts at its edge, and one that begins and ends off the
 // picture changes nothing.
-void Editor::SetMaskLine(int value) {
+void Editor::SetMaskLine(int y, int value) {
     if (value != MaskScreen1 && value != MaskScreen2 && value != MaskInterlace) return;
-    const int to = MouseY;
-    int from = dragAt_ ? dragAt_->Y : MouseY;
+    const int to = y;
+    int from = dragAt_ ? dragAt_->Y : y;
     if (maskAtDrag_ && from != to) from += to > from ? 1 : -1;
     auto onPicture = [](int r) { return r >= 0 && r < ScreenHeight; };
     if (!onPicture(from) && !onPicture(to)) return;

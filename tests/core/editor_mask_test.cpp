@@ -80,7 +80,7 @@ TEST_F(LineMaskTest, RowsOutsideThePictureChangeNothing) {
     const ViewPicture edit = e->EditPicture;
     for (int y : {-1, -12, 192, 625}) {
         e->MoveOnView(ssLeft | ssCtrl, 10, y);
-        e->SetMaskLine(MaskScreen2);
+        e->SetMaskLine(y, MaskScreen2);
     }
     EXPECT_EQ(mask, e->LineMask);
     EXPECT_EQ(bytes, e->IfliScreens.MaskBytes);
