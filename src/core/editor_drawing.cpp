@@ -106,7 +106,7 @@ void Editor::StampBrush(int x, int y) {
 // the stamps touched.
 void Editor::StrokeBrush(PixelPoint from, PixelPoint to) {
     if (!TraitsOf(EditMode).Editable) return;
-    const int reach = std::clamp(BrushSize, 1, 8) - 1;  // a stamp left of or above the screen
+    const int reach = BrushSide(BrushSize) - 1;  // a stamp left of or above the screen
     const ScreenRect starts{-reach, -reach, ScreenWidth, ScreenHeight};
     CellSet cells;
     ForEachLinePixel(from, to, starts, [&](PixelPoint p) {
@@ -119,8 +119,8 @@ void Editor::StrokeBrush(PixelPoint from, PixelPoint to) {
 // without recolouring; the cells painted are added to cells.
 void Editor::PaintStamp(PixelPoint at, CellSet& cells) {
     const ModeBundle b = Bundle();
-    const BrushPattern& pattern = BrushPatterns[std::clamp(BrushShape, 0, BrushPatternCount - 1)];
-    const int size = std::clamp(BrushSize, 1, 8);
+    const BrushPattern& pattern = PatternOf(BrushShape);
+    const int size = BrushSide(BrushSize);
     const bool right = StrokeButton == ButtonRight;
     const bool two = b.Traits.ScreenCount == 2;
     for (int j = 0; j < size; ++j) {

@@ -22,10 +22,6 @@ Shape ShapeOf(Tool tool) {
     return static_cast<Shape>(static_cast<int>(tool) - static_cast<int>(Tool::Line));
 }
 
-const BrushPattern& PatternOf(int brushShape) {
-    return BrushPatterns[std::clamp(brushShape, 0, BrushPatternCount - 1)];
-}
-
 // The nearest multiple of 8, off the screen too (two's complement masking floors).
 int NearestCellEdge(int v) {
     return (v + 4) & ~7;
@@ -207,7 +203,7 @@ void Editor::SetSelection(const ScreenRect& r) {
 // fast drag leaves no cell out between them.
 void Editor::BrushFootprint(PixelSet& pixels, PixelPoint from, PixelPoint to) const {
     pixels.Clear();
-    const int size = std::clamp(BrushSize, 1, 8);
+    const int size = BrushSide(BrushSize);
     const ScreenRect starts{1 - size, 1 - size, ScreenWidth, ScreenHeight};
     ForEachLinePixel(from, to, starts, [&](PixelPoint p) {
         for (int j = 0; j < size; ++j) pixels.AddSpan(p.X, p.X + size - 1, p.Y + j);

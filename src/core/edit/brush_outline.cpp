@@ -1,11 +1,11 @@
 #include "core/edit/brush_outline.h"
 
-#include <algorithm>
+#include "core/edit/brush_patterns.h"
 
 namespace qm {
 
 ScreenRect BrushSquare(int brushSize, int x, int y) {
-    const int size = std::clamp(brushSize, 1, 8);
+    const int size = BrushSide(brushSize);
     return {x, y, x + size, y + size};
 }
 

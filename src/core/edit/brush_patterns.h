@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -22,6 +23,16 @@ inline constexpr std::array<BrushPattern, BrushPatternCount> BrushPatterns = {{
     {1, 1, 0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1},
     {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
 }};
+
+// The pattern of a brush shape as the editor holds it, out-of-range shapes taken as the nearest.
+constexpr const BrushPattern& PatternOf(int brushShape) {
+    return BrushPatterns[std::clamp(brushShape, 0, BrushPatternCount - 1)];
+}
+
+// The side of the brush's square in pixels, 1 to 8, for a size as the editor holds it.
+constexpr int BrushSide(int brushSize) {
+    return std::clamp(brushSize, 1, 8);
+}
 
 // Whether a pattern lets the pixel at (x, y) through; x and y must not be negative.
 constexpr bool PatternAllows(const BrushPattern& pattern, int x, int y) {
