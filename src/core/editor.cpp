@@ -68,10 +68,9 @@ ModeBundle Editor::Bundle(qm::EditMode mode) {
 
 ViewSource Editor::ViewSourceOf(qm::EditMode mode) const {
     const ModeBundle b = const_cast<Editor&>(*this).Bundle(mode);
-    const bool two = b.Traits.ScreenCount == 2;
-    return ViewSource{
-        mode,      b.Planes[0], b.Planes[1], two ? b.Pens[0]->Hide : 0, two ? b.Pens[1]->Hide : 0,
-        &LineMask, GridOn != 0};
+    // FlashColor has no pens; only a two-screen mode's pens hide a screen.
+    const auto hide = [&](int screen) { return b.Pens[screen] ? b.Pens[screen]->Hide : 0; };
+    return ViewSourceFor(mode, b.Planes[0], b.Planes[1], hide(0), hide(1), &LineMask, GridOn != 0);
 }
 
 // Autosave failures are noticed by the writer's thread and picked up here, on the window's.

@@ -28,6 +28,18 @@ void Compose(const ViewSource& s, RuleOf ruleOf, ViewPicture& out) {
 
 // Without a Hide flag the two rules agree on every row, so the edit view's row is a copy of the
 // preview's row, still in the cache, instead of a second composition.
+ViewSource ViewSourceFor(EditMode mode, const ScreenPlanes* first, const ScreenPlanes* second,
+                         int hide1, int hide2, const LineMaskArray* mask, bool grid) {
+    const bool two = TraitsOf(mode).ScreenCount == 2;
+    return ViewSource{.Mode = mode,
+                      .First = first,
+                      .Second = two ? second : first,
+                      .Hide1 = two ? hide1 : 0,
+                      .Hide2 = two ? hide2 : 0,
+                      .Mask = mask,
+                      .Grid = grid};
+}
+
 void RenderViews(const ViewSource& s, ViewPicture& edit, ViewPicture& preview) {
     for (int y = 0; y < ScreenHeight; ++y) {
         const int i = y * ScreenWidth;

@@ -17,6 +17,11 @@ struct ViewSource {
     bool Grid = false;
 };
 
+// The source for a mode's planes: a one-screen mode shows its first screen as both and has no
+// Hide flags.
+ViewSource ViewSourceFor(EditMode mode, const ScreenPlanes* first, const ScreenPlanes* second,
+                         int hide1, int hide2, const LineMaskArray* mask, bool grid);
+
 // Both views in one pass; the edit view gets the grid dots.
 void RenderViews(const ViewSource& source, ViewPicture& edit, ViewPicture& preview);
 

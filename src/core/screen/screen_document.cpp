@@ -33,10 +33,7 @@ void UnpackDocument(ScreenDocument& d, const PaletteTable& palette) {
 }
 
 ViewSource ViewSourceOf(const ScreenDocument& d, int hide1, int hide2, bool grid) {
-    const bool two = TraitsOf(d.Mode).ScreenCount == 2;
-    return ViewSource{
-        d.Mode,  &d.Planes[0], two ? &d.Planes[1] : &d.Planes[0], two ? hide1 : 0, two ? hide2 : 0,
-        &d.Mask, grid};
+    return ViewSourceFor(d.Mode, &d.Planes[0], &d.Planes[1], hide1, hide2, &d.Mask, grid);
 }
 
 }  // namespace qm
