@@ -20,7 +20,8 @@ if [ "${1:-}" = "--sanitize" ]; then
     -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS="-fsanitize=$sanitizers -fno-sanitize-recover=all -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=$sanitizers" >/dev/null
-  cmake --build "$root/build-sanitize" -j "$(nproc)" --target core_tests cli_tests app_tests picture_io_tests quillmark quillmark-cli
+  cmake --build "$root/build-sanitize" -j "$(nproc)" --target core_tests cli_tests app_tests picture_io_tests quillmark quillmark-cli \
+    quillmark_gzipped
   cd "$root/build-sanitize"
   ctest --output-on-failure -j "$(nproc)"
   exit

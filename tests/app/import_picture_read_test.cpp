@@ -14,6 +14,7 @@ namespace {
 // decoding, or in the picture the dialog keeps of it. Either way the dialog gets the message and
 // no picture.
 TEST(ImportPictureReadTest, APictureTheMemoryCannotHoldComesBackAsTheMessage) {
+    QM_SKIP_UNDER_ADDRESS_SANITIZER();
     const qm::test::TempDir dir;
     const std::string path = dir / "big.png";
     // 4000 x 4000: 64 MB decoded, as much again kept.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "memory_limit.h"
 #include "file_bytes.h"
 #include "png_rows_writer.h"
 #include "temp_dir.h"
@@ -60,6 +61,7 @@ std::uint32_t Halves(int x, int) {
 constexpr std::uint64_t Limit = 100u << 20;
 
 TEST(CliImportMemoryTest, APictureTheMemoryCannotHoldIsRefusedAndNothingIsWritten) {
+    QM_SKIP_UNDER_ADDRESS_SANITIZER();
     const qm::test::TempDir dir;
     const std::string interlaced = dir / "interlaced.png", rows = dir / "rows.png";
     ASSERT_TRUE(qm::test::WritePngRows(interlaced, 4000, 4000, true, Halves));

@@ -10,6 +10,26 @@
 
 namespace qm::test {
 
+// AddressSanitizer reserves terabytes of address space for its shadow memory and answers an
+// allocation it cannot make by aborting, so a limit on the address space tests nothing there.
+constexpr bool AddressSanitizerRuns() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#else
+    return false;
+#endif
+#else
+    return false;
+#endif
+}
+
+#define QM_SKIP_UNDER_ADDRESS_SANITIZER()                                              \
+    if (::qm::test::AddressSanitizerRuns())                                            \
+    GTEST_SKIP() << "a limit on the address space cannot be set under AddressSanitizer"
+
 // The address space the process has mapped now, in bytes.
 inline std::uint64_t MappedBytes() {
     std::ifstream status("/proc/self/status");

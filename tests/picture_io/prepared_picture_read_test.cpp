@@ -118,6 +118,7 @@ std::uint32_t Halves(int x, int) {
 // A picture far larger than the memory left: read row by row it is prepared; read whole (Qt's
 // reader, or an interlaced PNG) it is refused with the message, never shown half made.
 TEST(ReadPreparedPictureTest, APictureLargerThanTheMemoryLeftIsRefusedWithAMessage) {
+    QM_SKIP_UNDER_ADDRESS_SANITIZER();
     const qm::test::TempDir dir;
     const std::string rows = dir / "rows.png", interlaced = dir / "interlaced.png";
     ASSERT_TRUE(qm::test::WritePngRows(rows, 3000, 3000, false, Halves));
