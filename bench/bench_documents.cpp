@@ -8,20 +8,21 @@ using bench::GigaEditor;
 
 // Both screens of a GigaScreen picture, packed bytes to planes.
 void BM_Unpack(benchmark::State& state) {
-    auto e = GigaEditor();
+    auto d = bench::GigaDocument();
+    const qm::PaletteTable palette = qm::DefaultPalette();
     for (auto _ : state) {
-        e->UnpackGiga();
-        benchmark::DoNotOptimize(e->GigaPlanes2.ColourPlane.data());
+        d->Unpack(palette);
+        benchmark::DoNotOptimize(d->Planes[1].ColourPlane.data());
     }
 }
 BENCHMARK(BM_Unpack);
 
-// Both screens, planes to packed bytes (Autosave off).
+// Both screens, planes to packed bytes.
 void BM_Commit(benchmark::State& state) {
-    auto e = GigaEditor();
+    auto d = bench::GigaDocument();
     for (auto _ : state) {
-        e->CommitGiga();
-        benchmark::DoNotOptimize(e->GigaScreens.Screen2.Bitmap.data());
+        d->Commit();
+        benchmark::DoNotOptimize(d->Image.Screen2.Bitmap.data());
     }
 }
 BENCHMARK(BM_Commit);
@@ -32,7 +33,7 @@ void BM_TakeSnapshot(benchmark::State& state) {
     auto e = GigaEditor();
     for (auto _ : state) {
         e->TakeSnapshot();
-        benchmark::DoNotOptimize(e->GigaUndo.Slots.data());
+        benchmark::DoNotOptimize(e->Document(qm::EditMode::Giga).History());
     }
 }
 BENCHMARK(BM_TakeSnapshot);

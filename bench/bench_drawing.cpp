@@ -5,15 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "core/editor.h"
+#include "bench_editor.h"
 
 namespace {
 
 std::unique_ptr<qm::Editor> NormalEditor() {
-    auto e = std::make_unique<qm::Editor>("/nonexistent-dir");
-    e->Autosave = 0;
-    e->Palette = qm::DefaultPalette();
-    e->UnpackNormal();
+    auto e = bench::QuietEditor();
     e->RefreshViews();
     return e;
 }
@@ -22,13 +19,14 @@ std::unique_ptr<qm::Editor> NormalEditor() {
 // ink each time, so every stamp really recolours its cells instead of finding nothing to do.
 void BM_Stamp8x8(benchmark::State& state) {
     auto e = NormalEditor();
-    e->BrushSize = 8;
-    e->NormalPen.PenMode = 2;  // Merge
+    e->SetBrushSize(8);
+    e->StepPenMode(qm::PenId::Normal);
+    e->StepPenMode(qm::PenId::Normal);  // Merge
     int ink = 0;
     for (auto _ : state) {
-        e->NormalPen.Ink = ink = (ink + 1) & 7;
+        e->SetInk(qm::PenId::Normal, ink = (ink + 1) & 7);
         e->StampBrush(100, 60);
-        benchmark::DoNotOptimize(e->EditPicture.Pixels.data());
+        benchmark::DoNotOptimize(e->EditView().Pixels.data());
     }
     benchmark::DoNotOptimize(e->TakeChanges());
 }
@@ -41,7 +39,7 @@ void BM_MouseUp(benchmark::State& state) {
     for (int i = 0; i < 32; ++i) e->ReleaseOnView(qm::ButtonLeft, 0, 0, 0);
     for (auto _ : state) {
         e->ReleaseOnView(qm::ButtonLeft, 0, 0, 0);
-        benchmark::DoNotOptimize(e->NormalScreen.Bitmap.data());
+        benchmark::DoNotOptimize(e->Document(qm::EditMode::Normal).Image.Screen1.Bitmap.data());
     }
 }
 BENCHMARK(BM_MouseUp);
@@ -56,13 +54,15 @@ void BM_MouseUpAutosave(benchmark::State& state) {
     }
     {
         auto e = NormalEditor();
-        e->WorkDir = folder;
-        e->Autosave = 1;
+        qm::EditorFolders folders;
+        folders.Work = folder;
+        e->SetFolders(folders);
+        e->ToggleAutosave();
         for (int i = 0; i < 32; ++i) e->ReleaseOnView(qm::ButtonLeft, 0, 0, 0);
         e->FlushAutosave();
         for (auto _ : state) {
             e->ReleaseOnView(qm::ButtonLeft, 0, 0, 0);
-            benchmark::DoNotOptimize(e->NormalScreen.Bitmap.data());
+            benchmark::DoNotOptimize(e->Document(qm::EditMode::Normal).Image.Screen1.Bitmap.data());
         }
         // The timed loop is over: the last write is waited for but not counted.
         e->FlushAutosave();

@@ -12,8 +12,8 @@ void BM_RefreshViews(benchmark::State& state) {
     auto e = GigaEditor();
     for (auto _ : state) {
         e->RefreshViews();
-        benchmark::DoNotOptimize(e->EditPicture.Pixels.data());
-        benchmark::DoNotOptimize(e->PreviewPicture.Pixels.data());
+        benchmark::DoNotOptimize(e->EditView().Pixels.data());
+        benchmark::DoNotOptimize(e->PreviewView().Pixels.data());
     }
 }
 BENCHMARK(BM_RefreshViews);
@@ -23,8 +23,8 @@ void BM_CopyViewBytes(benchmark::State& state) {
     auto e = GigaEditor();
     static qm::ViewPicture a, b;
     for (auto _ : state) {
-        std::memcpy(a.Pixels.data(), e->EditPicture.Pixels.data(), sizeof a.Pixels);
-        std::memcpy(b.Pixels.data(), e->PreviewPicture.Pixels.data(), sizeof b.Pixels);
+        std::memcpy(a.Pixels.data(), e->EditView().Pixels.data(), sizeof a.Pixels);
+        std::memcpy(b.Pixels.data(), e->PreviewView().Pixels.data(), sizeof b.Pixels);
         benchmark::DoNotOptimize(a.Pixels.data());
         benchmark::DoNotOptimize(b.Pixels.data());
     }

@@ -45,14 +45,14 @@ struct Window {
         AppWindows windows = CreateWindows(*editor);
         main.reset(windows.Window);
         main->start();
-        editor->Autosave = 0;
+        if (editor->AutosaveOn()) editor->ToggleAutosave();
         // Merge inverts the pixel under the pointer, so every move changes what is shown.
-        editor->NormalPen.PenMode = 2;
+        editor->StepPenMode(qm::PenId::Normal);
+        editor->StepPenMode(qm::PenId::Normal);
+        qm::ScreenImage picture;
         for (int i = 0; i < 6912; ++i)
-            reinterpret_cast<unsigned char*>(&editor->NormalScreen)[i] =
-                static_cast<unsigned char>(i * 37 + 11);
-        editor->UnpackNormal();
-        editor->RefreshViews();
+            reinterpret_cast<unsigned char*>(&picture)[i] = static_cast<unsigned char>(i * 37 + 11);
+        editor->ApplyColourImport(picture);
         main->showChanges();
         main->setWindowState(Qt::WindowNoState);
         main->resize(1920, 1080);
@@ -145,7 +145,7 @@ BENCHMARK(BM_ShapeDragMove)->Unit(benchmark::kMicrosecond);
 void BM_BrushOutlineMove(benchmark::State& state) {
     const int zoom = 16;
     Window w(zoom, qm::Tool::Brush, false);
-    w.editor->BrushSize = 4;
+    w.editor->SetBrushSize(4);
     SwingMoves(state, w, zoom);
 }
 BENCHMARK(BM_BrushOutlineMove)->Unit(benchmark::kMicrosecond);

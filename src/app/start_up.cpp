@@ -17,11 +17,12 @@ namespace qm::app {
 
 // Qt takes the folders from HOME, and "/" without it: the user database's home is put there.
 void PlaceOwnFiles(qm::Editor& editor) {
+    qm::EditorFolders folders = editor.Folders();
     const QByteArray home = qgetenv("QUILLMARK_HOME");
     if (home.isEmpty()) {
         const HomeFolder found = FindHomeFolder();
         if (!found.problem.empty())
-            editor.OwnFolderProblem = found.problem;
+            folders.Problem = found.problem;
         else if (qEnvironmentVariableIsEmpty("HOME"))
             qputenv("HOME", QByteArray::fromStdString(found.path));
     }
@@ -29,10 +30,11 @@ void PlaceOwnFiles(qm::Editor& editor) {
         return home.isEmpty() ? *LocalPath(QStandardPaths::writableLocation(location))
                               : home.toStdString();
     };
-    editor.WorkDir = folder(QStandardPaths::AppDataLocation);
-    editor.PaletteDir = folder(QStandardPaths::AppConfigLocation);
-    editor.PaletteFallbackDir = *LocalPath(QDir::currentPath());
-    editor.MakeFolders = true;
+    folders.Work = folder(QStandardPaths::AppDataLocation);
+    folders.Palette = folder(QStandardPaths::AppConfigLocation);
+    folders.PaletteFallback = *LocalPath(QDir::currentPath());
+    folders.Make = true;
+    editor.SetFolders(folders);
 }
 
 void OpenNamedFile(MainWindow& window, qm::Editor& editor, const char* name) {

@@ -7,7 +7,7 @@
 #include "cli/cli_status.h"
 #include "core/convert/chunking.h"
 #include "core/screen/file_io.h"
-#include "core/screen/screen_document.h"
+#include "core/document/document_files.h"
 #include "core/screen/unpack_commit.h"
 
 namespace qm::cli {
@@ -55,14 +55,14 @@ int RunChunk(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (RefusesOwnInput(o.Input, o.Output, o.InPlace, err) ||
         Refused(PlanOutput(o.Output, OutputContent::Screen, "chunk"), err))
         return 1;
-    auto document = std::make_unique<ScreenDocument>();
+    auto document = std::make_unique<ModeDocument>();
     if (!ReadScreenFile(*document, o.Format, o.Input, err, o.DiskFile)) return 1;
-    if (document->Mode != EditMode::Normal)  // a disk's screen may be of any mode
+    if (document->Mode() != EditMode::Normal)  // a disk's screen may be of any mode
         return ExitStatusOf(
             IoStatus::Fail(o.Input, std::string("chunk takes a Normal screen, not ") +
-                                        ModeName(document->Mode)),
+                                        ModeName(document->Mode())),
             err);
-    UnpackDocument(*document, DefaultPalette());
+    document->Unpack(DefaultPalette());
     ScreenPlanes& planes = document->Planes[0];
     if (o.Size == 2)
         Chunk2x2(planes.PixelPlane);

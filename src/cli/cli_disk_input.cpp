@@ -13,7 +13,7 @@ void WriteDiskWarnings(const std::string& path, const TrdosListing& listing, std
         err << "quillmark-cli: " << path << ": warning: " << warning << '\n';
 }
 
-bool ReadDiskDocument(ScreenDocument& document, const std::string& path,
+bool ReadDiskDocument(ModeDocument& document, const std::string& path,
                       const std::string& fileName, std::ostream& err) {
     DiskScreen screen;
     if (ExitStatusOf(ReadDiskScreen(path, fileName, screen), err) != 0) return false;
@@ -21,7 +21,7 @@ bool ReadDiskDocument(ScreenDocument& document, const std::string& path,
     document.Image = {};
     std::memcpy(&document.Image, screen.Bytes.data(),
                 std::min(screen.Bytes.size(), sizeof document.Image));
-    document.Mode = screen.Mode;
+    document.SetMode(screen.Mode);
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/formats/trdos_catalogue.h"
-#include "core/screen/screen_document.h"
+#include "core/document/document_files.h"
 
 namespace qm::cli {
 
@@ -11,7 +11,7 @@ namespace qm::cli {
 // SCL or Hobeta file into the document, in the mode its length says. What looked wrong in the
 // file but did not stop the reading goes to err as "quillmark-cli: <path>: warning: <what>". On
 // failure writes "quillmark-cli: <path>: <reason>" to err and returns false.
-bool ReadDiskDocument(ScreenDocument& document, const std::string& path,
+bool ReadDiskDocument(ModeDocument& document, const std::string& path,
                       const std::string& fileName, std::ostream& err);
 
 // Writes the warnings of a disk's listing to err, one a line.

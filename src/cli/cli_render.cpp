@@ -84,9 +84,9 @@ std::string ReadOptions(const std::vector<std::string>& args, RenderOptions& o) 
 }
 
 // The two frames the hardware alternates, each screen alone.
-IoStatus WriteAnimation(const std::string& path, const ScreenDocument& document, bool grid) {
+IoStatus WriteAnimation(const std::string& path, const ModeDocument& document, bool grid) {
     auto frames = std::make_unique<AlternatingFrames>();
-    ComposeAlternatingFrames(ViewSourceOf(document, 0, 0, grid), *frames);
+    ComposeAlternatingFrames(document.View(grid), *frames);
     return WriteAlternatingGif(path, *frames);
 }
 

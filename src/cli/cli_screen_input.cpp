@@ -104,7 +104,7 @@ namespace {
 
 // The screens the page choice takes from a snapshot's reading, or the reason there are none.
 IoStatus TakePages(const std::string& path, const ScreenReading& reading, PageChoice page,
-                   ScreenDocument& document) {
+                   ModeDocument& document) {
     const bool needs7 = page == PageChoice::Seven || page == PageChoice::Both;
     if (needs7 && !reading.HasPage7)
         return IoStatus::Fail(path, "This snapshot has no RAM page 7: it is of a 48K machine");
@@ -124,13 +124,13 @@ IoStatus TakePages(const std::string& path, const ScreenReading& reading, PageCh
             document.Image.Screen2 = reading.Page7;
             break;
     }
-    document.Mode = page == PageChoice::Both ? EditMode::Giga : EditMode::Normal;
+    document.SetMode(page == PageChoice::Both ? EditMode::Giga : EditMode::Normal);
     return IoStatus::Ok();
 }
 
 }  // namespace
 
-bool ReadScreenFile(ScreenDocument& document, const ScreenFormat& format, const std::string& path,
+bool ReadScreenFile(ModeDocument& document, const ScreenFormat& format, const std::string& path,
                     std::ostream& err, const std::string& diskFile) {
     if (format.Disk) return ReadDiskDocument(document, path, diskFile, err);
     if (!format.Container) {
@@ -152,16 +152,18 @@ std::unique_ptr<ScreenViews> ReadScreenViews(const ScreenFormat& format, const s
                                              const std::string& diskFile) {
     auto views = std::make_unique<ScreenViews>();
     if (!ReadScreenFile(views->Document, format, path, err, diskFile)) return nullptr;
-    ScreenDocument& document = views->Document;
-    if (!TraitsOf(document.Mode).Editable) {
+    ModeDocument& document = views->Document;
+    if (!document.Drawn()) {
         // FlashColor has no planes: the editor composes nothing for it, and its preview is black.
         views->Preview.Pixels.fill(ToViewPixel(0));
         views->Edit = views->Preview;
         if (grid) DrawGridDots(views->Edit);
         return views;
     }
-    UnpackDocument(document, palette);
-    RenderViews(ViewSourceOf(document, hide1, hide2, grid), views->Edit, views->Preview);
+    document.Unpack(palette);
+    document.Pens[0].Hide = hide1;
+    document.Pens[1].Hide = hide2;
+    RenderViews(document.View(grid), views->Edit, views->Preview);
     return views;
 }
 

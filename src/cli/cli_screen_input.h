@@ -7,7 +7,7 @@
 #include "core/render/palette.h"
 #include "core/render/view_picture.h"
 #include "core/screen/edit_mode.h"
-#include "core/screen/screen_document.h"
+#include "core/document/document_files.h"
 #include "core/screen/screen_image.h"
 
 namespace qm::cli {
@@ -43,12 +43,12 @@ std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string&
 // the format asks for, a disk's the screen file named diskFile (the first when empty). On
 // failure writes "quillmark-cli: <path>: <reason>" to err and returns false; what a tape,
 // snapshot or disk reads with warnings goes to err as "quillmark-cli: <path>: <warning>".
-bool ReadScreenFile(ScreenDocument& document, const ScreenFormat& format, const std::string& path,
+bool ReadScreenFile(ModeDocument& document, const ScreenFormat& format, const std::string& path,
                     std::ostream& err, const std::string& diskFile = {});
 
 // A screen file and the pictures of its two views, as the editor composes them.
 struct ScreenViews {
-    ScreenDocument Document;
+    ModeDocument Document;
     ViewPicture Edit, Preview;
 };
 

@@ -7,70 +7,30 @@
 
 namespace qm {
 
-Editor::Editor(std::string workDir) : WorkDir(std::move(workDir)) {
-    LineMask.fill(MaskInterlace);
+Editor::Editor(std::string workDir) {
+    folders_.Work = std::move(workDir);
 }
 
 void Editor::Start() {
-    Palette = DefaultPalette();
+    space_.Palette = DefaultPalette();
     LoadPalette();
-    if (OwnFolderProblem.empty()) autosaveSession_.Start(WorkDir);
+    if (folders_.Problem.empty()) autosaveSession_.Start(folders_.Work);
     for (const qm::EditMode mode : AllEditModes) UnpackMode(mode);
     Redisplay();
 }
 
-Pen& Editor::PenOf(PenId id) {
-    return const_cast<Pen&>(std::as_const(*this).PenOf(id));
-}
-
 const Pen& Editor::PenOf(PenId id) const {
-    const Pen* pens[] = {&NormalPen, &GigaPen1, &GigaPen2, &IfliPen1, &IfliPen2};
-    return *pens[static_cast<int>(id)];
-}
-
-// The one place that knows which of the editor's members make up each mode's document.
-ModeBundle Editor::Bundle(qm::EditMode mode) {
-    const ModeTraits& traits = TraitsOf(mode);
-    switch (mode) {
-        case qm::EditMode::Normal:
-            return {mode,
-                    traits,
-                    &NormalScreen,
-                    {&NormalScreen, &NormalScreen},
-                    {&NormalPlanes, &NormalPlanes},
-                    {&NormalPen, &NormalPen},
-                    &normalSteps_,
-                    NormalFileName};
-        case qm::EditMode::Giga:
-            return {mode,
-                    traits,
-                    &GigaScreens,
-                    {&GigaScreens.Screen1, &GigaScreens.Screen2},
-                    {&GigaPlanes1, &GigaPlanes2},
-                    {&GigaPen1, &GigaPen2},
-                    &gigaSteps_,
-                    GigaFileName};
-        case qm::EditMode::Flash:
-            return {mode, traits, &FlashScreen, {&FlashScreen, &FlashScreen},
-                    {},   {},     nullptr,      FlashFileName};
-        case qm::EditMode::Ifli:
-            break;
-    }
-    return {mode,
-            traits,
-            &IfliScreens,
-            {&IfliScreens.Screen1, &IfliScreens.Screen2},
-            {&IfliPlanes1, &IfliPlanes2},
-            {&IfliPen1, &IfliPen2},
-            &ifliSteps_,
-            IfliFileName};
-}
-
-ViewSource Editor::ViewSourceOf(qm::EditMode mode) const {
-    const ModeBundle b = const_cast<Editor&>(*this).Bundle(mode);
-    // FlashColor has no pens; only a two-screen mode's pens hide a screen.
-    const auto hide = [&](int screen) { return b.Pens[screen] ? b.Pens[screen]->Hide : 0; };
-    return ViewSourceFor(mode, b.Planes[0], b.Planes[1], hide(0), hide(1), &LineMask, GridOn != 0);
+    struct Owner {
+        qm::EditMode Mode;
+        int Screen;
+    };
+    static constexpr Owner owners[] = {{qm::EditMode::Normal, 1},
+                                       {qm::EditMode::Giga, 1},
+                                       {qm::EditMode::Giga, 2},
+                                       {qm::EditMode::Ifli, 1},
+                                       {qm::EditMode::Ifli, 2}};
+    const Owner& o = owners[static_cast<int>(id)];
+    return space_.Document(o.Mode).PenOf(o.Screen);
 }
 
 // Autosave failures are noticed by the writer's thread and picked up here, on the window's.
@@ -98,44 +58,14 @@ void Editor::Mark(int left, int top, int right, int bottom) {
 
 // ---- Unpack and commit ----
 
-void Editor::UnpackNormal() {
-    UnpackMode(qm::EditMode::Normal);
-}
-void Editor::UnpackGiga() {
-    UnpackMode(qm::EditMode::Giga);
-}
-void Editor::UnpackIfli() {
-    UnpackMode(qm::EditMode::Ifli);
-}
-
-// FlashColor is raw bytes only.
 void Editor::UnpackMode(qm::EditMode mode) {
-    const ModeBundle b = Bundle(mode);
-    if (!b.Traits.Editable) return;
-    if (b.Traits.HasMask) UnpackMask(IfliScreens, LineMask);
-    for (int s = 0; s < b.Traits.ScreenCount; ++s)
-        UnpackScreen(*b.Screens[s], *b.Planes[s], Palette);
-}
-
-void Editor::CommitNormal() {
-    CommitMode(qm::EditMode::Normal);
-}
-void Editor::CommitGiga() {
-    CommitMode(qm::EditMode::Giga);
-}
-void Editor::CommitIfli() {
-    CommitMode(qm::EditMode::Ifli);
+    Doc(mode).Unpack(space_.Palette);
 }
 
 void Editor::CommitMode(qm::EditMode mode) {
-    const ModeBundle b = Bundle(mode);
-    if (!b.Traits.Editable) return;
-    for (int s = 0; s < b.Traits.ScreenCount; ++s) CommitScreen(*b.Planes[s], *b.Screens[s]);
-    if (b.Traits.HasMask) {
-        for (int i = 0; i < ScreenHeight; ++i) IfliScreens.MaskBytes[i] = LineMask[i] & 0xFF;
-        IfliScreens.Trailer[0] = 0;
-        for (int i = 0; i < 63; ++i) IfliScreens.Trailer[i + 1] = IfliIdentification[i];
-    }
+    ModeDocument& d = Doc(mode);
+    if (!d.Drawn()) return;
+    d.Commit();
     WriteAutosave(mode);
 }
 
@@ -143,10 +73,10 @@ void Editor::CommitMode(qm::EditMode mode) {
 // and never stops for a failed autosave. A failure is reported once; the report comes again only
 // after an autosave has succeeded or Autosave has been switched.
 void Editor::WriteAutosave(qm::EditMode mode) {
-    if (!Autosave) return;
-    const ModeBundle b = Bundle(mode);
+    if (!space_.Autosave) return;
+    const ModeDocument& d = Doc(mode);
     const std::string* path = AutosavePath(mode);
-    if (path) autosaveWriter_.Write(ModeIndex(mode), *path, b.Image, b.Traits.FileSize);
+    if (path) autosaveWriter_.Write(ModeIndex(mode), *path, d.Bytes(), d.FileSize());
 }
 
 void Editor::FlushAutosave() {
@@ -160,28 +90,28 @@ void Editor::EndSession() {
 
 IoStatus Editor::WriteOwnFile(const std::string& folder, const std::string& path, const void* data,
                               std::size_t size) {
-    if (!OwnFolderProblem.empty())  // the path names no real folder: only the file's name is told
-        return IoStatus::Fail(path.substr(path.rfind('/') + 1), OwnFolderProblem);
-    const IoStatus ready = OwnFolderReady(folder, MakeFolders);
+    if (!folders_.Problem.empty())  // the path names no real folder: only the file's name is told
+        return IoStatus::Fail(path.substr(path.rfind('/') + 1), folders_.Problem);
+    const IoStatus ready = OwnFolderReady(folder, folders_.Make);
     if (!ready) return ready;
     return WriteFileAtomic(path, data, size);
 }
 
 std::string Editor::PalettePath() const {
-    return (PaletteDir.empty() ? WorkDir : PaletteDir) + "/palette.dat";
+    return (folders_.Palette.empty() ? folders_.Work : folders_.Palette) + "/palette.dat";
 }
 
 // The folder is made, and the session's number taken, when the first autosave needs them. A
 // failure is reported once, like the writer's, until Autosave is switched.
 const std::string* Editor::AutosavePath(qm::EditMode mode) {
-    std::string problem = OwnFolderProblem;
+    std::string problem = folders_.Problem;
     const std::string* path = nullptr;
     if (problem.empty()) {
         IoStatus failure;
-        if (autosaveFolderReady_ != WorkDir) failure = OwnFolderReady(WorkDir, MakeFolders);
+        if (autosaveFolderReady_ != folders_.Work) failure = OwnFolderReady(folders_.Work, folders_.Make);
         if (failure) {
-            autosaveFolderReady_ = WorkDir;
-            path = autosaveSession_.OwnFile(WorkDir, mode, failure);
+            autosaveFolderReady_ = folders_.Work;
+            path = autosaveSession_.OwnFile(folders_.Work, mode, failure);
         }
         if (!path) problem = failure.Message();
     }
@@ -191,7 +121,7 @@ const std::string* Editor::AutosavePath(qm::EditMode mode) {
 }
 
 void Editor::ToggleAutosave() {
-    Autosave = !Autosave;
+    space_.Autosave = !space_.Autosave;
     autosaveWriter_.ResetFailureReport();
     autosaveLockReported_ = false;
     changes_.Mode = true;
@@ -203,19 +133,19 @@ void Editor::ToggleAutosave() {
 // default stays too, so start-up always goes on to the end. A palette.dat from where the program
 // once kept it (the fallback folder) is read until one is saved in the palette folder.
 bool Editor::LoadPalette() {
-    std::string path = OwnFolderProblem.empty() ? PalettePath() : std::string();
-    if ((path.empty() || !FileExists(path)) && !PaletteFallbackDir.empty())
-        path = PaletteFallbackDir + "/palette.dat";
+    std::string path = folders_.Problem.empty() ? PalettePath() : std::string();
+    if ((path.empty() || !FileExists(path)) && !folders_.PaletteFallback.empty())
+        path = folders_.PaletteFallback + "/palette.dat";
     if (path.empty() || !FileExists(path)) return true;
-    const IoStatus status = ReadPaletteFile(path, Palette);
+    const IoStatus status = ReadPaletteFile(path, space_.Palette);
     if (!status) Report(status.Message());
     changes_.Palette = true;
     return status.ok;
 }
 
 bool Editor::SavePalette() {
-    const PaletteBytes bytes = PaletteToBytes(Palette);
-    const IoStatus status = WriteOwnFile(PaletteDir.empty() ? WorkDir : PaletteDir, PalettePath(),
+    const PaletteBytes bytes = PaletteToBytes(space_.Palette);
+    const IoStatus status = WriteOwnFile(folders_.Palette.empty() ? folders_.Work : folders_.Palette, PalettePath(),
                                          bytes.data(), bytes.size());
     if (!status) Report(status.Message());
     return status.ok;
@@ -228,18 +158,23 @@ bool Editor::SaveSettings() {
 }
 
 void Editor::SetDefaultPalette() {
-    Palette = DefaultPalette();
+    space_.Palette = DefaultPalette();
     ApplyPalette();
 }
 
 void Editor::SetPaletteEntry(int index, TColor colour) {
-    Palette.Entries[index & 15] = colour;
+    space_.Palette.Entries[index & 15] = colour;
+    ApplyPalette();
+}
+
+void Editor::SetPalette(const PaletteTable& palette) {
+    space_.Palette = palette;
     ApplyPalette();
 }
 
 void Editor::ApplyPalette() {
-    CommitMode(EditMode);
-    UnpackMode(EditMode);
+    CommitMode(space_.Mode);
+    UnpackMode(space_.Mode);
     RefreshViews();
     changes_.Palette = true;
 }

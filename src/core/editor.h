@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/autosave/autosave_session.h"
@@ -13,7 +14,8 @@
 #include "core/edit/tools/tool.h"
 #include "core/edit/tools/tool_work.h"
 #include "core/editor_changes.h"
-#include "core/mode_bundle.h"
+#include "core/document/workspace.h"
+#include "core/editor_folders.h"
 #include "core/render/palette.h"
 #include "core/render/view_picture.h"
 #include "core/render/view_render.h"
@@ -30,6 +32,8 @@ struct CellSet;
 struct OutputPlan;
 struct PlotTarget;
 struct ToolTarget;
+
+enum class MaskPreset { AllInterlaced, Alternate, FourRows };
 
 // Mouse buttons of a press or release.
 constexpr int ButtonLeft = 0;
@@ -50,86 +54,47 @@ enum ShiftFlag : unsigned {
 // knows nothing of windows: the window calls an operation, then takes what changed
 // (TakeChanges: the area of the view pictures, pens, palette, mode, mask, name and the messages
 // for the user) and shows it. Positions are picture pixels; the window converts its own.
-// Files the editor keeps for itself: the autosave files in WorkDir, palette.dat in PaletteDir
-// (WorkDir when empty), read from PaletteFallbackDir when PaletteDir has none.
+// The editor keeps files of its own (the autosave files, palette.dat) in the folders EditorFolders
+// names; workDir is its Work folder.
 class Editor {
 public:
     explicit Editor(std::string workDir = ".");
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
+    // Where the editor keeps its own files; set before Start.
+    void SetFolders(const EditorFolders& folders) { folders_ = folders; }
+    const EditorFolders& Folders() const { return folders_; }
+
     // Start-up: reads palette.dat (default palette without one), holds the autosave files of
     // sessions that did not end normally (LeftOverAutosaves), unpacks every document and renders
     // both views.
     void Start();
 
-    // ---- Global view and tool state (defaults as at start-up) ----
-    qm::EditMode EditMode = qm::EditMode::Normal;
-    int GridOn = 0;
-    int BrushSize = 1;
-    int BrushShape = 0;
-    int StrokeButton = ButtonLeft;
-    int Drawing = 0;
-    int MouseX = 0;  // the pointer over the edit view, in picture pixels
-    int MouseY = 0;
-    int Autosave = 1;
-    std::string WorkDir;
-    std::string PaletteDir;
-    std::string PaletteFallbackDir;
-    bool MakeFolders = false;  // WorkDir and PaletteDir are made when a file is first written there
-    // Set when there is no folder for the editor's own files: why, for every message about them.
-    std::string OwnFolderProblem;
-
-    // ---- Pens: one for Normal, one per screen of GigaScreen and IFLI ----
-    Pen NormalPen = Pen::NormalDefault();
-    Pen GigaPen1 = Pen::TwoScreenDefault();
-    Pen GigaPen2 = Pen::TwoScreenDefault();
-    Pen IfliPen1 = Pen::TwoScreenDefault();
-    Pen IfliPen2 = Pen::TwoScreenDefault();
-    Pen& PenOf(PenId id);
+    // ---- What the user works on, to read: the documents, the palette, the current mode ----
+    const Workspace& Space() const { return space_; }
+    qm::EditMode Mode() const { return space_.Mode; }
+    const ModeDocument& Document(qm::EditMode mode) const { return space_.Document(mode); }
+    const PaletteTable& Palette() const { return space_.Palette; }
     const Pen& PenOf(PenId id) const;
+    bool GridShown() const { return space_.Grid; }
+    bool AutosaveOn() const { return space_.Autosave; }
 
-    // ---- Documents ----
-    PaletteTable Palette;
-    ScreenImage NormalScreen{};
-    ScreenPlanes NormalPlanes{};
-    GigaImage GigaScreens{};
-    ScreenPlanes GigaPlanes1{};
-    ScreenPlanes GigaPlanes2{};
-    ScreenImage FlashScreen{};
-    IfliImage IfliScreens{};
-    ScreenPlanes IfliPlanes1{};
-    ScreenPlanes IfliPlanes2{};
-    LineMaskArray LineMask{};
-    UndoHistory<ScreenImage> NormalUndo;
-    UndoHistory<GigaImage> GigaUndo;
-    UndoHistory<IfliImage> IfliUndo;
-    std::string NormalFileName = "ZX Spectrum screen file";
-    std::string GigaFileName = "ZX Spectrum GigaScreen file";
-    std::string FlashFileName = "ZX Spectrum FlashColor screen file";
-    std::string IfliFileName = "ZX Spectrum IFLI screen file";
-
-    // A mode's document and everything that belongs to it; the current mode's by default.
-    ModeBundle Bundle(qm::EditMode mode);
-    ModeBundle Bundle() { return Bundle(EditMode); }
-    // What the views of a mode are composed from.
-    ViewSource ViewSourceOf(qm::EditMode mode) const;
+    // ---- The brush (defaults as at start-up) ----
+    int BrushSize() const { return brushSize_; }
+    int BrushShape() const { return brushShape_; }
+    void SetBrushSize(int size) { brushSize_ = size; }
+    void SetBrushShape(int shape) { brushShape_ = shape; }
 
     // ---- The two view pictures the window shows ----
-    ViewPicture EditPicture{};     // 256 x 192, shown enlarged Zoom times, grid dots included
-    ViewPicture PreviewPicture{};  // 256 x 192, true size
-    std::string StatusCoordinates = "Coordinates:";
+    // 256 x 192 each: the edit view, shown enlarged, grid dots included; the preview, true size.
+    const ViewPicture& EditView() const { return editView_; }
+    const ViewPicture& PreviewView() const { return previewView_; }
+    // What the status bar says of the pointer's place.
+    const std::string& StatusCoordinates() const { return statusCoordinates_; }
     EditorChanges TakeChanges();
 
-    // ---- Unpack and commit (commit also autosaves) ----
-    void UnpackNormal();
-    void UnpackGiga();
-    void UnpackIfli();
-    void UnpackMode(qm::EditMode mode);
-    void CommitNormal();
-    void CommitGiga();
-    void CommitIfli();
-    void CommitMode(qm::EditMode mode);
+    // ---- Autosave ----
     void ToggleAutosave();
     // Autosaves are written on a thread of their own, so a stroke never waits on the disk; their
     // failures reach Messages at the next TakeChanges. FlushAutosave waits for every queued
@@ -147,16 +112,6 @@ public:
     // The normal end of the program: the last autosaves are written and the session ends, so that
     // the next start does not take its files for a crash's.
     void EndSession();
-
-    // ---- Screen files; each returns false after reporting the failure ----
-    bool ReadNormal(const std::string& path);
-    bool ReadGiga(const std::string& path);
-    bool ReadFlash(const std::string& path);
-    bool ReadIfli(const std::string& path);
-    bool WriteNormal(const std::string& path);
-    bool WriteGiga(const std::string& path);
-    bool WriteFlash(const std::string& path);
-    bool WriteIfli(const std::string& path);
 
     // ---- File commands: a path of nullopt means the user cancelled the file dialog ----
     const char* LoadFilter() const;  // of the current mode, "desc|patterns|desc|patterns"
@@ -187,7 +142,7 @@ public:
     void ClsHalf(qm::EditMode mode, int screen);
     void NewDocument(bool confirmed);
     // New empties the document of this mode only; elsewhere it does nothing.
-    bool NewClearsDocument() const { return TraitsOf(EditMode).Editable; }
+    bool NewClearsDocument() const { return space_.Current().Drawn(); }
     void ClearScreen(bool confirmed);
 
     // ---- Unsaved work (editor_unsaved.cpp) ----
@@ -203,8 +158,8 @@ public:
     std::uint64_t BytesSaveWouldDrop(qm::EditMode mode, const std::string& path) const;
 
     // ---- Undo ----
+    // The current mode's picture as it stands becomes one undo step.
     void TakeSnapshot();
-    void PutUndoScreen();
     void Undo();
     void Redo();
     int UndoCount() const;  // of the current mode
@@ -215,6 +170,7 @@ public:
     bool SaveSettings();  // "OK" of Settings: SavePalette, and a full refresh when it is written
     void SetDefaultPalette();                        // then ApplyPalette
     void SetPaletteEntry(int index, TColor colour);  // then ApplyPalette
+    void SetPalette(const PaletteTable& palette);    // then ApplyPalette
     void ApplyPalette();  // recolours the current mode's planes and views
 
     // ---- Views ----
@@ -239,11 +195,6 @@ public:
     void ReleaseOnView(int button, unsigned shift, int x, int y);
     // One stamp of the brush at (x, y); a stroke's moves stamp all along the way from the last.
     void StampBrush(int x, int y);
-    // One pixel of a stroke on a mode's screens, whatever the current mode.
-    void Plot(qm::EditMode mode, int x, int y);
-    void PlotNormal(int x, int y) { Plot(qm::EditMode::Normal, x, y); }
-    void PlotGiga(int x, int y) { Plot(qm::EditMode::Giga, x, y); }
-    void PlotIfli(int x, int y) { Plot(qm::EditMode::Ifli, x, y); }
 
     // ---- Tools (editor_tools.cpp). Shapes, Fill and Colour cells draw with the button that
     // started the drag, through the brush's rules; each finished operation is one undo step. ----
@@ -286,9 +237,9 @@ public:
     // The mask of the pointer's row y, and of every row between it and the row of the drag's
     // last event.
     void SetMaskLine(int y, int value);
-    void MaskAllInterlaced();  // "All interlaced"
-    void MaskAlternate();      // "mask1"
-    void MaskFourRows();       // "mask2"
+    // "All interlaced", "mask1" (even rows Screen1, odd rows Screen2) and "mask2" (four rows of
+    // Screen1, then four of Screen2, down the picture).
+    void SetMaskPreset(MaskPreset preset);
 
     // ---- Colour panels and modes ----
     void SetEditMode(qm::EditMode mode);  // the Mode menu: then RefreshViews
@@ -305,7 +256,7 @@ public:
     void StepPenMode(PenId id);
 
     // ---- Conversions ----
-    ImportConversion Import;
+    ImportConversion Import;  // the Import dialog's settings and source picture
     void ApplyImport(const BwPicture& result);
     // The colour imports' results, each as one undo step of its document, and the mode of that
     // document is switched to so that the result is shown: GigaScreen for the GigaScreen one,
@@ -319,6 +270,17 @@ public:
     void ChunkNormal4x4();  // "Chunking 4x4"
 
 private:
+    friend struct EditorTestAccess;  // the tests set up pictures byte by byte
+
+    ModeDocument& Doc(qm::EditMode mode) { return space_.Document(mode); }
+    ModeDocument& Current() { return space_.Current(); }
+    const ModeDocument& Current() const { return space_.Current(); }
+    Pen& PenOf(PenId id) { return const_cast<Pen&>(std::as_const(*this).PenOf(id)); }
+    // The packed picture into the planes, and back (a commit also autosaves).
+    void UnpackMode(qm::EditMode mode);
+    void CommitMode(qm::EditMode mode);
+    // One pixel of a stroke on a mode's screens, whatever the current mode.
+    void Plot(qm::EditMode mode, int x, int y);
     void Report(const std::string& message);
     bool ReadMode(qm::EditMode mode, const std::string& path);
     // Reads the path as Load screen does, into the mode it is read into (mode when the file does
@@ -327,12 +289,9 @@ private:
     bool ReadDisk(const std::string& path, const std::string& part, qm::EditMode& mode);
     bool ReadPage(const std::string& path, const std::string& part, qm::EditMode& mode);
     void TakeName(qm::EditMode mode, const std::string& path, const std::string& part);
-    bool WriteDisk(const std::string& path, const std::string& part, const ModeBundle& b);
+    bool WriteDisk(const std::string& path, const std::string& part, const ModeDocument& d);
     bool WriteMode(qm::EditMode mode, const std::string& path);
     bool SaveMode(qm::EditMode mode, const std::string& path);  // WriteMode, then MarkSaved
-    // The picture as it stands becomes the one IsModified compares with; unread: the bytes the
-    // file it came from holds beyond the picture.
-    void MarkSaved(qm::EditMode mode, std::uint64_t unread = 0);
     void NoteRead(qm::EditMode mode, const std::string& path, std::uint64_t unread);
     void NoteModifiedFlags();  // into changes_ when a document's flag differs from the one shown
     bool WriteOut(const std::string& path, const void* data, std::size_t size,
@@ -350,14 +309,15 @@ private:
     void StepHistory(bool back);
     void Mark(int left, int top, int right, int bottom);
     void UpdateStatusCoordinates(int x, int y);
-    // The screens a plot in the bundle's mode paints, with the hiding of each pen.
-    PlotTarget PlotTargetOf(const ModeBundle& b);
     void FinishPlot(const PlotTarget& target, int x, int y, bool shown);
     void StrokeBrush(PixelPoint from, PixelPoint to);
     void PaintStamp(PixelPoint at, CellSet& cells);
-    void SetMaskRows(int first, int step, int count, int value);
+    ModeDocument& MaskDocument();
     void SetMaskRow(int r, int value);
     void SnapshotOf(qm::EditMode mode);
+    // The mode's screens replaced as one undo step, and the mode shown.
+    void ReplacePicture(qm::EditMode mode, const ScreenImage& first, const ScreenImage* second);
+    void PutUndoScreen();
     void ClearDocument(qm::EditMode mode);
 
     ToolTarget CurrentToolTarget();
@@ -398,24 +358,19 @@ private:
     std::unique_ptr<ToolWork> tools_ = std::make_unique<ToolWork>();
     EditorChanges changes_;
     qm::EditMode lastRenderedMode_ = qm::EditMode::Normal;
-    // Each picture's selection comes back with it on Undo and Redo.
-    BoundUndo<ScreenImage, ScreenRect> normalSteps_{NormalUndo, NormalScreen, selection_};
-    BoundUndo<GigaImage, ScreenRect> gigaSteps_{GigaUndo, GigaScreens, selection_};
-    BoundUndo<IfliImage, ScreenRect> ifliSteps_{IfliUndo, IfliScreens, selection_};
     AutosaveSession autosaveSession_;  // outlives the writer: no write lands after its lock goes
     BackgroundWriter autosaveWriter_{"Autosave failed: "};
     std::string autosaveFolderReady_;  // the folder found able to hold the autosave files
     bool autosaveLockReported_ = false;
-    // By EditMode: the picture last read, saved or emptied by New (an IFLI picture holds any).
-    struct SavedPicture {
-        IfliImage Bytes{};
-        std::uint64_t Unread = 0;  // bytes of its file beyond the picture
-        bool ShownModified = false;
-    };
-    std::array<SavedPicture, 4> saved_{};
-    // By EditMode: which picture of its file the document came from (a disk's file, a snapshot's
-    // page; see ScreenChoice::Part), so that a Save onto the same file puts it back there.
-    std::array<std::string, 4> sourceParts_{};
+    Workspace space_;
+    EditorFolders folders_;
+    int brushSize_ = 1;
+    int brushShape_ = 0;
+    int strokeButton_ = ButtonLeft;
+    bool drawing_ = false;
+    ViewPicture editView_{};
+    ViewPicture previewView_{};
+    std::string statusCoordinates_ = "Coordinates:";
 };
 
 }  // namespace qm

@@ -44,16 +44,14 @@ void Editor::PressOnView(int button, unsigned shift, int x, int y) {
     maskAtDrag_ = false;
     // A press with a modifier key starts a mask drag in IFLI, never a stroke.
     if (shift & ModifierKeys) return;
-    StrokeButton = button == ButtonRight    ? ButtonRight
+    strokeButton_ = button == ButtonRight    ? ButtonRight
                    : button == ButtonMiddle ? ButtonMiddle
                                             : ButtonLeft;
-    Drawing = 1;
+    drawing_ = true;
     StampBrush(x, y);
 }
 
 void Editor::MoveOnView(unsigned shift, int x, int y) {
-    MouseX = x;
-    MouseY = y;
     UpdateStatusCoordinates(x, y);
     if (toolDrag_ != ToolDrag::None) {
         ToolMouseMove(shift, x, y);
@@ -62,14 +60,14 @@ void Editor::MoveOnView(unsigned shift, int x, int y) {
     // The pointer jumps between events when dragged fast: the stroke and the mask run join
     // this point to the last one, and a stroke carried on after a mask drag starts where it ended.
     const bool maskDrag =
-        TraitsOf(EditMode).HasMask && (shift & ssLeft) && (shift & ModifierKeys);
+        Current().Traits().HasMask && (shift & ssLeft) && (shift & ModifierKeys);
     if (maskDrag) {
         SetMaskLine(y, MaskOfKeys(shift));
-    } else if (Drawing) {
+    } else if (drawing_) {
         StrokeBrush(dragAt_.value_or(PixelPoint{x, y}), {x, y});
     }
     dragAt_.reset();
-    if (maskDrag || Drawing) dragAt_ = PixelPoint{x, y};
+    if (maskDrag || drawing_) dragAt_ = PixelPoint{x, y};
     maskAtDrag_ = maskDrag;
 }
 
@@ -78,7 +76,7 @@ void Editor::ReleaseOnView(int, unsigned, int, int) {
         ToolMouseUp();
         return;
     }
-    Drawing = 0;
+    drawing_ = false;
     dragAt_.reset();
     TakeSnapshot();
 }
@@ -87,14 +85,14 @@ void Editor::ReleaseOnView(int, unsigned, int, int) {
 // of the row follows, as long as the pointer is over one of the picture's rows.
 void Editor::UpdateStatusCoordinates(int x, int y) {
     const char* mask = "";
-    if (TraitsOf(EditMode).HasMask && y >= 0 && y < ScreenHeight) mask = MaskCaption(LineMask[y]);
+    if (Current().Traits().HasMask && y >= 0 && y < ScreenHeight) mask = MaskCaption(Current().Mask[y]);
     char text[64];
     std::snprintf(text, sizeof text, "%d(%d),%d(%d)%s", x, x / 8, y, y / 8, mask);
-    StatusCoordinates.assign(text);
+    statusCoordinates_.assign(text);
 }
 
 void Editor::StampBrush(int x, int y) {
-    if (!TraitsOf(EditMode).Editable) return;  // FlashColor has no drawing
+    if (!Current().Drawn()) return;  // FlashColor has no drawing
     CellSet cells;
     PaintStamp({x, y}, cells);
     MarkRect(RecolourCells(CurrentToolTarget(), cells));
@@ -105,8 +103,8 @@ void Editor::StampBrush(int x, int y) {
 // which leaves them as plotting each pixel in turn would (see PlotPixels), and only the cells
 // the stamps touched.
 void Editor::StrokeBrush(PixelPoint from, PixelPoint to) {
-    if (!TraitsOf(EditMode).Editable) return;
-    const int reach = BrushSide(BrushSize) - 1;  // a stamp left of or above the screen
+    if (!Current().Drawn()) return;
+    const int reach = BrushSide(brushSize_) - 1;  // a stamp left of or above the screen
     const ScreenRect starts{-reach, -reach, ScreenWidth, ScreenHeight};
     CellSet cells;
     ForEachLinePixel(from, to, starts, [&](PixelPoint p) {
@@ -118,17 +116,17 @@ void Editor::StrokeBrush(PixelPoint from, PixelPoint to) {
 // The brush's square at (x, y) through its pattern, painted on the current mode's screens
 // without recolouring; the cells painted are added to cells.
 void Editor::PaintStamp(PixelPoint at, CellSet& cells) {
-    const ModeBundle b = Bundle();
-    const BrushPattern& pattern = PatternOf(BrushShape);
-    const int size = BrushSide(BrushSize);
-    const bool right = StrokeButton == ButtonRight;
-    const bool two = b.Traits.ScreenCount == 2;
+    ModeDocument& d = Current();
+    const BrushPattern& pattern = PatternOf(brushShape_);
+    const int size = BrushSide(brushSize_);
+    const bool right = strokeButton_ == ButtonRight;
+    const bool two = d.TwoScreens();
     for (int j = 0; j < size; ++j) {
         for (int i = 0; i < size; ++i) {
             const int px = at.X + i, py = at.Y + j;
             if (!OnScreen(px, py) || !PatternAllows(pattern, px, py)) continue;
-            PaintPixel(*b.Planes[0], *b.Pens[0], px, py, right);
-            if (two) PaintPixel(*b.Planes[1], *b.Pens[1], px, py, right);
+            PaintPixel(d.Planes[0], d.Pens[0], px, py, right);
+            if (two) PaintPixel(d.Planes[1], d.Pens[1], px, py, right);
             cells.Add(px / 8, py / 8);
         }
     }
@@ -139,24 +137,12 @@ void Editor::PaintStamp(PixelPoint at, CellSet& cells) {
 // plots the Normal screen from any mode, and its final refresh shows the current mode again.
 void Editor::Plot(qm::EditMode mode, int x, int y) {
     if (!OnScreen(x, y)) return;
-    const ModeBundle b = Bundle(mode);
-    if (!b.Traits.Editable) return;
-    const bool right = StrokeButton == ButtonRight;
-    const bool two = b.Traits.ScreenCount == 2;
-    PaintPixel(*b.Planes[0], *b.Pens[0], x, y, right);
-    if (two) PaintPixel(*b.Planes[1], *b.Pens[1], x, y, right);
-    FinishPlot(PlotTargetOf(b), x, y, EditMode == mode);
-}
-
-PlotTarget Editor::PlotTargetOf(const ModeBundle& b) {
-    const bool two = b.Traits.ScreenCount == 2;
-    return {b.Planes[0],
-            b.Planes[1],
-            two,
-            b.Mode,
-            &LineMask,
-            two ? b.Pens[0]->Hide : 0,
-            two ? b.Pens[1]->Hide : 0};
+    ModeDocument& d = Doc(mode);
+    if (!d.Drawn()) return;
+    const bool right = strokeButton_ == ButtonRight;
+    PaintPixel(d.Planes[0], d.Pens[0], x, y, right);
+    if (d.TwoScreens()) PaintPixel(d.Planes[1], d.Pens[1], x, y, right);
+    FinishPlot(d.Plot(), x, y, &d == &Current());
 }
 
 // Recolours the plotted pixel's cell and puts back its grid dot, which the recolouring may
@@ -164,12 +150,12 @@ PlotTarget Editor::PlotTargetOf(const ModeBundle& b) {
 void Editor::FinishPlot(const PlotTarget& target, int x, int y, bool shown) {
     const int col = x / 8, row = y / 8;
     if (!shown) {
-        RecolourCell(target, Palette, col, row, nullptr, nullptr);
+        RecolourCell(target, space_.Palette, col, row, nullptr, nullptr);
         return;
     }
-    bool written = RecolourCell(target, Palette, col, row, &EditPicture, &PreviewPicture);
-    if (GridOn) {
-        ViewPixel& dot = EditPicture.At(col * 8, row * 8);
+    bool written = RecolourCell(target, space_.Palette, col, row, &editView_, &previewView_);
+    if (space_.Grid) {
+        ViewPixel& dot = editView_.At(col * 8, row * 8);
         const ViewPixel white = ToViewPixel(0xFFFFFF);
         if (dot != white) {
             dot = white;

@@ -28,27 +28,14 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 // ---- Readers: all or nothing; the document name changes only with the picture ----
 
-bool Editor::ReadNormal(const std::string& path) {
-    return ReadMode(qm::EditMode::Normal, path);
-}
-bool Editor::ReadGiga(const std::string& path) {
-    return ReadMode(qm::EditMode::Giga, path);
-}
-bool Editor::ReadFlash(const std::string& path) {
-    return ReadMode(qm::EditMode::Flash, path);
-}
-bool Editor::ReadIfli(const std::string& path) {
-    return ReadMode(qm::EditMode::Ifli, path);
-}
-
 // Both readers are all or nothing, so the picture and its name change together or not at all.
 bool Editor::ReadMode(qm::EditMode mode, const std::string& path) {
-    const ModeBundle b = Bundle(mode);
+    ModeDocument& d = Doc(mode);
     std::uint64_t unread = 0;
     std::vector<std::string> warnings;
     const IoStatus status = InContainer(mode, path)
-                                ? ReadContainerScreen(path, *b.Screens[0], &warnings)
-                                : ReadFileExact(path, b.Image, b.Traits.ReadCount, &unread);
+                                ? ReadContainerScreen(path, d.Screen(1), &warnings)
+                                : ReadFileExact(path, &d.Image, d.Traits().ReadCount, &unread);
     if (!status) {
         Report(status.Message());
         return false;
@@ -60,8 +47,8 @@ bool Editor::ReadMode(qm::EditMode mode, const std::string& path) {
 }
 
 void Editor::TakeName(qm::EditMode mode, const std::string& path, const std::string& part) {
-    Bundle(mode).Name = path;
-    sourceParts_[ModeIndex(mode)] = part;
+    Doc(mode).Name = path;
+    Doc(mode).SourcePart = part;
     changes_.Name = true;
 }
 
@@ -79,8 +66,8 @@ bool Editor::ReadDisk(const std::string& path, const std::string& part, qm::Edit
         Report(status.Message());
         return false;
     }
-    const ModeBundle b = Bundle(screen.Mode);
-    std::memcpy(b.Image, screen.Bytes.data(), std::min(screen.Bytes.size(), b.Traits.FileSize));
+    ModeDocument& d = Doc(screen.Mode);
+    std::memcpy(&d.Image, screen.Bytes.data(), std::min(screen.Bytes.size(), d.FileSize()));
     for (const std::string& warning : screen.Listing.Warnings) Report(path + ": " + warning);
     TakeName(screen.Mode, path, screen.FileName);
     NoteRead(screen.Mode, path, 0);
@@ -100,13 +87,13 @@ bool Editor::ReadPage(const std::string& path, const std::string& part, qm::Edit
         Report(path + ": Not a 128K snapshot: it has no page 7");
         return false;
     }
-    const qm::EditMode read = part == BothPagesPart ? qm::EditMode::Giga : qm::EditMode::Normal;
-    const ModeBundle b = Bundle(read);
-    if (read == qm::EditMode::Giga) {
-        *b.Screens[0] = reading.Page5;
-        *b.Screens[1] = reading.Page7;
+    const qm::EditMode read = ModeOfPart(part);
+    ModeDocument& d = Doc(read);
+    if (d.TwoScreens()) {
+        d.Screen(1) = reading.Page5;
+        d.Screen(2) = reading.Page7;
     } else {
-        *b.Screens[0] = PageOfPart(part) == 7 ? reading.Page7 : reading.Page5;
+        d.Screen(1) = PageOfPart(part) == 7 ? reading.Page7 : reading.Page5;
     }
     for (const std::string& warning : reading.Warnings) Report(path + ": " + warning);
     TakeName(read, path, part);
@@ -117,47 +104,34 @@ bool Editor::ReadPage(const std::string& path, const std::string& part, qm::Edit
 
 // ---- Writers: commit (with autosave), replace the file whole, then take its name ----
 
-bool Editor::WriteNormal(const std::string& path) {
-    return SaveMode(qm::EditMode::Normal, path);
-}
-bool Editor::WriteGiga(const std::string& path) {
-    return SaveMode(qm::EditMode::Giga, path);
-}
-bool Editor::WriteFlash(const std::string& path) {
-    return SaveMode(qm::EditMode::Flash, path);
-}
-bool Editor::WriteIfli(const std::string& path) {
-    return SaveMode(qm::EditMode::Ifli, path);
-}
-
 // The file's kind follows its name: a Normal screen goes into a tape or snapshot as its screen,
 // and a name of a kind the mode does not write is refused before anything is written. The
 // document takes the name only once the file holds it.
 bool Editor::WriteMode(qm::EditMode mode, const std::string& path) {
-    const ModeBundle b = Bundle(mode);
+    const ModeDocument& d = Doc(mode);
     CommitMode(mode);
     const OutputPlan plan = PlanOutput(path, DocumentOf(mode), "Save screen");
     // Onto the file it came from, the document replaces the picture it was read from.
-    const std::string part = SameFile(path, b.Name) ? sourceParts_[ModeIndex(mode)] : "";
+    const std::string part = SameFile(path, d.Name) ? d.SourcePart : "";
     bool written = false;
     switch (plan.Route) {
         case WriteRoute::Container:
-            written = WriteContainer(path, *b.Screens[0], PageOfPart(part));
+            written = WriteContainer(path, d.Screen(1), PageOfPart(part));
             break;
         case WriteRoute::Disk:
-            written = WriteDisk(path, part, b);
+            written = WriteDisk(path, part, d);
             break;
         default:
-            written = WriteOut(path, b.Image, b.Traits.FileSize, plan);
+            written = WriteOut(path, d.Bytes(), d.FileSize(), plan);
     }
     if (!written) return false;
     TakeName(mode, path, part);
     return true;
 }
 
-bool Editor::WriteDisk(const std::string& path, const std::string& part, const ModeBundle& b) {
-    const auto* bytes = static_cast<const std::uint8_t*>(b.Image);
-    const IoStatus status = WriteScreenToDisk(path, part, {bytes, b.Traits.FileSize});
+bool Editor::WriteDisk(const std::string& path, const std::string& part, const ModeDocument& d) {
+    const auto* bytes = static_cast<const std::uint8_t*>(d.Bytes());
+    const IoStatus status = WriteScreenToDisk(path, part, {bytes, d.FileSize()});
     if (!status) Report(status.Message());
     return status.ok;
 }
@@ -182,51 +156,51 @@ bool Editor::WriteContainer(const std::string& path, const ScreenImage& screen, 
 // ---- File commands ----
 
 const char* Editor::LoadFilter() const {
-    return TraitsOf(EditMode).DocumentLoadFilter;
+    return space_.Current().Traits().DocumentLoadFilter;
 }
 
 const char* Editor::SaveFilter() const {
-    return TraitsOf(EditMode).DocumentSaveFilter;
+    return space_.Current().Traits().DocumentSaveFilter;
 }
 
 const std::string& Editor::DocumentName() const {
-    return const_cast<Editor&>(*this).Bundle().Name;
+    return space_.Current().Name;
 }
 
 std::string Editor::SavePreset() const {
-    return SaveNameOf(DocumentName(), EditMode);
+    return SaveNameOf(DocumentName(), space_.Mode);
 }
 
 // A failed read or write stops the command: the picture, the views and the scroll position stay
 // as they were and the message says why.
 bool Editor::LoadScreen(const std::optional<std::string>& path, const std::string& part) {
     if (path) {
-        qm::EditMode read = EditMode;
+        qm::EditMode read = space_.Mode;
         if (!ReadPicture(*path, part, read)) return false;
         UnpackMode(read);
-        if (read != EditMode) SetEditMode(read);
+        if (read != space_.Mode) SetEditMode(read);
     }
     RefreshViews();
     return true;
 }
 
 bool Editor::SaveScreen(const std::optional<std::string>& path) {
-    if (path && !SaveMode(EditMode, *path)) return false;
+    if (path && !SaveMode(space_.Mode, *path)) return false;
     RefreshViews();
     return true;
 }
 
 bool Editor::RecoverAutosave() {
-    const ModeBundle b = Bundle(EditMode);
-    if (!b.Undo || !*b.Traits.AutosaveName) {
-        Report(std::string(ModeName(EditMode)) + " pictures are not autosaved");
+    const qm::EditMode mode = space_.Mode;
+    if (!Doc(mode).KeepsHistory() || !*Doc(mode).Traits().AutosaveName) {
+        Report(std::string(ModeName(mode)) + " pictures are not autosaved");
         return false;
     }
     // A write still on its way lands before the choice, so this session's own file is its newest.
     FlushAutosave();
-    const std::optional<AutosaveFile> file = autosaveSession_.ToRecover(WorkDir, EditMode);
+    const std::optional<AutosaveFile> file = autosaveSession_.ToRecover(folders_.Work, mode);
     if (!file) {
-        Report(WorkDir + ": No autosave of " + ModeName(EditMode) + " pictures to recover");
+        Report(folders_.Work + ": No autosave of " + ModeName(mode) + " pictures to recover");
         return false;
     }
     if (!LoadAutosave(*file)) return false;
@@ -236,18 +210,18 @@ bool Editor::RecoverAutosave() {
 
 // Read aside first: committing writes this session's autosave, which may be the file read.
 bool Editor::LoadAutosave(const AutosaveFile& file) {
-    const ModeBundle b = Bundle(file.mode);
+    ModeDocument& d = Doc(file.mode);
     IfliImage recovered{};
-    const IoStatus status = ReadFileExact(file.path, &recovered, b.Traits.ReadCount);
+    const IoStatus status = ReadFileExact(file.path, &recovered, d.Traits().ReadCount);
     if (!status) {
         Report(status.Message());
         return false;
     }
-    b.Undo->NoteBefore();
-    std::memcpy(b.Image, &recovered, b.Traits.ReadCount);
+    d.NoteBefore();
+    std::memcpy(&d.Image, &recovered, d.Traits().ReadCount);
     UnpackMode(file.mode);
     CommitMode(file.mode);
-    b.Undo->Store();
+    d.StoreStep(selection_);
     autosaveSession_.NoteRecovered(file.path);
     return true;
 }
@@ -298,7 +272,7 @@ const char* Editor::HalfLoadFilter() {
 
 // Each half is a Normal screen, offered under the Normal document's name.
 std::string Editor::HalfSavePreset() const {
-    return SaveNameOf(NormalFileName, qm::EditMode::Normal);
+    return SaveNameOf(space_.Document(qm::EditMode::Normal).Name, qm::EditMode::Normal);
 }
 
 const char* Editor::HalfSaveFilter() {
@@ -310,7 +284,7 @@ bool Editor::LoadHalf(qm::EditMode mode, int screen, const std::optional<std::st
     CommitMode(mode);
     std::uint64_t unread = 0;
     const IoStatus status =
-        ReadFileExact(*path, &Bundle(mode).Screen(screen), sizeof(ScreenImage), &unread);
+        ReadFileExact(*path, &Doc(mode).Screen(screen), sizeof(ScreenImage), &unread);
     if (!status) {
         Report(status.Message());
         return false;
@@ -324,7 +298,7 @@ bool Editor::LoadHalf(qm::EditMode mode, int screen, const std::optional<std::st
 bool Editor::SaveHalf(qm::EditMode mode, int screen, const std::optional<std::string>& path) {
     if (!path) return true;
     CommitMode(mode);
-    const ScreenImage& half = Bundle(mode).Screen(screen);
+    const ScreenImage& half = Doc(mode).Screen(screen);
     const OutputPlan plan = PlanOutput(*path, OutputContent::Screen, "Save screen");
     if (plan.Route == WriteRoute::Container) return WriteContainer(*path, half, ShownScreenPage);
     return WriteOut(*path, &half, sizeof half, plan);
@@ -332,10 +306,10 @@ bool Editor::SaveHalf(qm::EditMode mode, int screen, const std::optional<std::st
 
 void Editor::ClsHalf(qm::EditMode mode, int screen) {
     CommitMode(mode);
-    const ModeBundle b = Bundle(mode);
-    ScreenImage& half = b.Screen(screen);
+    ModeDocument& d = Doc(mode);
+    ScreenImage& half = d.Screen(screen);
     half.Bitmap.fill(0);
-    half.Attributes.fill(b.PenOfScreen(screen).ClearAttribute());
+    half.Attributes.fill(d.PenOf(screen).ClearAttribute());
     UnpackMode(mode);
     RefreshViews();
 }
@@ -343,12 +317,12 @@ void Editor::ClsHalf(qm::EditMode mode, int screen) {
 // Normal mode clears to the pen's colours; the other modes empty the whole picture, the IFLI
 // mask included (every line interlaced again).
 void Editor::ClearDocument(qm::EditMode mode) {
-    const ModeBundle b = Bundle(mode);
-    if (b.Traits.ClearsWithPen) {
-        b.Screens[0]->Bitmap.fill(0);
-        b.Screens[0]->Attributes.fill(b.Pens[0]->ClearAttribute());
+    ModeDocument& d = Doc(mode);
+    if (d.Traits().ClearsWithPen) {
+        d.Screen(1).Bitmap.fill(0);
+        d.Screen(1).Attributes.fill(d.PenOf(1).ClearAttribute());
     } else {
-        std::memset(b.Image, 0, b.Traits.FileSize);
+        std::memset(&d.Image, 0, d.FileSize());
     }
     UnpackMode(mode);
 }
@@ -357,25 +331,25 @@ void Editor::ClearDocument(qm::EditMode mode) {
 // the document is a new one again: its default name, nothing unsaved.
 void Editor::NewDocument(bool confirmed) {
     if (!confirmed || !NewClearsDocument()) return;
-    const qm::EditMode mode = EditMode;
-    const ModeBundle b = Bundle(mode);
+    const qm::EditMode mode = space_.Mode;
+    ModeDocument& d = Doc(mode);
     CommitMode(mode);
-    b.Undo->NoteBefore();
-    std::memset(b.Image, 0, b.Traits.FileSize);
-    for (int screen = 0; screen < b.Traits.ScreenCount; ++screen)
-        b.Screen(screen + 1).Attributes.fill(b.PenOfScreen(screen + 1).ClearAttribute());
+    d.NoteBefore();
+    std::memset(&d.Image, 0, d.FileSize());
+    for (int screen = 1; screen <= d.Traits().ScreenCount; ++screen)
+        d.Screen(screen).Attributes.fill(d.PenOf(screen).ClearAttribute());
     UnpackMode(mode);
     CommitMode(mode);
-    b.Undo->Store();
-    b.Name = b.Traits.DefaultName;
+    d.StoreStep(selection_);
+    d.Name = d.Traits().DefaultName;
     changes_.Name = true;
-    MarkSaved(mode);
+    d.MarkSaved();
     RenderViews();  // the views only: the status bar and the swatches stay as they were
 }
 
 void Editor::ClearScreen(bool confirmed) {
     if (!confirmed) return;
-    ClearDocument(EditMode);
+    ClearDocument(space_.Mode);
     RefreshViews();
 }
 

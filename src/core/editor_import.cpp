@@ -5,31 +5,33 @@ namespace qm {
 // Every cell takes the Normal pen's colours whatever its "T" switches say. The import always
 // lands in the Normal document and records no undo step.
 void Editor::ApplyImport(const BwPicture& result) {
-    ApplyBwToPlanes(result, NormalPen.ClearAttribute(), NormalPlanes);
-    CommitNormal();
-    UnpackNormal();
+    ModeDocument& d = Doc(qm::EditMode::Normal);
+    ApplyBwToPlanes(result, d.PenOf(1).ClearAttribute(), d.Planes[0]);
+    CommitMode(qm::EditMode::Normal);
+    UnpackMode(qm::EditMode::Normal);
     RefreshViews();
 }
 
-// The whole screen is replaced, colours and all, so unlike ApplyImport it can be undone. Like a
+// The whole picture is replaced, colours and all, so unlike ApplyImport it can be undone. Like a
 // GigaScreen import it opens the mode it landed in: from another mode it would change nothing
 // the user can see.
+void Editor::ReplacePicture(qm::EditMode mode, const ScreenImage& first, const ScreenImage* second) {
+    ModeDocument& d = Doc(mode);
+    d.NoteBefore();
+    d.Screen(1) = first;
+    if (second) d.Screen(2) = *second;
+    UnpackMode(mode);
+    CommitMode(mode);
+    d.StoreStep(selection_);
+    SetEditMode(mode);
+}
+
 void Editor::ApplyColourImport(const ScreenImage& screen) {
-    normalSteps_.NoteBefore();
-    NormalScreen = screen;
-    UnpackNormal();
-    CommitNormal();
-    normalSteps_.Store();
-    SetEditMode(qm::EditMode::Normal);
+    ReplacePicture(qm::EditMode::Normal, screen, nullptr);
 }
 
 void Editor::ApplyGigaImport(const GigaImage& screens) {
-    gigaSteps_.NoteBefore();
-    GigaScreens = screens;
-    UnpackGiga();
-    CommitGiga();
-    gigaSteps_.Store();
-    SetEditMode(qm::EditMode::Giga);
+    ReplacePicture(qm::EditMode::Giga, screens.Screen1, &screens.Screen2);
 }
 
 }  // namespace qm

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "core/editor.h"
 
@@ -21,50 +22,65 @@ void Editor::SetMaskLine(int y, int value) {
     const int bottom = std::min(std::max(from, to), ScreenHeight - 1);
     for (int r = top; r <= bottom; ++r) SetMaskRow(r, value);
     changes_.Mask = true;
-    if (TraitsOf(EditMode).HasMask) Mark(0, top, ScreenWidth, bottom + 1);
+    if (space_.Current().Traits().HasMask) Mark(0, top, ScreenWidth, bottom + 1);
 }
 
 void Editor::SetMaskRow(int r, int value) {
-    LineMask[r] = value;
-    IfliScreens.MaskBytes[r] = static_cast<std::uint8_t>(value);
-    if (!TraitsOf(EditMode).HasMask) return;  // the views show another picture
-    const TColor* c1 = &IfliPlanes1.ColourPlane[r * ScreenWidth];
-    const TColor* c2 = &IfliPlanes2.ColourPlane[r * ScreenWidth];
+    ModeDocument& d = MaskDocument();
+    d.Mask[r] = value;
+    d.Image.MaskBytes[r] = static_cast<std::uint8_t>(value);
+    if (&d != &Current()) return;  // the views show another picture
+    const TColor* c1 = &d.Planes[0].ColourPlane[r * ScreenWidth];
+    const TColor* c2 = &d.Planes[1].ColourPlane[r * ScreenWidth];
     for (int x = 0; x < ScreenWidth; ++x) {
         const TColor c = value == MaskScreen1   ? c1[x]
                          : value == MaskScreen2 ? c2[x]
                                                 : MixColours(c1[x], c2[x]);
-        EditPicture.At(x, r) = ToViewPixel(c);
-        PreviewPicture.At(x, r) = ToViewPixel(c);
+        editView_.At(x, r) = ToViewPixel(c);
+        previewView_.At(x, r) = ToViewPixel(c);
     }
 }
 
-void Editor::SetMaskRows(int first, int step, int count, int value) {
-    for (int r = first; r < ScreenHeight; r += step) {
-        for (int k = 0; k < count && r + k < ScreenHeight; ++k) {
-            LineMask[r + k] = value;
-            IfliScreens.MaskBytes[r + k] = static_cast<std::uint8_t>(value);
+// The one document with a line mask (IFLI's), whatever the current mode.
+ModeDocument& Editor::MaskDocument() {
+    for (ModeDocument& d : space_.Documents)
+        if (d.Traits().HasMask) return d;
+    return Current();
+}
+
+namespace {
+
+// A preset repeats a run of rows of each mask down the picture, in the order given.
+struct MaskRun {
+    int Rows;
+    int Value;
+};
+struct MaskPresetRows {
+    std::array<MaskRun, 2> Runs;
+};
+
+// By MaskPreset.
+constexpr MaskPresetRows Presets[] = {
+    {.Runs = {{{.Rows = 1, .Value = MaskInterlace}, {.Rows = 0, .Value = MaskInterlace}}}},
+    {.Runs = {{{.Rows = 1, .Value = MaskScreen1}, {.Rows = 1, .Value = MaskScreen2}}}},
+    {.Runs = {{{.Rows = 4, .Value = MaskScreen1}, {.Rows = 4, .Value = MaskScreen2}}}},
+};
+
+}  // namespace
+
+void Editor::SetMaskPreset(MaskPreset preset) {
+    ModeDocument& d = MaskDocument();
+    const auto& runs = Presets[static_cast<int>(preset)].Runs;
+    int r = 0;
+    while (r < ScreenHeight) {
+        for (const MaskRun& run : runs) {
+            for (int k = 0; k < run.Rows && r < ScreenHeight; ++k, ++r) {
+                d.Mask[r] = run.Value;
+                d.Image.MaskBytes[r] = static_cast<std::uint8_t>(run.Value);
+            }
         }
     }
     changes_.Mask = true;
-}
-
-void Editor::MaskAllInterlaced() {
-    SetMaskRows(0, 1, 1, MaskInterlace);
-    RefreshViews();
-}
-
-// Even rows Screen1, odd rows Screen2.
-void Editor::MaskAlternate() {
-    SetMaskRows(0, 2, 1, MaskScreen1);
-    SetMaskRows(1, 2, 1, MaskScreen2);
-    RefreshViews();
-}
-
-// Four rows of Screen1, then four of Screen2, down the picture.
-void Editor::MaskFourRows() {
-    SetMaskRows(0, 8, 4, MaskScreen1);
-    SetMaskRows(4, 8, 4, MaskScreen2);
     RefreshViews();
 }
 

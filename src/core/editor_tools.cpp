@@ -30,9 +30,8 @@ int NearestCellEdge(int v) {
 }  // namespace
 
 ToolTarget Editor::CurrentToolTarget() {
-    const ModeBundle b = Bundle();
-    return {PlotTargetOf(b), b.Pens[0],       b.Pens[1],  &Palette,
-            &EditPicture,    &PreviewPicture, GridOn != 0};
+    ModeDocument& d = Current();
+    return {d.Plot(), &d.PenOf(1), &d.PenOf(2), &space_.Palette, &editView_, &previewView_, space_.Grid};
 }
 
 void Editor::MarkRect(const ScreenRect& r) {
@@ -47,7 +46,7 @@ void Editor::SetTool(Tool tool) {
 }
 
 void Editor::ToolMouseDown(bool rightButton, unsigned shift, int x, int y) {
-    if (!TraitsOf(EditMode).Editable) return;  // FlashColor has no drawing
+    if (!Current().Drawn()) return;  // FlashColor has no drawing
     toolRight_ = rightButton;
     toolStart_ = {x, y};
     if (floating_) {
@@ -76,7 +75,7 @@ void Editor::ToolMouseDown(bool rightButton, unsigned shift, int x, int y) {
         const ToolTarget t = CurrentToolTarget();
         FillKeysOf(t.Screens, tools_->Keys);
         FillArea(tools_->Pixels, tools_->Keys, x, y, tools_->Seeds);
-        ThinByPattern(tools_->Pixels, PatternOf(BrushShape));
+        ThinByPattern(tools_->Pixels, PatternOf(brushShape_));
         FinishTool(PlotPixels(t, tools_->Pixels, rightButton));
     } else if (CurrentTool == Tool::PickColour) {
         PickColour(x, y);
@@ -122,7 +121,7 @@ void Editor::ToolMouseUp() {
 void Editor::ShowShape(unsigned shift, int x, int y) {
     MarkRect(tools_->Overlay.Bounds);
     ShapePixels(tools_->Overlay, ShapeOf(CurrentTool), toolStart_, {x, y}, shift & ssShift,
-                PatternOf(BrushShape));
+                PatternOf(brushShape_));
     MarkRect(tools_->Overlay.Bounds);
     ToolStatus(x, y);
 }
@@ -153,15 +152,15 @@ void Editor::ShowFloating() {
     const bool oneScreen = t.Screens.First == t.Screens.Second;
     w.FloatPlanes[0] = *t.Screens.First;
     if (!oneScreen) w.FloatPlanes[1] = *t.Screens.Second;
-    w.FloatMask = LineMask;
-    w.FloatEdit = EditPicture;
-    w.FloatPreview = PreviewPicture;
+    w.FloatMask = Current().Mask;
+    w.FloatEdit = editView_;
+    w.FloatPreview = previewView_;
     t.Screens.First = &w.FloatPlanes[0];
     t.Screens.Second = &w.FloatPlanes[oneScreen ? 0 : 1];
     t.Screens.Mask = &w.FloatMask;
     t.Edit = &w.FloatEdit;
     t.Preview = &w.FloatPreview;
-    LineMaskArray* mask = TraitsOf(EditMode).HasMask ? &w.FloatMask : nullptr;
+    LineMaskArray* mask = Current().Traits().HasMask ? &w.FloatMask : nullptr;
     floatShown_ = PasteBlock(t, mask, w.Floating, floatAt_.X, floatAt_.Y, w.Pixels);
     floatShown_.Add(FloatingRect().OnScreen());
     MarkRect(floatShown_);
@@ -175,8 +174,8 @@ void Editor::DropOverlay() {
 
 ScreenRect Editor::BrushOutline(int x, int y) const {
     const bool stamps = CurrentTool == Tool::Brush || CurrentTool == Tool::ColourCells;
-    if (!stamps || floating_ || !TraitsOf(EditMode).Editable) return {};
-    return BrushSquare(BrushSize, x, y).OnScreen();
+    if (!stamps || floating_ || !Current().Drawn()) return {};
+    return BrushSquare(brushSize_, x, y).OnScreen();
 }
 
 ScreenRect Editor::FloatingRect() const {
@@ -203,7 +202,7 @@ void Editor::SetSelection(const ScreenRect& r) {
 // fast drag leaves no cell out between them.
 void Editor::BrushFootprint(PixelSet& pixels, PixelPoint from, PixelPoint to) const {
     pixels.Clear();
-    const int size = BrushSide(BrushSize);
+    const int size = BrushSide(brushSize_);
     const ScreenRect starts{1 - size, 1 - size, ScreenWidth, ScreenHeight};
     ForEachLinePixel(from, to, starts, [&](PixelPoint p) {
         for (int j = 0; j < size; ++j) pixels.AddSpan(p.X, p.X + size - 1, p.Y + j);
@@ -213,11 +212,11 @@ void Editor::BrushFootprint(PixelSet& pixels, PixelPoint from, PixelPoint to) co
 // The pen of the screen the click shows: the Normal pen, or in the two-screen modes the first
 // screen's pen unless an IFLI row's mask shows only the second screen.
 void Editor::PickColour(int x, int y) {
-    const ModeBundle b = Bundle();
+    ModeDocument& d = Current();
     const bool second =
-        b.Traits.HasMask && y >= 0 && y < ScreenHeight && LineMask[y] == MaskScreen2;
-    const int screen = second ? 1 : 0;
-    if (PickCellColour(*b.Pens[screen], *b.Planes[screen], x, y)) changes_.Pens = true;
+        d.Traits().HasMask && y >= 0 && y < ScreenHeight && d.Mask[y] == MaskScreen2;
+    const int screen = second ? 2 : 1;
+    if (PickCellColour(d.PenOf(screen), d.PlanesOf(screen), x, y)) changes_.Pens = true;
 }
 
 // "start 10,20  30x40", and for Line its length in pixels.
@@ -230,12 +229,12 @@ void Editor::ToolStatus(int x, int y) {
         const double length = std::hypot(x - toolStart_.X, y - toolStart_.Y);
         std::snprintf(text + n, sizeof text - n, "  length %.1f", length);
     }
-    StatusCoordinates.assign(text);
+    statusCoordinates_.assign(text);
 }
 
 void Editor::FinishTool(const ScreenRect& changed) {
     MarkRect(changed);
-    if (TraitsOf(EditMode).HasMask) changes_.Mask = true;
+    if (Current().Traits().HasMask) changes_.Mask = true;
     TakeSnapshot();
 }
 
@@ -263,7 +262,7 @@ void Editor::SelectAll() {
 }
 
 void Editor::CopySelection() {
-    if (selection_.Empty() || !TraitsOf(EditMode).Editable) return;
+    if (selection_.Empty() || !Current().Drawn()) return;
     CopyBlock(CurrentToolTarget().Screens, selection_, tools_->Clipboard);
 }
 
@@ -273,14 +272,14 @@ void Editor::CutSelection() {
 }
 
 void Editor::DeleteSelection() {
-    if (selection_.Empty() || !TraitsOf(EditMode).Editable) return;
+    if (selection_.Empty() || !Current().Drawn()) return;
     FinishTool(qm::DeleteSelection(CurrentToolTarget(), selection_));
 }
 
 void Editor::FlipSelection(BlockTurn turn) {
-    if (selection_.Empty() || !TraitsOf(EditMode).Editable) return;
+    if (selection_.Empty() || !Current().Drawn()) return;
     const ScreenRect before = selection_;
-    LineMaskArray* mask = TraitsOf(EditMode).HasMask ? &LineMask : nullptr;
+    LineMaskArray* mask = Current().Traits().HasMask ? &Current().Mask : nullptr;
     const ScreenRect changed =
         TurnSelection(CurrentToolTarget(), mask, selection_, turn, tools_->Work, tools_->Scratch);
     MarkRect(before);
@@ -289,7 +288,7 @@ void Editor::FlipSelection(BlockTurn turn) {
 }
 
 void Editor::PasteClipboard(int x, int y) {
-    if (!HasClipboard() || !TraitsOf(EditMode).Editable) return;
+    if (!HasClipboard() || !Current().Drawn()) return;
     DropFloating();
     tools_->Floating = tools_->Clipboard;
     FloatBlock(x, y);
@@ -297,7 +296,7 @@ void Editor::PasteClipboard(int x, int y) {
 
 void Editor::PasteScreens(const ScreenImage& first, const ScreenImage* second, ScreenRect area,
                           int x, int y) {
-    if (!TraitsOf(EditMode).Editable) return;
+    if (!Current().Drawn()) return;
     DropFloating();
     BlockFromScreens(first, second, area, tools_->Floating);
     FloatBlock(x, y);
@@ -305,17 +304,17 @@ void Editor::PasteScreens(const ScreenImage& first, const ScreenImage* second, S
 
 // In the pens' colours, as Import gives a whole screen.
 void Editor::PasteBw(const BwPicture& picture, ScreenRect area, int x, int y) {
-    if (!TraitsOf(EditMode).Editable) return;
+    if (!Current().Drawn()) return;
     DropFloating();
-    const ModeBundle b = Bundle();
-    BlockFromBw(picture, area, b.Traits.ScreenCount,
-                {b.Pens[0]->ClearAttribute(), b.Pens[1]->ClearAttribute()}, tools_->Floating);
+    const ModeDocument& d = Current();
+    BlockFromBw(picture, area, d.Traits().ScreenCount,
+                {d.PenOf(1).ClearAttribute(), d.PenOf(2).ClearAttribute()}, tools_->Floating);
     FloatBlock(x, y);
 }
 
 // A mode that cannot be drawn on drops the block.
 void Editor::RefreshFloating() {
-    if (TraitsOf(EditMode).Editable)
+    if (Current().Drawn())
         ShowFloating();
     else
         DropFloating();
@@ -337,7 +336,7 @@ void Editor::FloatBlock(int x, int y) {
 
 void Editor::CommitFloating() {
     if (!floating_) return;
-    LineMaskArray* mask = TraitsOf(EditMode).HasMask ? &LineMask : nullptr;
+    LineMaskArray* mask = Current().Traits().HasMask ? &Current().Mask : nullptr;
     const ScreenRect changed = PasteBlock(CurrentToolTarget(), mask, tools_->Floating, floatAt_.X,
                                           floatAt_.Y, tools_->Pixels);
     DropFloating();

@@ -3,35 +3,37 @@
 namespace qm {
 
 void Editor::SnapshotOf(qm::EditMode mode) {
-    UndoSteps* undo = Bundle(mode).Undo;
-    if (!undo) return;  // FlashColor keeps no history
-    undo->NoteBefore();
+    ModeDocument& d = Doc(mode);
+    if (!d.KeepsHistory()) return;  // FlashColor keeps no history
+    d.NoteBefore();
     CommitMode(mode);
-    undo->Store();
+    d.StoreStep(selection_);
 }
 
 void Editor::TakeSnapshot() {
-    SnapshotOf(EditMode);
+    SnapshotOf(space_.Mode);
 }
 
+// The Normal picture becomes one undo step whatever the mode: the effects that draw on it from
+// any mode leave their step there.
 void Editor::PutUndoScreen() {
     SnapshotOf(qm::EditMode::Normal);
-    UnpackNormal();
+    UnpackMode(qm::EditMode::Normal);
     RefreshViews();
 }
 
 // Undo and Redo then bring back the selection each picture had when it was left, so that a Cut
 // after undoing a Rotate cuts what was selected before it.
 void Editor::NoteSelection() {
-    if (UndoSteps* undo = Bundle().Undo) undo->NoteCompanion();
+    Current().NoteSelection(selection_);
 }
 
 // Moves the current mode's history one step and shows the picture found there; a history at
 // its end only refreshes.
 void Editor::StepHistory(bool back) {
-    UndoSteps* undo = Bundle().Undo;
-    const bool moved = undo && (back ? undo->StepBack() : undo->StepForward());
-    if (moved) UnpackMode(EditMode);
+    ModeDocument& d = Current();
+    const bool moved = back ? d.StepBack(selection_) : d.StepForward(selection_);
+    if (moved) UnpackMode(space_.Mode);
     RefreshViews();
 }
 
@@ -44,8 +46,7 @@ void Editor::Redo() {
 }
 
 int Editor::UndoCount() const {
-    const UndoSteps* undo = const_cast<Editor&>(*this).Bundle().Undo;
-    return undo ? undo->Count() : 0;
+    return space_.Current().UndoCount();
 }
 
 }  // namespace qm

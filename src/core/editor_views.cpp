@@ -3,26 +3,27 @@
 namespace qm {
 
 TColor Editor::PreviewColour(int x, int y) const {
-    if (EditMode == qm::EditMode::Flash) return 0;
-    return PreviewColourAt(ViewSourceOf(EditMode), x, y);
+    if (!space_.Current().Drawn()) return 0;
+    return PreviewColourAt(space_.Current().View(space_.Grid), x, y);
 }
 
 TColor Editor::EditViewColour(int x, int y) const {
-    if (EditMode == qm::EditMode::Flash) return 0;
-    return EditViewColourAt(ViewSourceOf(EditMode), x, y);
+    if (!space_.Current().Drawn()) return 0;
+    return EditViewColourAt(space_.Current().View(space_.Grid), x, y);
 }
 
-// FlashColor has no planes, so its views keep the last picture composed.
+// A mode that is never drawn on (FlashColor) has no planes, so its views keep the last picture
+// composed.
 void Editor::RefreshViews() {
-    if (TraitsOf(EditMode).Editable) {
+    if (space_.Current().Drawn()) {
         RenderViews();
-        lastRenderedMode_ = EditMode;
+        lastRenderedMode_ = space_.Mode;
     }
     changes_.FullRender = true;
 }
 
 void Editor::RenderViews() {
-    qm::RenderViews(ViewSourceOf(EditMode), EditPicture, PreviewPicture);
+    qm::RenderViews(space_.Current().View(space_.Grid), editView_, previewView_);
     MarkAll();
     changes_.EditViewRendered = true;
 }
@@ -33,28 +34,28 @@ void Editor::Redisplay() {
 }
 
 void Editor::ToggleGrid() {
-    GridOn = !GridOn;
+    space_.Grid = !space_.Grid;
     RefreshViews();
     changes_.Mode = true;
 }
 
 ViewPicture Editor::ExportPicture() const {
     ViewPicture out;
-    ComposeEditView(ViewSourceOf(lastRenderedMode_), out);
+    ComposeEditView(space_.Document(lastRenderedMode_).View(space_.Grid), out);
     return out;
 }
 
 ViewPicture Editor::FullscreenSource() const {
     ViewPicture out;
-    if (EditMode == qm::EditMode::Flash)
+    if (!space_.Current().Drawn())
         out.Pixels.fill(ToViewPixel(0));
     else
-        ComposePreview(ViewSourceOf(EditMode), out);
+        ComposePreview(space_.Current().View(space_.Grid), out);
     return out;
 }
 
 void Editor::SetEditMode(qm::EditMode mode) {
-    EditMode = mode;
+    space_.Mode = mode;
     NoteSelection();  // the selection stays across modes: it now goes with this mode's picture
     RefreshViews();
     changes_.Mode = true;

@@ -5,6 +5,7 @@
 
 #include "core/edit/brush_patterns.h"
 #include "main_window_fixture.h"
+#include "editor_access.h"
 
 using namespace qm::app;
 
@@ -23,7 +24,7 @@ public:
 class DrawingTest : public MainWindowTest {
 protected:
     QWidget* image2() { return control("Image2"); }
-    int pixel(int x, int y) { return editor->NormalPlanes.PixelPlane[y * 256 + x]; }
+    int pixel(int x, int y) { return NormalDoc(editor).Planes[0].PixelPlane[y * 256 + x]; }
     // The colour shown for picture pixel (x, y) at the current zoom.
     QRgb shownAt(int x, int y) {
         const int z = main->zoom();
@@ -41,7 +42,7 @@ TEST_F(DrawingTest, ClickPlotsThePixelUnderThePointerAndShowsIt) {
     QTest::mousePress(image2(), Qt::LeftButton, {}, QPoint(100, 50));
     EXPECT_EQ(pixel(12, 6), 1);
     EXPECT_EQ(pixel(13, 6), 0);
-    const QRgb ink = rgbOf(editor->Palette.PaletteColour(7));
+    const QRgb ink = rgbOf(SpaceOf(editor).Palette.PaletteColour(7));
     EXPECT_EQ(shownAt(12, 6), ink);
     EXPECT_EQ(shown(control("Image1")).pixel(12, 6), ink);
     EXPECT_EQ(editor->UndoCount(), 0);
@@ -53,11 +54,13 @@ TEST_F(DrawingTest, ClickPlotsThePixelUnderThePointerAndShowsIt) {
     // The right button clears the pixel again.
     QTest::mouseClick(image2(), Qt::RightButton, {}, QPoint(100, 50));
     EXPECT_EQ(pixel(12, 6), 0);
-    EXPECT_EQ(shownAt(12, 6), rgbOf(editor->Palette.PaletteColour(0)));
+    EXPECT_EQ(shownAt(12, 6), rgbOf(SpaceOf(editor).Palette.PaletteColour(0)));
 }
 
 TEST_F(DrawingTest, AutosaveThatCannotBeWrittenIsReportedOnceAndDrawingGoesOn) {
-    editor->WorkDir = path("no-such-folder").toStdString();
+    qm::EditorFolders folders = editor->Folders();
+    folders.Work = path("no-such-folder").toStdString();
+    editor->SetFolders(folders);
     QTest::mouseClick(image2(), Qt::LeftButton, {}, QPoint(100, 50));
     QTest::mouseClick(image2(), Qt::LeftButton, {}, QPoint(300, 50));
     // The writer's failure is shown by the window's poll, without another command.
@@ -98,14 +101,14 @@ TEST_F(DrawingTest, DragOutsideTheViewKeepsReachingTheEditor) {
     send(QEvent::MouseMove, QPoint(-3, -3), Qt::NoButton, Qt::LeftButton, {});
     EXPECT_EQ(pixel(0, 0), 1);
     send(QEvent::MouseButtonRelease, QPoint(-3, -3), Qt::LeftButton, Qt::NoButton, {});
-    EXPECT_EQ(editor->Drawing, 0);
+    EXPECT_EQ(Stroking(editor), 0);
 }
 
 TEST_F(DrawingTest, BrushPopupsSetSizeAndPattern) {
     action("N8x81")->trigger();
     action("N51")->trigger();
-    EXPECT_EQ(editor->BrushSize, 8);
-    EXPECT_EQ(editor->BrushShape, 4);
+    EXPECT_EQ(editor->BrushSize(), 8);
+    EXPECT_EQ(editor->BrushShape(), 4);
     QTest::mouseClick(image2(), Qt::LeftButton, {}, QPoint(8 * 40, 8 * 40));
     int set = 0;
     for (int y = 40; y < 48; ++y)
@@ -117,7 +120,7 @@ TEST_F(DrawingTest, BrushPopupsSetSizeAndPattern) {
         }
     EXPECT_EQ(set, 16);
     action("N6")->trigger();
-    EXPECT_EQ(editor->BrushShape, 0);
+    EXPECT_EQ(editor->BrushShape(), 0);
 
     // Each pattern item pictures its pattern four times enlarged.
     const std::pair<const char*, int> items[] = {{"N21", 1}, {"N61", 5}, {"N01", 9}, {"N6", 0}};
@@ -141,22 +144,22 @@ TEST_F(DrawingTest, IfliMaskDragsAndPresetsSetRowsAndTheReadOut) {
     action("IFLI1")->trigger();
     const QPoint row5(30, 5 * 8 + 3);
     send(QEvent::MouseButtonPress, row5, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
-    EXPECT_EQ(editor->LineMask[5], qm::MaskInterlace);  // a press alone changes no row
+    EXPECT_EQ(IfliDoc(editor).Mask[5], qm::MaskInterlace);  // a press alone changes no row
     send(QEvent::MouseMove, row5, Qt::NoButton, Qt::LeftButton, Qt::ControlModifier);
-    EXPECT_EQ(editor->LineMask[5], qm::MaskScreen1);
+    EXPECT_EQ(IfliDoc(editor).Mask[5], qm::MaskScreen1);
     send(QEvent::MouseMove, row5 + QPoint(0, 8), Qt::NoButton, Qt::LeftButton, Qt::AltModifier);
-    EXPECT_EQ(editor->LineMask[6], qm::MaskScreen2);
+    EXPECT_EQ(IfliDoc(editor).Mask[6], qm::MaskScreen2);
     send(QEvent::MouseButtonRelease, row5, Qt::LeftButton, Qt::NoButton, {});
-    EXPECT_EQ(editor->IfliPlanes1.PixelPlane[5 * 256 + 3], 0);  // nothing was drawn
+    EXPECT_EQ(IfliDoc(editor).Planes[0].PixelPlane[5 * 256 + 3], 0);  // nothing was drawn
     EXPECT_EQ(editor->UndoCount(), 1);
     send(QEvent::MouseMove, row5, Qt::NoButton, Qt::NoButton, {});
     EXPECT_EQ(status(1), QStringLiteral("3(0),5(0)  Screen1"));
 
     QTest::mouseClick(control("Button49"), Qt::LeftButton);  // "mask1"
-    EXPECT_EQ(editor->LineMask[0], qm::MaskScreen1);
-    EXPECT_EQ(editor->LineMask[1], qm::MaskScreen2);
+    EXPECT_EQ(IfliDoc(editor).Mask[0], qm::MaskScreen1);
+    EXPECT_EQ(IfliDoc(editor).Mask[1], qm::MaskScreen2);
     QTest::mouseClick(control("Button42"), Qt::LeftButton);  // "All interlaced"
-    EXPECT_EQ(editor->LineMask[1], qm::MaskInterlace);
+    EXPECT_EQ(IfliDoc(editor).Mask[1], qm::MaskInterlace);
 }
 
 TEST_F(DrawingTest, UndoKeyTakesBackAStrokeInTheCoreAndOnScreen) {
@@ -166,10 +169,10 @@ TEST_F(DrawingTest, UndoKeyTakesBackAStrokeInTheCoreAndOnScreen) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     QTest::keyClick(image2(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(pixel(12, 6), 0);
-    EXPECT_EQ(shownAt(12, 6), rgbOf(editor->Palette.PaletteColour(0)));
+    EXPECT_EQ(shownAt(12, 6), rgbOf(SpaceOf(editor).Palette.PaletteColour(0)));
     QTest::keyClick(image2(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(pixel(12, 6), 1);
-    EXPECT_EQ(shownAt(12, 6), rgbOf(editor->Palette.PaletteColour(7)));
+    EXPECT_EQ(shownAt(12, 6), rgbOf(SpaceOf(editor).Palette.PaletteColour(7)));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "../core/spectrum_files.h"
 #include "bmp_reader.h"
 #include "main_window_fixture.h"
+#include "editor_access.h"
 
 using namespace qm::app;
 
@@ -24,10 +25,10 @@ protected:
         MainWindowTest::SetUp();
         // A busy picture: every attribute and many pixel patterns.
         for (int i = 0; i < 6144; ++i)
-            editor->NormalScreen.Bitmap[i] = static_cast<std::uint8_t>(i * 13);
+            NormalDoc(editor).Image.Screen1.Bitmap[i] = static_cast<std::uint8_t>(i * 13);
         for (int i = 0; i < 768; ++i)
-            editor->NormalScreen.Attributes[i] = static_cast<std::uint8_t>(i & 0x7F);
-        editor->UnpackNormal();
+            NormalDoc(editor).Image.Screen1.Attributes[i] = static_cast<std::uint8_t>(i & 0x7F);
+        UnpackMode(editor, qm::EditMode::Normal);
         editor->RefreshViews();
         dialog = windows.Export;
         pixelFormat = dialog->findChild<QComboBox*>(QStringLiteral("PixelFormat"));
@@ -61,7 +62,7 @@ protected:
 
 TEST_F(ExportDialogTest, PreviewShowsTheEditViewWithoutGridDots) {
     editor->ToggleGrid();
-    ASSERT_EQ(editor->GridOn, 1);
+    ASSERT_EQ(SpaceOf(editor).Grid, 1);
     dialog->showExport();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->isModal());  // the main window stays usable
@@ -72,7 +73,7 @@ TEST_F(ExportDialogTest, PreviewShowsTheEditViewWithoutGridDots) {
         for (int x = 0; x < 256; ++x) {
             wrong += (shown.pixel(x, y) & 0xFFFFFF) != rgbOf(picture.At(x, y));
             gridDotsDiffer +=
-                x % 8 == 0 && y % 8 == 0 && picture.At(x, y) != editor->EditPicture.At(x, y);
+                x % 8 == 0 && y % 8 == 0 && picture.At(x, y) != editor->EditView().At(x, y);
         }
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(gridDotsDiffer, 0);
@@ -186,12 +187,12 @@ TEST_F(ExportDialogTest, CancelWritesNothing) {
 }
 
 TEST_F(ExportDialogTest, FailedWriteIsReportedAndLeavesTheViews) {
-    const qm::ViewPicture before = editor->PreviewPicture;
+    const qm::ViewPicture before = editor->PreviewView();
     exportTo(QStringLiteral("no-such-folder/pic"));
     ASSERT_EQ(fake.errorsSeen.size(), 1);
     EXPECT_TRUE(fake.errorsSeen[0].contains(pathOf(QStringLiteral("no-such-folder/pic.bmp"))))
         << fake.errorsSeen[0].toStdString();
-    EXPECT_EQ(editor->PreviewPicture.Pixels, before.Pixels);
+    EXPECT_EQ(editor->PreviewView().Pixels, before.Pixels);
 }
 
 // PNG and GIF hold the very picture the BMP export writes, at the same size; a name without an
@@ -270,21 +271,21 @@ TEST_F(ExportDialogTest, GigaScreenExportsItsScreensAlternating) {
     EXPECT_FALSE(fake.filtersSeen.last().contains(QStringLiteral("Animated")));
 
     // Each screen's reference: the BMP export of it as a Normal screen.
-    const qm::ScreenImage screens[] = {editor->NormalScreen, qm::test::RandomScreen(21)};
-    editor->NormalScreen = screens[1];
-    editor->UnpackNormal();
+    const qm::ScreenImage screens[] = {NormalDoc(editor).Image.Screen1, qm::test::RandomScreen(21)};
+    NormalDoc(editor).Image.Screen1 = screens[1];
+    UnpackMode(editor, qm::EditMode::Normal);
     editor->RefreshViews();
     exportTo(QStringLiteral("second"));
-    editor->NormalScreen = screens[0];
-    editor->UnpackNormal();
+    NormalDoc(editor).Image.Screen1 = screens[0];
+    UnpackMode(editor, qm::EditMode::Normal);
     editor->RefreshViews();
     exportTo(QStringLiteral("first"));
     const BmpFile wanted[] = {readBmp(QStringLiteral("first.bmp")),
                               readBmp(QStringLiteral("second.bmp"))};
 
-    editor->GigaScreens.Screen1 = screens[0];
-    editor->GigaScreens.Screen2 = screens[1];
-    editor->UnpackGiga();
+    GigaDoc(editor).Image.Screen1 = screens[0];
+    GigaDoc(editor).Image.Screen2 = screens[1];
+    UnpackMode(editor, qm::EditMode::Giga);
     editor->ToggleGrid();  // the animation leaves the grid out, as the BMP export does
     main->onGigaMode();
     main->onExport();

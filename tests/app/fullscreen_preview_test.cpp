@@ -10,6 +10,7 @@
 #include "core/render/enlargement.h"
 #include "fake_tool_runner.h"
 #include "main_window_fixture.h"
+#include "editor_access.h"
 
 using namespace qm::app;
 
@@ -24,9 +25,9 @@ protected:
         menu = preview->findChild<QMenu*>(QStringLiteral("PopupMenu3"));
         ASSERT_TRUE(image1 && menu);
         // One white pixel in the top-left cell, all else black.
-        editor->NormalScreen.Bitmap[0] = 0x80;
-        editor->NormalScreen.Attributes[0] = 0x07;
-        editor->UnpackNormal();
+        NormalDoc(editor).Image.Screen1.Bitmap[0] = 0x80;
+        NormalDoc(editor).Image.Screen1.Attributes[0] = 0x07;
+        UnpackMode(editor, qm::EditMode::Normal);
         editor->RefreshViews();
         screen = main->screen()->geometry();
     }
@@ -72,7 +73,7 @@ TEST_F(FullscreenPreviewTest, ShowsTheEnlargedSourceAsTheCoreMadeIt) {
             for (int x = 0; x < 512; ++x)
                 wrong += shown.pixel(x, y) != (0xFF000000u | large->At(x, y));
         EXPECT_EQ(wrong, 0) << "filtering " << filtering;
-        EXPECT_EQ(shown.pixel(0, 0) & 0xFFFFFF, editor->PreviewPicture.At(0, 0) & 0xFFFFFF);
+        EXPECT_EQ(shown.pixel(0, 0) & 0xFFFFFF, editor->PreviewView().At(0, 0) & 0xFFFFFF);
         preview->close();
     }
 }

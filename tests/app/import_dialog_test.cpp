@@ -25,6 +25,7 @@
 #include "main_window_fixture.h"
 #include "picture_io/picture_reader.h"
 #include "picture_io/source_picture_image.h"
+#include "editor_access.h"
 
 using namespace qm::picture_io;
 
@@ -84,7 +85,7 @@ QImage shownImage(ImportDialog* dialog, const char* view) {
 // The dialog opens on its first entry, so that one shows every picture Import reads.
 TEST_F(ImportDialogTest, AsksForEveryPictureFirstAndCancellingChangesNothing) {
     const auto sourceBefore = editor->Import.Source;
-    const qm::ScreenImage screenBefore = editor->NormalScreen;
+    const qm::ScreenImage screenBefore = NormalDoc(editor).Image.Screen1;
     windows.Import->run();
     ASSERT_EQ(fake.filtersSeen.size(), 1);
     const QStringList entries = QtFileFilter(fake.filtersSeen[0]).split(QStringLiteral(";;"));
@@ -93,7 +94,7 @@ TEST_F(ImportDialogTest, AsksForEveryPictureFirstAndCancellingChangesNothing) {
     EXPECT_TRUE(entries.contains(QStringLiteral("BMP files (*.bmp) (*.BMP)")));
     EXPECT_FALSE(windows.Import->isVisible());
     EXPECT_EQ(editor->Import.Source, sourceBefore);
-    EXPECT_TRUE(SameScreen(editor->NormalScreen, screenBefore));
+    EXPECT_TRUE(SameScreen(NormalDoc(editor).Image.Screen1, screenBefore));
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
 }
 
@@ -164,14 +165,14 @@ TEST_F(ImportDialogTest, AReaderFailureShowsTheReadersMessageAndChangesNothing) 
     ASSERT_TRUE(ReadPicture(path, &reason).isNull());
 
     const auto sourceBefore = editor->Import.Source;
-    const qm::ScreenImage screenBefore = editor->NormalScreen;
+    const qm::ScreenImage screenBefore = NormalDoc(editor).Image.Screen1;
     fake.openAnswers.push_back(path);
     windows.Import->run();
     ASSERT_TRUE(readDone(windows.Import));
     EXPECT_EQ(fake.errorsSeen, QStringList{path + QStringLiteral(": ") + reason});
     EXPECT_FALSE(windows.Import->isVisible());
     EXPECT_EQ(editor->Import.Source, sourceBefore);
-    EXPECT_TRUE(SameScreen(editor->NormalScreen, screenBefore));
+    EXPECT_TRUE(SameScreen(NormalDoc(editor).Image.Screen1, screenBefore));
 }
 
 // Cancel while a picture is read closes the dialog at once; the picture is dropped when it comes,
@@ -179,7 +180,7 @@ TEST_F(ImportDialogTest, AReaderFailureShowsTheReadersMessageAndChangesNothing) 
 TEST_F(ImportDialogTest, CancelOrClosingTheDialogDuringAReadDropsThePicture) {
     ASSERT_FALSE(largePicture().isEmpty());
     const auto sourceBefore = editor->Import.Source;
-    const qm::ScreenImage screenBefore = editor->NormalScreen;
+    const qm::ScreenImage screenBefore = NormalDoc(editor).Image.Screen1;
     fake.openAnswers.push_back(largePicture());
     windows.Import->run();
     ASSERT_TRUE(windows.Import->reading());
@@ -197,7 +198,7 @@ TEST_F(ImportDialogTest, CancelOrClosingTheDialogDuringAReadDropsThePicture) {
     windows.Import = nullptr;
     letReadsEnd();
     EXPECT_EQ(editor->Import.Source, sourceBefore);
-    EXPECT_TRUE(SameScreen(editor->NormalScreen, screenBefore));
+    EXPECT_TRUE(SameScreen(NormalDoc(editor).Image.Screen1, screenBefore));
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
 }
 
@@ -375,9 +376,9 @@ TEST_F(ImportConversionDialogTest, ResultViewHoldsOnlyBlackAndWhite) {
 
 TEST_F(ImportConversionDialogTest, OkWritesTheResultIntoTheNormalScreen) {
     child<QRadioButton>(QStringLiteral("RadioButton1"))->click();
-    editor->NormalPen.Ink = 2;
-    editor->NormalPen.Paper = 5;
-    editor->NormalPen.Bright = 1;
+    NormalDoc(editor).Pens[0].Ink = 2;
+    NormalDoc(editor).Pens[0].Paper = 5;
+    NormalDoc(editor).Pens[0].Bright = 1;
     const int undoBefore = editor->UndoCount();
     child<QPushButton>(QStringLiteral("Button1"))->click();
     EXPECT_FALSE(dialog->isVisible());
@@ -386,18 +387,18 @@ TEST_F(ImportConversionDialogTest, OkWritesTheResultIntoTheNormalScreen) {
     for (int y = 0; y < 192; ++y)
         for (int x = 0; x < 256; ++x)
             wrong +=
-                editor->NormalPlanes.PixelPlane[y * 256 + x] != (shown.pixel(x, y) != 0xFF000000u);
+                NormalDoc(editor).Planes[0].PixelPlane[y * 256 + x] != (shown.pixel(x, y) != 0xFF000000u);
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(editor->NormalPlanes.PixelPlane[100 * 256 + 50], 1);   // light: ink
-    EXPECT_EQ(editor->NormalPlanes.PixelPlane[100 * 256 + 200], 0);  // dark: paper
+    EXPECT_EQ(NormalDoc(editor).Planes[0].PixelPlane[100 * 256 + 50], 1);   // light: ink
+    EXPECT_EQ(NormalDoc(editor).Planes[0].PixelPlane[100 * 256 + 200], 0);  // dark: paper
     for (int cell = 0; cell < qm::CellCount; ++cell)
-        ASSERT_EQ(editor->NormalScreen.Attributes[cell], 2 + 5 * 8 + 64);
+        ASSERT_EQ(NormalDoc(editor).Image.Screen1.Attributes[cell], 2 + 5 * 8 + 64);
     EXPECT_EQ(editor->UndoCount(), undoBefore);
 }
 
 TEST_F(ImportConversionDialogTest, CancelAndClosingLeaveTheScreenAlone) {
     child<QRadioButton>(QStringLiteral("RadioButton1"))->click();
-    const qm::ScreenImage before = editor->NormalScreen;
+    const qm::ScreenImage before = NormalDoc(editor).Image.Screen1;
     child<QPushButton>(QStringLiteral("Button2"))->click();
     EXPECT_FALSE(dialog->isVisible());
     fake.openAnswers.push_back(pathOf(QStringLiteral("two.bmp")));
@@ -405,7 +406,7 @@ TEST_F(ImportConversionDialogTest, CancelAndClosingLeaveTheScreenAlone) {
     ASSERT_TRUE(dialog->isVisible());
     dialog->close();
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_TRUE(SameScreen(editor->NormalScreen, before));
+    EXPECT_TRUE(SameScreen(NormalDoc(editor).Image.Screen1, before));
 }
 
 TEST_F(ImportConversionDialogTest, SettingsStayForTheNextImport) {
@@ -497,8 +498,8 @@ TEST_F(ColourImportDialogTest, ColourShowsAndOkAppliesTheConversionAsOneUndoStep
     child<QSpinBox>(QStringLiteral("StrengthBox"))->setValue(60);
     ASSERT_TRUE(settle());
     const qm::ScreenImage expected =
-        qm::ConvertColour(prepared({}), editor->Palette, qm::DitherMethod::Ordered8, 60);
-    EXPECT_EQ(shownImage(dialog, "Image2"), ShownScreen(expected, editor->Palette));
+        qm::ConvertColour(prepared({}), SpaceOf(editor).Palette, qm::DitherMethod::Ordered8, 60);
+    EXPECT_EQ(shownImage(dialog, "Image2"), ShownScreen(expected, SpaceOf(editor).Palette));
     // The red corner is shown red, not ink on paper.
     const QRgb corner = shownImage(dialog, "Image2").pixel(3, 3);
     EXPECT_GT(qRed(corner), 150);
@@ -506,12 +507,12 @@ TEST_F(ColourImportDialogTest, ColourShowsAndOkAppliesTheConversionAsOneUndoStep
 
     // From GigaScreen mode too the result is shown: OK switches to Normal mode.
     editor->SetEditMode(qm::EditMode::Giga);
-    const int undo = editor->NormalUndo.Count;
+    const int undo = NormalDoc(editor).UndoCount();
     child<QPushButton>(QStringLiteral("Button1"))->click();
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_TRUE(SameScreen(editor->NormalScreen, expected));
-    EXPECT_EQ(editor->NormalUndo.Count, undo + 1);
-    EXPECT_EQ(editor->EditMode, qm::EditMode::Normal);
+    EXPECT_TRUE(SameScreen(NormalDoc(editor).Image.Screen1, expected));
+    EXPECT_EQ(NormalDoc(editor).UndoCount(), undo + 1);
+    EXPECT_EQ(SpaceOf(editor).Mode, qm::EditMode::Normal);
 }
 
 TEST_F(ColourImportDialogTest, GigaColourOkFillsTheGigaDocumentAndShowsIt) {
@@ -525,19 +526,19 @@ TEST_F(ColourImportDialogTest, GigaColourOkFillsTheGigaDocumentAndShowsIt) {
     options.Scale = qm::ScaleMode::Fill;
     options.Adjustments.Saturation = 30;
     const qm::GigaImage expected =
-        qm::ConvertGigaColour(prepared(options), editor->Palette, qm::DitherMethod::None, 100);
-    EXPECT_EQ(shownImage(dialog, "Image2"), ShownGiga(expected, editor->Palette));
+        qm::ConvertGigaColour(prepared(options), SpaceOf(editor).Palette, qm::DitherMethod::None, 100);
+    EXPECT_EQ(shownImage(dialog, "Image2"), ShownGiga(expected, SpaceOf(editor).Palette));
 
-    const int undo = editor->GigaUndo.Count;
-    const qm::ScreenImage normal = editor->NormalScreen;
+    const int undo = GigaDoc(editor).UndoCount();
+    const qm::ScreenImage normal = NormalDoc(editor).Image.Screen1;
     child<QPushButton>(QStringLiteral("Button1"))->click();
-    EXPECT_EQ(0, std::memcmp(&editor->GigaScreens, &expected, sizeof expected));
-    EXPECT_EQ(editor->GigaUndo.Count, undo + 1);
-    EXPECT_EQ(editor->EditMode, qm::EditMode::Giga);
-    EXPECT_TRUE(SameScreen(editor->NormalScreen, normal));
+    EXPECT_EQ(0, std::memcmp(&GigaDoc(editor).Image, &expected, sizeof expected));
+    EXPECT_EQ(GigaDoc(editor).UndoCount(), undo + 1);
+    EXPECT_EQ(SpaceOf(editor).Mode, qm::EditMode::Giga);
+    EXPECT_TRUE(SameScreen(NormalDoc(editor).Image.Screen1, normal));
     // The editor's own preview of the GigaScreen document is what the dialog showed.
     EXPECT_EQ(qm::ToViewPixel(editor->PreviewColour(100, 100)),
-              ShownGiga(expected, editor->Palette).pixel(100, 100));
+              ShownGiga(expected, SpaceOf(editor).Palette).pixel(100, 100));
 }
 
 TEST_F(ColourImportDialogTest, OnlyTheNewestRequestIsShownAndOkDoesNotWaitForTheWindow) {
@@ -549,21 +550,21 @@ TEST_F(ColourImportDialogTest, OnlyTheNewestRequestIsShownAndOkDoesNotWaitForThe
     ASSERT_TRUE(settle());
     qm::PrepareOptions options;
     options.Adjustments.Contrast = 40;
-    const qm::ScreenImage newest = qm::ConvertColour(prepared(options), editor->Palette,
+    const qm::ScreenImage newest = qm::ConvertColour(prepared(options), SpaceOf(editor).Palette,
                                                      qm::DitherMethod::FloydSteinberg, 100);
-    EXPECT_EQ(shownImage(dialog, "Image2"), ShownScreen(newest, editor->Palette));
+    EXPECT_EQ(shownImage(dialog, "Image2"), ShownScreen(newest, SpaceOf(editor).Palette));
 
     // OK right after a change applies that change's result, not the one before.
     bar->setValue(-50);
     ASSERT_TRUE(dialog->previewPending());
     child<QPushButton>(QStringLiteral("Button1"))->click();
     options.Adjustments.Contrast = -50;
-    const qm::ScreenImage latest = qm::ConvertColour(prepared(options), editor->Palette,
+    const qm::ScreenImage latest = qm::ConvertColour(prepared(options), SpaceOf(editor).Palette,
                                                      qm::DitherMethod::FloydSteinberg, 100);
-    EXPECT_TRUE(SameScreen(editor->NormalScreen, latest));
+    EXPECT_TRUE(SameScreen(NormalDoc(editor).Image.Screen1, latest));
     // The result still on its way when OK came is dropped.
     ASSERT_TRUE(settle());
-    EXPECT_TRUE(SameScreen(editor->NormalScreen, latest));
+    EXPECT_TRUE(SameScreen(NormalDoc(editor).Image.Screen1, latest));
 }
 
 // A picture far larger than the screen is scaled once per scale and adjusted on every change;
@@ -593,8 +594,8 @@ TEST_F(ColourImportDialogTest, ABurstOverALargePictureEndsWithTheLastSettings) {
     options.Scale = qm::ScaleMode::Fill;
     options.Adjustments.Saturation = 50;
     const qm::GigaImage shown = qm::ConvertGigaColour(
-        qm::PreparePicture(whole, options), editor->Palette, qm::DitherMethod::Ordered4, 100);
-    EXPECT_EQ(shownImage(dialog, "Image2"), ShownGiga(shown, editor->Palette));
+        qm::PreparePicture(whole, options), SpaceOf(editor).Palette, qm::DitherMethod::Ordered4, 100);
+    EXPECT_EQ(shownImage(dialog, "Image2"), ShownGiga(shown, SpaceOf(editor).Palette));
 
     // OK in the middle of another burst applies its last settings.
     scale()->setCurrentIndex(1);
@@ -604,25 +605,25 @@ TEST_F(ColourImportDialogTest, ABurstOverALargePictureEndsWithTheLastSettings) {
     options.Scale = qm::ScaleMode::Fit;
     options.Adjustments.Saturation = -60;
     const qm::ScreenImage applied = qm::ConvertColour(
-        qm::PreparePicture(whole, options), editor->Palette, qm::DitherMethod::Ordered4, 100);
-    EXPECT_TRUE(SameScreen(editor->NormalScreen, applied));
+        qm::PreparePicture(whole, options), SpaceOf(editor).Palette, qm::DitherMethod::Ordered4, 100);
+    EXPECT_TRUE(SameScreen(NormalDoc(editor).Image.Screen1, applied));
     ASSERT_TRUE(settle());
-    EXPECT_TRUE(SameScreen(editor->NormalScreen, applied));
+    EXPECT_TRUE(SameScreen(NormalDoc(editor).Image.Screen1, applied));
 }
 
 TEST_F(ColourImportDialogTest, CancelDropsTheConversionOnItsWayAndChangesNothing) {
-    const qm::ScreenImage normal = editor->NormalScreen;
-    const qm::GigaImage giga = editor->GigaScreens;
-    const auto mode = editor->EditMode;
+    const qm::ScreenImage normal = NormalDoc(editor).Image.Screen1;
+    const qm::GigaImage giga = GigaPicture(editor);
+    const auto mode = SpaceOf(editor).Mode;
     child<QRadioButton>(QStringLiteral("RadioButton7"))->click();
     ASSERT_TRUE(dialog->previewPending());
     const QImage before = shownImage(dialog, "Image2");
     child<QPushButton>(QStringLiteral("Button2"))->click();
     ASSERT_TRUE(settle());
     EXPECT_EQ(shownImage(dialog, "Image2"), before);  // not shown after Cancel
-    EXPECT_TRUE(SameScreen(editor->NormalScreen, normal));
-    EXPECT_EQ(0, std::memcmp(&editor->GigaScreens, &giga, sizeof giga));
-    EXPECT_EQ(editor->EditMode, mode);
+    EXPECT_TRUE(SameScreen(NormalDoc(editor).Image.Screen1, normal));
+    EXPECT_EQ(0, std::memcmp(&GigaDoc(editor).Image, &giga, sizeof giga));
+    EXPECT_EQ(SpaceOf(editor).Mode, mode);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "app/settings/settings_dialog.h"
 #include "main_window_fixture.h"
+#include "editor_access.h"
 
 using namespace qm::app;
 
@@ -126,11 +127,11 @@ TEST_F(LayoutTest, MagnifySizesTheEditViewWithoutRendering) {
 // The preview panel shows every column of the picture: the last ones are painted as the picture
 // has them, inside the panel's border (the panel is grabbed, so what its border covers would show).
 TEST_F(LayoutTest, PreviewShowsEveryColumn) {
-    editor->NormalScreen.Bitmap.fill(0);
-    editor->NormalScreen.Attributes.fill(0x00);
-    editor->NormalScreen.Bitmap[31] = 0x0F;      // row 0: pixels 252..255 ink
-    editor->NormalScreen.Attributes[31] = 0x02;  // red ink on black
-    editor->UnpackNormal();
+    NormalDoc(editor).Image.Screen1.Bitmap.fill(0);
+    NormalDoc(editor).Image.Screen1.Attributes.fill(0x00);
+    NormalDoc(editor).Image.Screen1.Bitmap[31] = 0x0F;      // row 0: pixels 252..255 ink
+    NormalDoc(editor).Image.Screen1.Attributes[31] = 0x02;  // red ink on black
+    UnpackMode(editor, qm::EditMode::Normal);
     editor->RefreshViews();
     main->showChanges();
     QWidget* panel = control("Panel1");
@@ -138,8 +139,8 @@ TEST_F(LayoutTest, PreviewShowsEveryColumn) {
     EXPECT_TRUE(static_cast<QFrame*>(panel)->contentsRect().contains(preview->geometry()));
     const QImage seen = shown(panel);
     const QPoint origin = preview->pos();
-    const QRgb ink = rgbOf(editor->Palette.PaletteColour(2));
-    const QRgb paper = rgbOf(editor->Palette.PaletteColour(0));
+    const QRgb ink = rgbOf(SpaceOf(editor).Palette.PaletteColour(2));
+    const QRgb paper = rgbOf(SpaceOf(editor).Palette.PaletteColour(0));
     for (int x = 248; x < 256; ++x)
         EXPECT_EQ(seen.pixel(origin + QPoint(x, 0)), x >= 252 ? ink : paper) << x;
     EXPECT_EQ(seen.pixel(origin + QPoint(255, 1)), paper);
@@ -183,9 +184,9 @@ TEST_F(LayoutTest, FitShowsTheWholePictureAsLargeAsItGoes) {
 // At zoom 1 a grey line runs round the picture just outside its pixels, on all four sides, so a
 // black picture shows its edge against the black surround; the picture's own pixels stay.
 TEST_F(LayoutTest, AThinFrameSurroundsThePicture) {
-    editor->NormalScreen.Bitmap.fill(0);
-    editor->NormalScreen.Attributes.fill(0x00);
-    editor->UnpackNormal();
+    NormalDoc(editor).Image.Screen1.Bitmap.fill(0);
+    NormalDoc(editor).Image.Screen1.Attributes.fill(0x00);
+    UnpackMode(editor, qm::EditMode::Normal);
     editor->RefreshViews();
     main->showChanges();
     action("X11")->trigger();
@@ -240,15 +241,15 @@ TEST_F(LayoutTest, StatusPanelsFitTheirText) {
 }
 
 TEST_F(LayoutTest, MagnifiedPicturePixelsAreRepeatedSquares) {
-    editor->NormalPen.Ink = 2;
-    editor->NormalScreen.Attributes.fill(0x02);
-    editor->NormalScreen.Bitmap.fill(0);
-    editor->NormalScreen.Bitmap[0] = 0x80;  // pixel (0, 0) ink
-    editor->UnpackNormal();
+    NormalDoc(editor).Pens[0].Ink = 2;
+    NormalDoc(editor).Image.Screen1.Attributes.fill(0x02);
+    NormalDoc(editor).Image.Screen1.Bitmap.fill(0);
+    NormalDoc(editor).Image.Screen1.Bitmap[0] = 0x80;  // pixel (0, 0) ink
+    UnpackMode(editor, qm::EditMode::Normal);
     editor->RefreshViews();
     main->showChanges();
-    const QRgb ink = rgbOf(editor->Palette.PaletteColour(2));
-    const QRgb paper = rgbOf(editor->Palette.PaletteColour(0));
+    const QRgb ink = rgbOf(SpaceOf(editor).Palette.PaletteColour(2));
+    const QRgb paper = rgbOf(SpaceOf(editor).Palette.PaletteColour(0));
     for (int zoom : {1, 3, 8}) {
         action(std::string("X").append(std::to_string(zoom)).append("1").c_str())->trigger();
         const QImage edit = shown(control("Image2"));
@@ -324,11 +325,11 @@ TEST_F(LayoutTest, PreviewNavigatesTheEditViewAndAFullRenderScrollsBack) {
     // The grid dot of cell (1, 0) is a white Zoom x Zoom square; the preview has none.
     const QImage edit = shown(control("Image2"));
     EXPECT_EQ(edit.pixel(64 + 7, 7), qRgb(255, 255, 255));
-    EXPECT_EQ(edit.pixel(64 + 8, 7), rgbOf(editor->Palette.PaletteColour(0)));
-    EXPECT_EQ(shown(preview).pixel(8, 0), rgbOf(editor->Palette.PaletteColour(0)));
+    EXPECT_EQ(edit.pixel(64 + 8, 7), rgbOf(SpaceOf(editor).Palette.PaletteColour(0)));
+    EXPECT_EQ(shown(preview).pixel(8, 0), rgbOf(SpaceOf(editor).Palette.PaletteColour(0)));
     QTest::mouseClick(control("SpeedButton6"), Qt::LeftButton);
     EXPECT_FALSE(action("Grid1")->isChecked());
-    EXPECT_EQ(editor->GridOn, 0);
+    EXPECT_EQ(SpaceOf(editor).Grid, 0);
 }
 
 TEST_F(LayoutTest, PreviewPanelDragsByItsBorderAndAResizePutsItBack) {

@@ -28,6 +28,7 @@
 #include "app/text/text_dialog.h"
 #include "main_window_fixture.h"
 #include "url_catcher.h"
+#include "editor_access.h"
 
 using namespace qm::app;
 
@@ -155,13 +156,13 @@ protected:
                     editor->SetEditMode(mode == qm::EditMode::Giga ? qm::EditMode::Ifli
                                                                    : qm::EditMode::Giga);
                 },
-                [this, mode] { return editor->EditMode == mode; },
+                [this, mode] { return SpaceOf(editor).Mode == mode; },
                 {}};
     }
     Mark stepsUndo(int by) {
         return {[this] {
                     for (int ink : {2, 4, 6}) {
-                        editor->NormalPen.Ink = ink;
+                        NormalDoc(editor).Pens[0].Ink = ink;
                         editor->NewDocument(true);
                         editor->TakeSnapshot();
                     }
@@ -179,7 +180,7 @@ protected:
                     writeFile(path("autosave.scr"), PatternedScreen());
                 },
                 [this] {
-                    return std::memcmp(&editor->NormalScreen, PatternedScreen().constData(),
+                    return std::memcmp(&NormalDoc(editor).Image.Screen1, PatternedScreen().constData(),
                                        6912) == 0;
                 },
                 [this] { editor->Undo(); }};
@@ -224,15 +225,15 @@ TEST_F(CommandTest, ChoosingAMenuItemRunsItsHandler) {
         {"FlashColor1", switchesTo(qm::EditMode::Flash)},
         {"IFLI1", switchesTo(qm::EditMode::Ifli)},
         {"Fullscreenedit1", changes([this] { return main->windowOptions().FullscreenEdit; })},
-        {"Grid1", changes([this] { return editor->GridOn != 0; })},
+        {"Grid1", changes([this] { return SpaceOf(editor).Grid != 0; })},
         {"Clearscreen1", asks("Clear screen")},
         {"Colorsettings1", shows(windows.Settings)},
         {"Preview1", shows(windows.Preview)},
         {"Previewfiltering1", changes([this] { return main->windowOptions().PreviewFiltering; })},
         {"Previewfullscreen1", changes([this] { return main->windowOptions().PreviewFullscreen; })},
-        {"Autosave1", changes([this] { return editor->Autosave != 0; })},
-        {"UC1", changes([this] { return editor->NormalUndo.Count; })},
-        {"Chunking4x41", changes([this] { return editor->NormalUndo.Count; })},
+        {"Autosave1", changes([this] { return SpaceOf(editor).Autosave != 0; })},
+        {"UC1", changes([this] { return NormalDoc(editor).UndoCount(); })},
+        {"Chunking4x41", changes([this] { return NormalDoc(editor).UndoCount(); })},
         {"Magnify2", popsUp("PopupMenu1")},
         {"StatusBar2", changes([this] { return main->statusBar()->isHidden(); })},
         {"PreviewScreen1", changes([this] { return control("Panel1")->isHidden(); })},
@@ -269,7 +270,7 @@ TEST_F(CommandTest, ToolbarButtonsRunTheirCommands) {
         {"SpeedButton4", "Redo", stepsUndo(+1)},
         {"SpeedButton5", "Fullscreen edit",
          changes([this] { return main->windowOptions().FullscreenEdit; })},
-        {"SpeedButton6", "Grid", changes([this] { return editor->GridOn != 0; })},
+        {"SpeedButton6", "Grid", changes([this] { return SpaceOf(editor).Grid != 0; })},
         {"SpeedButton7", "Magnify", popsUp("PopupMenu1")},
     };
     int lastX = -1;
@@ -334,7 +335,7 @@ TEST_F(MainWindowTest, NoKeyRunsTwoCommands) {
 }
 
 TEST_F(MainWindowTest, ModeMenuShowsTheModesPanelAndKeepsEachModesPen) {
-    editor->NormalPen.Ink = 3;
+    NormalDoc(editor).Pens[0].Ink = 3;
     struct Step {
         const char* item;
         const char* panel;
@@ -347,13 +348,13 @@ TEST_F(MainWindowTest, ModeMenuShowsTheModesPanelAndKeepsEachModesPen) {
         {"Normalscreen1", "ScrollBox2", qm::EditMode::Normal, "ZX Spectrum screen file"}};
     for (const Step& s : steps) {
         action(s.item)->trigger();
-        EXPECT_EQ(editor->EditMode, s.mode);
+        EXPECT_EQ(SpaceOf(editor).Mode, s.mode);
         EXPECT_TRUE(action(s.item)->isChecked());
         for (const char* panel : {"ScrollBox2", "ScrollBox3", "ScrollBox4", "ScrollBox5"})
             EXPECT_EQ(control(panel)->isHidden(), std::strcmp(panel, s.panel) != 0) << panel;
         EXPECT_EQ(status(0), QString::fromLatin1(s.document));
     }
-    EXPECT_EQ(editor->NormalPen.Ink, 3);
+    EXPECT_EQ(NormalDoc(editor).Pens[0].Ink, 3);
 }
 
 // A work folder that is not there holds no palette.dat: the window opens with the default one.
@@ -366,7 +367,7 @@ TEST(MainWindowStartTest, OpensOverAWorkFolderThatIsNotThere) {
     main->start();
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), QStringLiteral("ZX Spectrum screen file[*] - Quillmark"));
-    EXPECT_EQ(editor.Palette.Entries, qm::DefaultPalette().Entries);
+    EXPECT_EQ(SpaceOf(editor).Palette.Entries, qm::DefaultPalette().Entries);
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
 }
 
@@ -390,13 +391,13 @@ TEST_F(MainWindowTest, LoadScreenShowsTheFileInBothViewsAndItsNameInTheStatusBar
     EXPECT_EQ(fake.filtersSeen, QStringList({editor->LoadFilter()}));
     EXPECT_TRUE(fake.filtersSeen[0].contains(QLatin1String("*.tap;")));
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
-    EXPECT_EQ(std::memcmp(&editor->NormalScreen, PatternedScreen().constData(), 6912), 0);
+    EXPECT_EQ(std::memcmp(&NormalDoc(editor).Image.Screen1, PatternedScreen().constData(), 6912), 0);
     EXPECT_EQ(status(0), file);
     // Cell (5, 2) has attribute 7: ink 7 (left half of each byte), paper 0, no bright.
     const QImage edit = shown(control("Image2"));
     const QImage preview = shown(control("Image1"));
-    const QRgb ink = rgbOf(editor->Palette.PaletteColour(7));
-    const QRgb paper = rgbOf(editor->Palette.PaletteColour(0));
+    const QRgb ink = rgbOf(SpaceOf(editor).Palette.PaletteColour(7));
+    const QRgb paper = rgbOf(SpaceOf(editor).Palette.PaletteColour(0));
     EXPECT_EQ(edit.pixel((5 * 8 + 1) * 8 + 3, (2 * 8) * 8 + 3), ink);
     EXPECT_EQ(edit.pixel((5 * 8 + 5) * 8 + 3, (2 * 8) * 8 + 3), paper);
     EXPECT_EQ(preview.pixel(5 * 8 + 1, 2 * 8), ink);
@@ -440,7 +441,7 @@ TEST_F(MainWindowTest, FailedLoadNamesFileAndReasonAndKeepsThePicture) {
     for (const auto& c : cases) {
         const QString file = path(c.name);
         if (!c.bytes.isEmpty()) writeFile(file, c.bytes);
-        const qm::ScreenImage before = editor->NormalScreen;
+        const qm::ScreenImage before = NormalDoc(editor).Image.Screen1;
         const QImage shownBefore = shown(control("Image1"));
         fake.errorsSeen.clear();
         fake.openAnswers.push_back(file);
@@ -449,26 +450,26 @@ TEST_F(MainWindowTest, FailedLoadNamesFileAndReasonAndKeepsThePicture) {
         ASSERT_EQ(fake.errorsSeen.size(), 1) << c.name;
         EXPECT_TRUE(fake.errorsSeen[0].contains(file)) << fake.errorsSeen[0].toStdString();
         EXPECT_GT(fake.errorsSeen[0].size(), file.size() + 2) << "no reason given";
-        EXPECT_EQ(std::memcmp(&editor->NormalScreen, &before, sizeof before), 0) << c.name;
+        EXPECT_EQ(std::memcmp(&NormalDoc(editor).Image.Screen1, &before, sizeof before), 0) << c.name;
         EXPECT_EQ(shown(control("Image1")), shownBefore) << c.name;
         EXPECT_EQ(status(0), QStringLiteral("ZX Spectrum screen file")) << c.name;
     }
 }
 
 TEST_F(MainWindowTest, CancelledLoadAndSaveChangeNothing) {
-    editor->NormalScreen.Attributes.fill(0x2D);
-    const qm::ScreenImage before = editor->NormalScreen;
+    NormalDoc(editor).Image.Screen1.Attributes.fill(0x2D);
+    const qm::ScreenImage before = NormalDoc(editor).Image.Screen1;
     action("Loadscreen1")->trigger();
     action("Save1")->trigger();
     EXPECT_EQ(fake.filtersSeen.size(), 2);
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
-    EXPECT_EQ(std::memcmp(&editor->NormalScreen, &before, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&NormalDoc(editor).Image.Screen1, &before, sizeof before), 0);
     EXPECT_EQ(status(0), QStringLiteral("ZX Spectrum screen file"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(MainWindowTest, SaveOffersTheDocumentNameAndWritesTheScreen) {
-    editor->NormalPen.Ink = 2;
+    NormalDoc(editor).Pens[0].Ink = 2;
     fake.okCancelAnswers.push_back(true);
     action("New1")->trigger();
     const QString file = path("out.scr");
@@ -500,9 +501,9 @@ TEST_F(MainWindowTest, SaveWritesToTheDocumentsFileAndSaveAsAsks) {
     fake.saveAnswers.push_back(file);
     action("Save1")->trigger();
     ASSERT_EQ(fake.presetsSeen.size(), 1);
-    editor->NormalScreen.Bitmap.fill(0xAA);
-    editor->NormalScreen.Attributes.fill(0x15);
-    editor->UnpackNormal();
+    NormalDoc(editor).Image.Screen1.Bitmap.fill(0xAA);
+    NormalDoc(editor).Image.Screen1.Attributes.fill(0x15);
+    UnpackMode(editor, qm::EditMode::Normal);
     action("Save1")->trigger();
     EXPECT_EQ(fake.presetsSeen.size(), 1);
     EXPECT_EQ(readFile(file)[6144], '\x15');
@@ -534,9 +535,9 @@ TEST_F(MainWindowTest, SaveAddsTheChosenKindsExtensionToANameWithout) {
         const qsizetype asked = fake.questionsSeen.size();
         const QString target = path(c.written ? c.written : "saved.scr");
         const QByteArray before = readFile(target);
-        editor->NormalScreen.Bitmap.fill(0xAA);  // ink and paper in every cell
-        editor->NormalScreen.Attributes.fill(static_cast<std::uint8_t>(++attribute));
-        editor->UnpackNormal();
+        NormalDoc(editor).Image.Screen1.Bitmap.fill(0xAA);  // ink and paper in every cell
+        NormalDoc(editor).Image.Screen1.Attributes.fill(static_cast<std::uint8_t>(++attribute));
+        UnpackMode(editor, qm::EditMode::Normal);
         fake.saveAnswers.push_back(path(c.typed));
         fake.filterAnswers.push_back(c.filter);
         fake.yesNoAnswers = c.replace;
@@ -567,9 +568,9 @@ TEST_F(MainWindowTest, NewAndClearAskFirstAndFollowTheAnswer) {
                           {"New1", "New file", true},
                           {"Clearscreen1", "Clear screen", false},
                           {"Clearscreen1", "Clear screen", true}};
-    editor->NormalPen.Ink = 2;
-    editor->NormalPen.Paper = 5;
-    editor->NormalPen.Bright = 1;
+    NormalDoc(editor).Pens[0].Ink = 2;
+    NormalDoc(editor).Pens[0].Paper = 5;
+    NormalDoc(editor).Pens[0].Bright = 1;
     // Read from a file, so that no unsaved work turns New's question into another.
     QByteArray picture(6144, '\0');
     picture.append(QByteArray(768, '\x11'));
@@ -582,10 +583,10 @@ TEST_F(MainWindowTest, NewAndClearAskFirstAndFollowTheAnswer) {
         fake.okCancelAnswers.push_back(c.ok);
         action(c.item)->trigger();
         EXPECT_EQ(fake.captionsSeen, QStringList({QString::fromLatin1(c.caption)})) << c.item;
-        EXPECT_EQ(editor->NormalScreen.Attributes[100], c.ok ? 0x6A : 0x11) << c.item << c.ok;
+        EXPECT_EQ(NormalDoc(editor).Image.Screen1.Attributes[100], c.ok ? 0x6A : 0x11) << c.item << c.ok;
         if (c.ok) {  // the views show the new paper at once
             EXPECT_EQ(shown(control("Image1")).pixel(3, 3),
-                      rgbOf(editor->Palette.PaletteColour(8 + 5)));
+                      rgbOf(SpaceOf(editor).Palette.PaletteColour(8 + 5)));
         }
     }
 }
@@ -602,10 +603,10 @@ TEST_F(MainWindowTest, ClosingAsksAndCancelKeepsTheWindow) {
 
 TEST_F(MainWindowTest, AutosaveItemSwitchesTheEditorsAutosave) {
     action("Autosave1")->trigger();
-    EXPECT_EQ(editor->Autosave, 0);
+    EXPECT_EQ(SpaceOf(editor).Autosave, 0);
     EXPECT_FALSE(action("Autosave1")->isChecked());
     action("Autosave1")->trigger();
-    EXPECT_EQ(editor->Autosave, 1);
+    EXPECT_EQ(SpaceOf(editor).Autosave, 1);
     EXPECT_TRUE(action("Autosave1")->isChecked());
 }
 
@@ -637,7 +638,7 @@ TEST_F(MainWindowTest, PreviewOptionsFlipTheirSettingAndTick) {
     action("Grid1")->trigger();
     action("Grid1")->trigger();
     EXPECT_TRUE(action("Fullscreenedit1")->isChecked());
-    EXPECT_EQ(action("Grid1")->isChecked(), editor->GridOn == 1);
+    EXPECT_EQ(action("Grid1")->isChecked(), SpaceOf(editor).Grid == 1);
 }
 
 // ---- Undo and redo keys ----
@@ -645,7 +646,7 @@ TEST_F(MainWindowTest, PreviewOptionsFlipTheirSettingAndTick) {
 TEST_F(MainWindowTest, UndoAndRedoKeysWorkWhicheverControlHasTheFocus) {
     // Two undo steps, New being one: attributes 2, then 4.
     for (int ink : {2, 4}) {
-        editor->NormalPen.Ink = ink;
+        NormalDoc(editor).Pens[0].Ink = ink;
         editor->NewDocument(true);
     }
     main->activateWindow();
@@ -662,10 +663,10 @@ TEST_F(MainWindowTest, UndoAndRedoKeysWorkWhicheverControlHasTheFocus) {
                           {Qt::CTRL | Qt::Key_Z, 2}, {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, 4}};
     for (const Step& s : steps) {
         QTest::keyClick(focus, s.keys.key(), s.keys.keyboardModifiers());
-        EXPECT_EQ(editor->NormalScreen.Attributes[0], s.attribute)
+        EXPECT_EQ(NormalDoc(editor).Image.Screen1.Attributes[0], s.attribute)
             << QKeySequence(s.keys).toString().toStdString();
     }
-    EXPECT_EQ(shown(control("Image1")).pixel(0, 0), rgbOf(editor->Palette.PaletteColour(0)));
+    EXPECT_EQ(shown(control("Image1")).pixel(0, 0), rgbOf(SpaceOf(editor).Palette.PaletteColour(0)));
 }
 
 // ---- Help and About ----

@@ -4,6 +4,7 @@
 #include "app/start_up.h"
 #include "main_window_fixture.h"
 #include "trdos_builder.h"
+#include "editor_access.h"
 
 namespace {
 
@@ -34,22 +35,22 @@ TEST_F(PictureChoiceTest, LoadScreenAsksWhichScreenOfTheDisk) {
     EXPECT_NE(editor->DocumentName(), disk.toStdString());
 
     // Unsaved GigaScreen work is settled first: cancelled, the document stays as it was.
-    editor->GigaScreens.Screen1.Bitmap[0] ^= 1;
-    const Bytes unsaved = BytesOf(editor->GigaScreens);
+    GigaDoc(editor).Image.Screen1.Bitmap[0] ^= 1;
+    const Bytes unsaved = BytesOf(GigaPicture(editor));
     fake.openAnswers.push_back(disk);
     fake.itemAnswers.push_back(1);
     fake.unsavedAnswers.push_back(UnsavedAnswer::Cancel);
     action("Loadscreen1")->trigger();
     EXPECT_EQ(fake.questionsSeen.size(), 1);
-    EXPECT_EQ(editor->EditMode, qm::EditMode::Normal);
-    EXPECT_EQ(BytesOf(editor->GigaScreens), unsaved);
+    EXPECT_EQ(SpaceOf(editor).Mode, qm::EditMode::Normal);
+    EXPECT_EQ(BytesOf(GigaPicture(editor)), unsaved);
 
     fake.openAnswers.push_back(disk);
     fake.itemAnswers.push_back(1);
     action("Loadscreen1")->trigger();  // the work discarded
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
-    EXPECT_EQ(editor->EditMode, qm::EditMode::Giga);
-    EXPECT_EQ(BytesOf(editor->GigaScreens), giga);
+    EXPECT_EQ(SpaceOf(editor).Mode, qm::EditMode::Giga);
+    EXPECT_EQ(BytesOf(GigaPicture(editor)), giga);
     EXPECT_EQ(editor->DocumentName(), disk.toStdString());
 }
 
@@ -65,17 +66,17 @@ TEST_F(PictureChoiceTest, FileNamedAtStartAsksWhichPage) {
     EXPECT_EQ(fake.itemListsSeen[0],
               QStringList({QStringLiteral("Page 7"), QStringLiteral("Page 5"),
                            QStringLiteral("Both as GigaScreen")}));
-    EXPECT_EQ(editor->EditMode, qm::EditMode::Giga);
-    EXPECT_EQ(std::memcmp(&editor->GigaScreens.Screen1, banks[5].data(), 6912), 0);
-    EXPECT_EQ(std::memcmp(&editor->GigaScreens.Screen2, banks[7].data(), 6912), 0);
+    EXPECT_EQ(SpaceOf(editor).Mode, qm::EditMode::Giga);
+    EXPECT_EQ(std::memcmp(&GigaDoc(editor).Image.Screen1, banks[5].data(), 6912), 0);
+    EXPECT_EQ(std::memcmp(&GigaDoc(editor).Image.Screen2, banks[7].data(), 6912), 0);
 
     const Bytes screen = BytesOf(qm::test::RandomScreen(3));
     const QString single = path("one.scl");
     writeFile(single, Raw(qm::test::Scl({{.Name = "pic", .Data = screen}})));
     OpenNamedFile(*main, *editor, single.toStdString().c_str());
     EXPECT_EQ(fake.itemListsSeen.size(), 1);
-    EXPECT_EQ(editor->EditMode, qm::EditMode::Normal);
-    EXPECT_EQ(BytesOf(editor->NormalScreen), screen);
+    EXPECT_EQ(SpaceOf(editor).Mode, qm::EditMode::Normal);
+    EXPECT_EQ(BytesOf(NormalDoc(editor).Image.Screen1), screen);
     EXPECT_EQ(status(0), single);
 }
 

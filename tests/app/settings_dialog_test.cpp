@@ -7,6 +7,7 @@
 #include "picture_io/qt_colour.h"
 
 #include "main_window_fixture.h"
+#include "editor_access.h"
 
 using namespace qm::app;
 
@@ -31,7 +32,7 @@ TEST_F(SettingsTest, PickedColourChangesThePaletteSwatchesAndBothViews) {
     // The whole start picture is paper 0, so palette entry 0 is every pixel's colour.
     fake.colourAnswers.push_back(QColor(10, 20, 30));
     QTest::mouseClick(dialogControl("Image1"), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(editor->Palette.Entries[0], 0x1E140Au);
+    EXPECT_EQ(SpaceOf(editor).Palette.Entries[0], 0x1E140Au);
     const QRgb picked = qRgb(10, 20, 30);
     EXPECT_EQ(shown(dialogControl("Image1")).pixel(5, 5), picked);
     EXPECT_EQ(shown(control("Image2")).pixel(100, 100), picked);
@@ -40,10 +41,10 @@ TEST_F(SettingsTest, PickedColourChangesThePaletteSwatchesAndBothViews) {
 
     // Cancelling the colour dialog changes nothing.
     QTest::mouseClick(dialogControl("Image9"), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(editor->Palette.Entries[8], qm::DefaultPalette().Entries[8]);
+    EXPECT_EQ(SpaceOf(editor).Palette.Entries[8], qm::DefaultPalette().Entries[8]);
 
     QTest::mouseClick(dialogControl("Button2"), Qt::LeftButton);  // "Default"
-    EXPECT_EQ(editor->Palette.Entries, qm::DefaultPalette().Entries);
+    EXPECT_EQ(SpaceOf(editor).Palette.Entries, qm::DefaultPalette().Entries);
     EXPECT_EQ(shown(control("Image2")).pixel(100, 100), qRgb(0, 0, 0));
     EXPECT_TRUE(windows.Settings->isVisible());
 }
@@ -66,12 +67,12 @@ TEST_F(SettingsTest, OkWritesPaletteFileAndCloses) {
 TEST_F(SettingsTest, ColourDialogOpensAtTheSwatchsColour) {
     action("Colorsettings1")->trigger();
     const auto colourOf = [this](int entry) {
-        return qm::picture_io::ToQColor(editor->Palette.Entries[entry]);
+        return qm::picture_io::ToQColor(SpaceOf(editor).Palette.Entries[entry]);
     };
-    const qm::TColor white = editor->Palette.Entries[15];
+    const qm::TColor white = SpaceOf(editor).Palette.Entries[15];
     fake.colourAnswers = {colourOf(15), std::nullopt, QColor(0x12, 0x34, 0x56), std::nullopt};
     QTest::mouseClick(dialogControl("Image16"), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(editor->Palette.Entries[15], white);
+    EXPECT_EQ(SpaceOf(editor).Palette.Entries[15], white);
     QTest::mouseClick(dialogControl("Image3"), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(dialogControl("Image4"), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(dialogControl("Image4"), Qt::LeftButton, {}, QPoint(5, 5));
@@ -92,7 +93,7 @@ TEST_F(SettingsTest, CancelEscapeAndCloseRestoreThePaletteItOpenedWith) {
     };
     for (const auto& [name, cancel] : ways) {
         SCOPED_TRACE(name);
-        const qm::PaletteTable before = editor->Palette;
+        const qm::PaletteTable before = SpaceOf(editor).Palette;
         const QImage viewBefore = shown(control("Image2"));
         action("Colorsettings1")->trigger();
         fake.colourAnswers.push_back(QColor(0x12, 0x34, 0x56));
@@ -101,7 +102,7 @@ TEST_F(SettingsTest, CancelEscapeAndCloseRestoreThePaletteItOpenedWith) {
         QTest::mouseClick(dialogControl("Button2"), Qt::LeftButton);  // "Default" too
         cancel();
         EXPECT_FALSE(windows.Settings->isVisible());
-        EXPECT_EQ(editor->Palette.Entries, before.Entries);
+        EXPECT_EQ(SpaceOf(editor).Palette.Entries, before.Entries);
         EXPECT_EQ(shown(control("Image2")), viewBefore);
         EXPECT_EQ(shown(dialogControl("Image1")).pixel(5, 5), rgbOf(before.Entries[0]));
     }
@@ -115,19 +116,21 @@ TEST_F(SettingsTest, CancelKeepsWhatOkKept) {
     QTest::mouseClick(dialogControl("Image4"), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(dialogControl("Button1"), Qt::LeftButton);
     ASSERT_FALSE(windows.Settings->isVisible());
-    const qm::PaletteTable kept = editor->Palette;
+    const qm::PaletteTable kept = SpaceOf(editor).Palette;
 
     action("Colorsettings1")->trigger();
     fake.colourAnswers.push_back(QColor(0x65, 0x43, 0x21));
     QTest::mouseClick(dialogControl("Image4"), Qt::LeftButton, {}, QPoint(5, 5));
     action("Colorsettings1")->trigger();  // opened again while open: the same palette to go back to
     QTest::mouseClick(dialogControl("Button3"), Qt::LeftButton);
-    EXPECT_EQ(editor->Palette.Entries, kept.Entries);
-    EXPECT_EQ(editor->Palette.Entries[3], 0x563412u);
+    EXPECT_EQ(SpaceOf(editor).Palette.Entries, kept.Entries);
+    EXPECT_EQ(SpaceOf(editor).Palette.Entries[3], 0x563412u);
 }
 
 TEST_F(SettingsTest, PaletteThatCannotBeWrittenIsReportedAndTheDialogStays) {
-    editor->WorkDir = path("no-such-folder").toStdString();
+    qm::EditorFolders folders = editor->Folders();
+    folders.Work = path("no-such-folder").toStdString();
+    editor->SetFolders(folders);
     action("Colorsettings1")->trigger();
     QTest::mouseClick(dialogControl("Button1"), Qt::LeftButton);
     ASSERT_EQ(fake.errorsSeen.size(), 1);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "main_window_fixture.h"
+#include "editor_access.h"
 
 using namespace qm::app;
 
@@ -25,7 +26,7 @@ protected:
         int wrong = 0;
         for (int y = 0; y < 192; ++y)
             for (int x = 0; x < preview.width(); ++x)
-                wrong += preview.pixel(x, y) != editor->PreviewPicture.At(x, y);
+                wrong += preview.pixel(x, y) != editor->PreviewView().At(x, y);
         EXPECT_EQ(wrong, 0) << step << ": preview";
         // Off the edit view the pointer leaves no brush outline over the picture.
         QEvent leave(QEvent::Leave);
@@ -36,7 +37,7 @@ protected:
         wrong = 0;
         for (int y = 0; y < 192; ++y)
             for (int x = 0; x < 256; ++x) {
-                const QRgb want = editor->EditPicture.At(x, y);
+                const QRgb want = editor->EditView().At(x, y);
                 wrong += edit.pixel(x * z, y * z) != want;
                 wrong += edit.pixel(x * z + z - 1, y * z + z - 1) != want;
             }
@@ -49,17 +50,17 @@ static_assert(qm::ToViewPixel(0x0000FF) == 0xFFFF0000u);
 
 TEST_F(ShownPicturesTest, EveryCommandLeavesTheCoresPicturesOnScreen) {
     for (int i = 0; i < 6912; ++i)
-        reinterpret_cast<unsigned char*>(&editor->NormalScreen)[i] =
+        reinterpret_cast<unsigned char*>(&NormalDoc(editor).Image.Screen1)[i] =
             static_cast<unsigned char>(i * 37 + 11);
     for (int i = 0; i < 13824; ++i) {
-        reinterpret_cast<unsigned char*>(&editor->GigaScreens)[i] =
+        reinterpret_cast<unsigned char*>(&GigaDoc(editor).Image)[i] =
             static_cast<unsigned char>(i * 13 + 5);
-        reinterpret_cast<unsigned char*>(&editor->IfliScreens)[i] =
+        reinterpret_cast<unsigned char*>(&IfliDoc(editor).Image)[i] =
             static_cast<unsigned char>(i * 29 + 3);
     }
-    editor->UnpackNormal();
-    editor->UnpackGiga();
-    editor->UnpackIfli();
+    UnpackMode(editor, qm::EditMode::Normal);
+    UnpackMode(editor, qm::EditMode::Giga);
+    UnpackMode(editor, qm::EditMode::Ifli);
     action("X21")->trigger();  // a small zoom keeps the grabs quick
 
     const std::pair<const char*, std::function<void()>> steps[] = {

@@ -15,6 +15,7 @@
 #include "core/editor.h"
 #include "fake_prompts.h"
 #include "qstring_printer.h"
+#include "editor_access.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(StartUpTest, LeftOverAutosaveIsOfferedAtStart) {
         OfferLastSession(*main, *editor);
         EXPECT_EQ(fake.questionsSeen,
                   QStringList{QStringLiteral("Recover the picture from the last session?")});
-        EXPECT_EQ(std::memcmp(&editor->NormalScreen, screen.constData(), 6912) == 0, yes);
+        EXPECT_EQ(std::memcmp(&NormalDoc(editor).Image.Screen1, screen.constData(), 6912) == 0, yes);
         EXPECT_EQ(editor->UndoCount(), yes ? 1 : 0);
         std::ifstream kept(folder() + "/autosave.scr", std::ios::binary);
         EXPECT_EQ(QByteArray(std::string(std::istreambuf_iterator<char>(kept), {}).c_str(), 6912),
@@ -90,7 +91,7 @@ TEST_F(StartUpTest, FileNamedOnTheCommandLineOpensWhateverItsEncoding) {
     startWindow();
     OpenNamedFile(*main, *editor, name.c_str());
     EXPECT_TRUE(fake.errorsSeen.isEmpty()) << fake.errorsSeen.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(std::memcmp(&editor->NormalScreen, screen.constData(), 6912), 0);
+    EXPECT_EQ(std::memcmp(&NormalDoc(editor).Image.Screen1, screen.constData(), 6912), 0);
     EXPECT_EQ(editor->DocumentName(), name);
 }
 
@@ -106,8 +107,8 @@ TEST(OwnFoldersTest, WithoutHomeTheUserDatabaseGivesTheFolder) {
     qm::Editor editor;
     PlaceOwnFiles(editor);
     const std::string expected = std::string(entry->pw_dir) + "/.local/share/";
-    EXPECT_EQ(editor.WorkDir.substr(0, expected.size()), expected);
-    EXPECT_TRUE(editor.OwnFolderProblem.empty());
+    EXPECT_EQ(editor.Folders().Work.substr(0, expected.size()), expected);
+    EXPECT_TRUE(editor.Folders().Problem.empty());
     qputenv("HOME", home);
     if (!own.isNull()) qputenv("QUILLMARK_HOME", own);
     if (!data.isNull()) qputenv("XDG_DATA_HOME", data);

@@ -13,6 +13,7 @@
 
 #include "app/common/view_image.h"
 #include "main_window_fixture.h"
+#include "editor_access.h"
 
 using namespace qm::app;
 
@@ -150,14 +151,14 @@ TEST_F(TextDialogTest, CoordinateFieldsClampAndReadEmptyAsMinus255) {
 }
 
 TEST_F(TextDialogTest, ScreenShowsThePreviewBehindTheBox) {
-    for (int i = 0; i < 768; ++i) editor->NormalScreen.Attributes[i] = 0x28;  // cyan paper
-    editor->UnpackNormal();
+    for (int i = 0; i < 768; ++i) NormalDoc(editor).Image.Screen1.Attributes[i] = 0x28;  // cyan paper
+    UnpackMode(editor, qm::EditMode::Normal);
     editor->RefreshViews();
     edit1->setText(QStringLiteral("Hi"));
     const QRect letters = inkBox();
     child<QCheckBox>("CheckBox4")->click();
     const QImage rendering = dialog->Rendering();
-    const QImage preview = ViewImage(editor->PreviewPicture);
+    const QImage preview = ViewImage(editor->PreviewView());
     EXPECT_EQ(rendering.pixel(200, 150), preview.pixel(200, 150));
     EXPECT_NE(preview.pixel(200, 150), 0xFFFFFFFFu);
     EXPECT_EQ(inkBox(), letters);
@@ -173,7 +174,7 @@ TEST_F(TextDialogTest, InvalidSizeIsReportedAndOkDoesNothing) {
     EXPECT_TRUE(fake.errorsSeen[0].contains(QLatin1String("1a")));
     EXPECT_EQ(count(0xFF000000u), 0);  // only the backdrop
 
-    const qm::ScreenImage before = editor->NormalScreen;
+    const qm::ScreenImage before = NormalDoc(editor).Image.Screen1;
     const int undoBefore = editor->UndoCount();
     QTimer::singleShot(0, dialog, [this] {
         child<QPushButton>("Button1")->click();
@@ -182,7 +183,7 @@ TEST_F(TextDialogTest, InvalidSizeIsReportedAndOkDoesNothing) {
     });
     EXPECT_EQ(dialog->exec(), QDialog::Rejected);
     EXPECT_EQ(fake.errorsSeen.size(), 2);
-    EXPECT_TRUE(SameScreen(editor->NormalScreen, before));
+    EXPECT_TRUE(SameScreen(NormalDoc(editor).Image.Screen1, before));
     EXPECT_EQ(editor->UndoCount(), undoBefore);
 }
 
@@ -199,7 +200,7 @@ TEST_F(TextDialogTest, OkMergesTheLettersWithTheNormalPenAndOneUndoStep) {
         for (int x = 0; x < 256; ++x) {
             const bool black = rendering.pixel(x, y) == 0xFF000000u;
             letters += black;
-            wrong += editor->NormalPlanes.PixelPlane[y * 256 + x] != (black ? 1 : 0);
+            wrong += NormalDoc(editor).Planes[0].PixelPlane[y * 256 + x] != (black ? 1 : 0);
         }
     EXPECT_GT(letters, 0);
     EXPECT_EQ(wrong, 0);
@@ -207,16 +208,16 @@ TEST_F(TextDialogTest, OkMergesTheLettersWithTheNormalPenAndOneUndoStep) {
 }
 
 TEST_F(TextDialogTest, DelPenCutsTheLettersOut) {
-    std::fill(editor->NormalScreen.Bitmap.begin(), editor->NormalScreen.Bitmap.end(), 0xFF);
-    editor->UnpackNormal();
-    editor->NormalPen.PenMode = 1;  // DEL
+    std::fill(NormalDoc(editor).Image.Screen1.Bitmap.begin(), NormalDoc(editor).Image.Screen1.Bitmap.end(), 0xFF);
+    UnpackMode(editor, qm::EditMode::Normal);
+    NormalDoc(editor).Pens[0].PenMode = 1;  // DEL
     edit1->setText(QStringLiteral("Hi"));
     execAndPress("Button1");
     const QRect letters = inkBox();
     ASSERT_FALSE(letters.isEmpty());
     int cleared = 0;
     for (int y = 0; y < 192; ++y)
-        for (int x = 0; x < 256; ++x) cleared += editor->NormalPlanes.PixelPlane[y * 256 + x] == 0;
+        for (int x = 0; x < 256; ++x) cleared += NormalDoc(editor).Planes[0].PixelPlane[y * 256 + x] == 0;
     EXPECT_EQ(cleared, count(0xFF000000u));
 }
 
@@ -224,10 +225,10 @@ TEST_F(TextDialogTest, CancelChangesNothingAndSettingsStay) {
     edit1->setText(QStringLiteral("Hi"));
     child<QCheckBox>("CheckBox2")->click();
     dialog->onPreviewClick(QPoint(10, 12));
-    const qm::ScreenImage before = editor->NormalScreen;
+    const qm::ScreenImage before = NormalDoc(editor).Image.Screen1;
     const int undoBefore = editor->UndoCount();
     EXPECT_EQ(execAndPress("Button2"), QDialog::Rejected);
-    EXPECT_TRUE(SameScreen(editor->NormalScreen, before));
+    EXPECT_TRUE(SameScreen(NormalDoc(editor).Image.Screen1, before));
     EXPECT_EQ(editor->UndoCount(), undoBefore);
     EXPECT_EQ(edit1->text(), QStringLiteral("Hi"));
     EXPECT_TRUE(child<QCheckBox>("CheckBox2")->isChecked());
@@ -246,10 +247,10 @@ TEST_F(TextDialogTest, TypingGoesToTheTextAtOnce) {
 }
 
 TEST_F(TextDialogTest, EmptyTextStillRecordsOneUndoStep) {
-    const qm::ScreenImage before = editor->NormalScreen;
+    const qm::ScreenImage before = NormalDoc(editor).Image.Screen1;
     const int undoBefore = editor->UndoCount();
     EXPECT_EQ(execAndPress("Button1"), QDialog::Accepted);
-    EXPECT_TRUE(SameScreen(editor->NormalScreen, before));
+    EXPECT_TRUE(SameScreen(NormalDoc(editor).Image.Screen1, before));
     EXPECT_EQ(editor->UndoCount(), undoBefore + 1);
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/import/import_dialog.h"
 #include "main_window_fixture.h"
+#include "editor_access.h"
 
 using namespace qm::app;
 
@@ -99,15 +100,15 @@ TEST_F(ToolsTest, LettersChooseToolsWhereverTheFocusIsButInATextField) {
 // Copy puts the selection's picture on the system clipboard and keeps the block; Paste floats
 // it, Enter draws it as one undo step; Escape then drops the selection.
 TEST_F(ToolsTest, CopyPasteThroughTheEditMenuIsOneStep) {
-    editor->NormalPlanes.PixelPlane[0] = 1;
-    editor->CommitNormal();
+    NormalDoc(editor).Planes[0].PixelPlane[0] = 1;
+    CommitMode(editor, qm::EditMode::Normal);
     action("SelectAll1")->trigger();
     action("Copy1")->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), QSize(256, 192));
     EXPECT_EQ(copied.pixel(0, 0), rgbOf(editor->EditViewColour(0, 0)));
     action("Delete1")->trigger();
-    EXPECT_EQ(editor->NormalPlanes.PixelPlane[0], 0);
+    EXPECT_EQ(NormalDoc(editor).Planes[0].PixelPlane[0], 0);
 
     const int steps = editor->UndoCount();
     action("Paste1")->trigger();
@@ -115,7 +116,7 @@ TEST_F(ToolsTest, CopyPasteThroughTheEditMenuIsOneStep) {
     focusView();
     QTest::keyClick(image2(), Qt::Key_Return);
     EXPECT_FALSE(editor->BlockFloating());
-    EXPECT_EQ(editor->NormalPlanes.PixelPlane[0], 1);
+    EXPECT_EQ(NormalDoc(editor).Planes[0].PixelPlane[0], 1);
     EXPECT_EQ(editor->UndoCount(), steps + 1);
 
     QTest::keyClick(image2(), Qt::Key_Escape);
@@ -130,14 +131,14 @@ TEST_F(ToolsTest, PastingAnOutsidePictureByAnInkOnPaperMethodUsesThePensColours)
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) outside.setPixel(x, y, qRgb(0, 0, 0));
     QGuiApplication::clipboard()->setImage(outside);
-    editor->NormalPen.Ink = 2, editor->NormalPen.Paper = 6;
+    NormalDoc(editor).Pens[0].Ink = 2, NormalDoc(editor).Pens[0].Paper = 6;
     action("Paste1")->trigger();
     ASSERT_TRUE(editor->BlockFloating());
     EXPECT_EQ(editor->FloatingRect(), (qm::ScreenRect{0, 0, 16, 8}));
     editor->CommitFloating();
-    EXPECT_EQ(editor->NormalPlanes.PixelPlane[3 * 256 + 3], 0);
-    EXPECT_EQ(editor->NormalPlanes.PixelPlane[3 * 256 + 12], 1);
-    EXPECT_EQ(editor->NormalPlanes.AttrPlane[1], 6 * 8 + 2);
+    EXPECT_EQ(NormalDoc(editor).Planes[0].PixelPlane[3 * 256 + 3], 0);
+    EXPECT_EQ(NormalDoc(editor).Planes[0].PixelPlane[3 * 256 + 12], 1);
+    EXPECT_EQ(NormalDoc(editor).Planes[0].AttrPlane[1], 6 * 8 + 2);
 }
 
 // With a colour method the pasted picture becomes a block of cells with their own colours, laid
@@ -166,25 +167,25 @@ TEST_F(ToolsTest, APastedColourPictureFloatsWithItsCellColours) {
         SCOPED_TRACE(::testing::Message() << "scale " << c.scale << " mode " << int(c.mode));
         qobject_cast<QComboBox*>(dialogControl("ScaleBox"))->setCurrentIndex(c.scale);
         editor->SetEditMode(c.mode);
-        const qm::ModeBundle b = editor->Bundle();
+        qm::ModeDocument& b = SpaceOf(editor).Current();
         for (int s = 0; s < 2; ++s) {
-            b.Planes[s]->AttrPlane.fill(7 * 8);
-            b.Planes[s]->PixelPlane.fill(0);
+            b.PlanesOf(s + 1).AttrPlane.fill(7 * 8);
+            b.PlanesOf(s + 1).PixelPlane.fill(0);
         }
         action("Paste1")->trigger();
         ASSERT_TRUE(editor->BlockFloating());
         EXPECT_EQ(editor->FloatingRect(), c.place);
         editor->CommitFloating();
         // Every pixel of the picture shows its colour, whatever its pixel says: the cells bring it.
-        for (int s = 0; s < b.Traits.ScreenCount; ++s) {
+        for (int s = 0; s < b.Traits().ScreenCount; ++s) {
             for (int col = 0; col < 2 * c.cellColumns; ++col) {
                 const int i = 4 * 256 + col * 8 + 3;
-                const qm::TColor colour = b.Planes[s]->ColourPlane[i];
+                const qm::TColor colour = b.PlanesOf(s + 1).ColourPlane[i];
                 const bool red = col < c.cellColumns;
                 EXPECT_GT(red ? qm::Red(colour) : qm::Blue(colour), 150) << s << " " << col;
                 EXPECT_EQ(red ? qm::Blue(colour) : qm::Red(colour), 0) << s << " " << col;
             }
-            EXPECT_EQ(b.Planes[s]->AttrPlane[c.place.Bottom / 8 * 32], 7 * 8) << "below the block";
+            EXPECT_EQ(b.PlanesOf(s + 1).AttrPlane[c.place.Bottom / 8 * 32], 7 * 8) << "below the block";
         }
     }
 }

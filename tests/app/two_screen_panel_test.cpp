@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "main_window_fixture.h"
+#include "editor_access.h"
 
 using namespace qm::app;
 
@@ -28,21 +29,21 @@ TEST_F(TwoScreenPanelTest, StripsChooseColoursAndMarkTheChoice) {
                              {"Image24", 100, qm::PenId::Giga2, true, 4}};
     for (const Press& p : presses) {
         QTest::mousePress(control(p.strip), Qt::LeftButton, {}, QPoint(p.x, 12));
-        const qm::Pen& pen = editor->PenOf(p.pen);
+        const qm::Pen& pen = PenOf(editor, p.pen);
         EXPECT_EQ(p.paper ? pen.Paper : pen.Ink, p.colour) << p.strip << p.x;
     }
     // Giga1: ink 7 on paper 2. The ink strip's cell 7 carries the marker: the cell's top-left
     // corner keeps the ink colour, and the letter is drawn in the paper colour inside it.
     const QImage strip = shown(control("Image19"));
-    const QRgb ink = rgbOf(editor->Palette.PaletteColour(7));
-    const QRgb paper = rgbOf(editor->Palette.PaletteColour(2));
+    const QRgb ink = rgbOf(SpaceOf(editor).Palette.PaletteColour(7));
+    const QRgb paper = rgbOf(SpaceOf(editor).Palette.PaletteColour(2));
     EXPECT_EQ(strip.pixel(23 * 7 + 1, 1), ink);
     bool letter = false;
     for (int y = 5; y < 25; ++y)
         for (int x = 23 * 7 + 5; x < 23 * 8; ++x) letter |= strip.pixel(x, y) == paper;
     EXPECT_TRUE(letter);
     for (int k = 0; k < 7; ++k)
-        EXPECT_EQ(strip.pixel(23 * k + 11, 12), rgbOf(editor->Palette.PaletteColour(k))) << k;
+        EXPECT_EQ(strip.pixel(23 * k + 11, 12), rgbOf(SpaceOf(editor).Palette.PaletteColour(k))) << k;
 }
 
 TEST_F(TwoScreenPanelTest, ButtonsToggleTheirScreensPenOnly) {
@@ -55,35 +56,35 @@ TEST_F(TwoScreenPanelTest, ButtonsToggleTheirScreensPenOnly) {
     EXPECT_EQ(captionOf(control("Button32")), QStringLiteral("SET"));
 
     QTest::mouseClick(control("Button27"), Qt::LeftButton);  // Hide of Screen1
-    EXPECT_EQ(editor->IfliPen1.Hide, 1);
-    EXPECT_EQ(editor->IfliPen2.Hide, 0);
+    EXPECT_EQ(IfliDoc(editor).Pens[0].Hide, 1);
+    EXPECT_EQ(IfliDoc(editor).Pens[1].Hide, 0);
     EXPECT_EQ(captionOf(control("Button27")), QStringLiteral("Hide ON"));
     EXPECT_EQ(captionOf(control("Button36")), QStringLiteral("Hide OFF"));
 
     QTest::mouseClick(control("Button37"), Qt::LeftButton);  // bright of Screen2
-    EXPECT_EQ(editor->IfliPen2.Bright, 1);
+    EXPECT_EQ(IfliDoc(editor).Pens[1].Bright, 1);
     EXPECT_EQ(captionOf(control("Button37")), QStringLiteral("Bright ON"));
     EXPECT_EQ(shown(control("Image27")).pixel(23 * 2 + 11, 12),
-              rgbOf(editor->Palette.PaletteColour(8 + 2)));
+              rgbOf(SpaceOf(editor).Palette.PaletteColour(8 + 2)));
     EXPECT_EQ(shown(control("Image25")).pixel(23 * 2 + 11, 12),
-              rgbOf(editor->Palette.PaletteColour(2)));
+              rgbOf(SpaceOf(editor).Palette.PaletteColour(2)));
 
     QTest::mouseClick(control("Button38"), Qt::LeftButton);  // bright "T" of Screen2
-    EXPECT_EQ(editor->IfliPen2.BrightTransp, 1);
+    EXPECT_EQ(IfliDoc(editor).Pens[1].BrightTransp, 1);
     EXPECT_EQ(captionOf(control("Button38")), QStringLiteral("T"));
     EXPECT_EQ(captionOf(control("Button30")), QStringLiteral(" "));
 }
 
 TEST_F(TwoScreenPanelTest, HalfScreenClsLoadAndSaveActOnTheirOwnScreen) {
     action("GigaScreen1")->trigger();
-    editor->GigaPen2.Ink = 2;
-    editor->GigaPen2.Paper = 5;
-    editor->GigaPen2.Bright = 1;
-    editor->GigaScreens.Screen1.Attributes.fill(0x07);
-    editor->UnpackGiga();
+    GigaDoc(editor).Pens[1].Ink = 2;
+    GigaDoc(editor).Pens[1].Paper = 5;
+    GigaDoc(editor).Pens[1].Bright = 1;
+    GigaDoc(editor).Image.Screen1.Attributes.fill(0x07);
+    UnpackMode(editor, qm::EditMode::Giga);
     QTest::mouseClick(control("Button48"), Qt::LeftButton);  // CLS of Screen2
-    EXPECT_EQ(editor->GigaScreens.Screen2.Attributes[400], 0x6A);
-    EXPECT_EQ(editor->GigaScreens.Screen1.Attributes[400], 0x07);
+    EXPECT_EQ(GigaDoc(editor).Image.Screen2.Attributes[400], 0x6A);
+    EXPECT_EQ(GigaDoc(editor).Image.Screen1.Attributes[400], 0x07);
 
     // A short file: the box names it and Screen1 stays as it was.
     const QString shortFile = path("half.scr");
@@ -94,7 +95,7 @@ TEST_F(TwoScreenPanelTest, HalfScreenClsLoadAndSaveActOnTheirOwnScreen) {
               QStringLiteral("ZX Specrum screen files (*.scr)|*.scr;*.SCR|All files|*.*"));
     ASSERT_EQ(fake.errorsSeen.size(), 1);
     EXPECT_TRUE(fake.errorsSeen[0].contains(shortFile));
-    EXPECT_EQ(editor->GigaScreens.Screen1.Attributes[400], 0x07);
+    EXPECT_EQ(GigaDoc(editor).Image.Screen1.Attributes[400], 0x07);
 
     // Save... of Screen2 offers the Normal document name and writes that screen alone.
     const QString out = path("screen2.scr");

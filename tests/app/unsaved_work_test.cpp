@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "main_window_fixture.h"
+#include "editor_access.h"
 
 using namespace qm::app;
 
@@ -15,7 +16,7 @@ protected:
     void draw() {
         QTest::mouseClick(control("Image2"), Qt::LeftButton, {}, QPoint(8 * strokes_ + 4, 4));
         ++strokes_;
-        ASSERT_TRUE(editor->IsModified(editor->EditMode));
+        ASSERT_TRUE(editor->IsModified(SpaceOf(editor).Mode));
     }
     // A Normal screen read through Load screen, so that the document has a file.
     QString loadScreen(const char* name, qsizetype size = 6912) {
@@ -76,7 +77,7 @@ TEST_F(UnsavedWorkTest, ClosingWithUnsavedWorkFollowsTheAnswer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString file = c.hasFile ? loadScreen("own.scr") : fresh;
-        if (!c.hasFile) editor->NormalFileName = "ZX Spectrum screen file";
+        if (!c.hasFile) NormalDoc(editor).Name = "ZX Spectrum screen file";
         QFile::remove(fresh);
         draw();
         fake.questionsSeen.clear();
@@ -95,7 +96,7 @@ TEST_F(UnsavedWorkTest, ClosingWithUnsavedWorkFollowsTheAnswer) {
         // Only a document without a file goes through the dialog.
         EXPECT_EQ(fake.presetsSeen.size(), !c.hasFile && c.answer == UnsavedAnswer::Save ? 1 : 0);
         const bool written = readFile(file) ==
-                             QByteArray(reinterpret_cast<const char*>(&editor->NormalScreen), 6912);
+                             QByteArray(reinterpret_cast<const char*>(&NormalDoc(editor).Image.Screen1), 6912);
         EXPECT_EQ(written, c.saved);
         EXPECT_EQ(editor->IsModified(qm::EditMode::Normal), !c.saved);
         if (c.answer == UnsavedAnswer::Cancel) {
@@ -153,7 +154,7 @@ TEST_F(UnsavedWorkTest, CommandsThatReplaceThePictureAskFirst) {
             loadScreen("own.scr");
             draw();
             editor->FlushAutosave();  // before the autosave to recover is put in place
-            const qm::ScreenImage drawn = editor->NormalScreen;
+            const qm::ScreenImage drawn = NormalDoc(editor).Image.Screen1;
             fake.questionsSeen.clear();
             fake.captionsSeen.clear();
             fake.filtersSeen.clear();
@@ -166,7 +167,7 @@ TEST_F(UnsavedWorkTest, CommandsThatReplaceThePictureAskFirst) {
 
             EXPECT_EQ(fake.questionsSeen, QStringList({"Save changes to own.scr?"}));
             EXPECT_TRUE(fake.captionsSeen.isEmpty());
-            const bool same = std::memcmp(&editor->NormalScreen, &drawn, sizeof drawn) == 0;
+            const bool same = std::memcmp(&NormalDoc(editor).Image.Screen1, &drawn, sizeof drawn) == 0;
             EXPECT_EQ(same, answer == UnsavedAnswer::Cancel);
             EXPECT_EQ(
                 fake.filtersSeen.size(),

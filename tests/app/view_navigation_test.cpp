@@ -10,6 +10,7 @@
 #include "app/views/edit_image.h"
 #include "app/views/view_zoom.h"
 #include "main_window_fixture.h"
+#include "editor_access.h"
 
 using namespace qm::app;
 
@@ -42,7 +43,7 @@ protected:
         for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
                                         Qt::BackButton, Qt::ForwardButton, Qt::ExtraButton3})
             if (QGuiApplication::mouseButtons() & b) QTest::mouseRelease(main->centralWidget(), b);
-        editor->Autosave = 0;
+        SpaceOf(editor).Autosave = 0;
         view = control<EditImage>("Image2");
         box = control<QScrollArea>("ScrollBox1");
         action("X81")->trigger();
@@ -70,8 +71,8 @@ protected:
         QApplication::sendEvent(view, &event);
     }
     QByteArray screenBytes() const {
-        QByteArray bytes(sizeof editor->NormalScreen, '\0');
-        std::memcpy(bytes.data(), &editor->NormalScreen, bytes.size());
+        QByteArray bytes(sizeof NormalDoc(editor).Image.Screen1, '\0');
+        std::memcpy(bytes.data(), &NormalDoc(editor).Image.Screen1, bytes.size());
         return bytes;
     }
     // Puts the pointer over a point of a widget as the system does, with the enter and leave
@@ -161,7 +162,7 @@ TEST_F(ViewNavigationTest, CtrlWheelKeepsAPixelInTheMiddleOfTheBoxInPlace) {
 // pixel now under it at once, without waiting for the pointer to move; so they do at any zoom.
 TEST_F(ViewNavigationTest, CtrlWheelZoomTicksItsItemAndMovesTheOutlineAtOnce) {
     scrollTo({0, 0});
-    editor->BrushSize = 1;
+    editor->SetBrushSize(1);
     const QPoint pointer(300, 100);
     hover(view, inView(pointer));
     ASSERT_EQ(view->outlineRect(), QRect(296, 96, 8, 8));
@@ -286,8 +287,8 @@ TEST_F(ViewNavigationTest, SpaceInTheMiddleOfAStrokeDoesNotInterruptIt) {
     QTest::mouseMove(view, {8 * 30 + 2, 8 * 10 + 2});
     QTest::mouseRelease(view, Qt::LeftButton, {}, {8 * 30 + 2, 8 * 10 + 2});
     QTest::keyRelease(view, Qt::Key_Space);
-    EXPECT_EQ(editor->NormalPlanes.PixelPlane[10 * 256 + 10], 1);
-    EXPECT_EQ(editor->NormalPlanes.PixelPlane[10 * 256 + 30], 1);
+    EXPECT_EQ(NormalDoc(editor).Planes[0].PixelPlane[10 * 256 + 10], 1);
+    EXPECT_EQ(NormalDoc(editor).Planes[0].PixelPlane[10 * 256 + 30], 1);
     EXPECT_EQ(scroll(), QPoint(0, 0));
     EXPECT_EQ(editor->UndoCount(), steps + 1);
 }
@@ -295,12 +296,12 @@ TEST_F(ViewNavigationTest, SpaceInTheMiddleOfAStrokeDoesNotInterruptIt) {
 // The outline covers the brush's square from the pixel under the pointer, is drawn as black and
 // white dashes over the picture, and goes with the pointer and with the tools that do not stamp.
 TEST_F(ViewNavigationTest, TheBrushOutlineFollowsThePointer) {
-    editor->NormalScreen.Attributes.fill(0x10);  // red paper
-    editor->UnpackNormal();
+    NormalDoc(editor).Image.Screen1.Attributes.fill(0x10);  // red paper
+    UnpackMode(editor, qm::EditMode::Normal);
     editor->RefreshViews();
     main->showChanges();
     scrollTo({0, 0});
-    editor->BrushSize = 3;
+    editor->SetBrushSize(3);
     const struct {
         QPoint at;
         QRect outline;
@@ -327,7 +328,7 @@ TEST_F(ViewNavigationTest, TheBrushOutlineFollowsThePointer) {
     EXPECT_EQ(shown.pixel(last.center()), shown.pixel(last.right() + 5, last.bottom() + 5))
         << "the inside keeps the picture";
 
-    editor->BrushSize = 1;
+    editor->SetBrushSize(1);
     hover(view, {8 * 12, 8 * 21});
     EXPECT_EQ(view->outlineRect(), QRect(96, 168, 8, 8));
     focusView();
@@ -345,7 +346,7 @@ TEST_F(ViewNavigationTest, TheBrushOutlineFollowsThePointer) {
 TEST_F(ViewNavigationTest, DraggingAPastedBlockDrawsItWhereItIsDropped) {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            editor->NormalPlanes.PixelPlane[y * 256 + x] = (x + 2 * y) % 3 == 0;
+            NormalDoc(editor).Planes[0].PixelPlane[y * 256 + x] = (x + 2 * y) % 3 == 0;
     editor->TakeSnapshot();
     editor->RefreshViews();
     main->showChanges();
@@ -376,7 +377,7 @@ TEST_F(ViewNavigationTest, DraggingAPastedBlockDrawsItWhereItIsDropped) {
 
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            ASSERT_EQ(editor->NormalPlanes.PixelPlane[(24 + y) * 256 + 40 + x],
+            ASSERT_EQ(NormalDoc(editor).Planes[0].PixelPlane[(24 + y) * 256 + 40 + x],
                       (x + 2 * y) % 3 == 0)
                 << x << ',' << y;
     EXPECT_EQ(editor->UndoCount(), steps + 1);

@@ -13,6 +13,7 @@
 #include "core/editor.h"
 #include "file_bytes.h"
 #include "temp_dir.h"
+#include "editor_access.h"
 
 namespace qm {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(AutosaveSessionTest, CrashedSessionsAutosaveSurvivesTheNextSessionAndIsRe
     Stroke(*next, 100, 100);
     EXPECT_EQ(test::ReadBytes(dir / "autosave-1.scr"), work);
     ASSERT_TRUE(next->RecoverAutosave());
-    EXPECT_EQ(BytesOf(next->NormalScreen), work);
+    EXPECT_EQ(BytesOf(NormalDoc(next).Image.Screen1), work);
     EXPECT_EQ(test::ReadBytes(dir / "autosave-1.scr"), work);
 }
 
@@ -112,11 +113,11 @@ TEST_F(AutosaveSessionTest, TwoSessionsOnOneFolderWriteTheirOwnFiles) {
     auto second = Started();
     Stroke(*first, 0, 0);
     Stroke(*second, 255, 191);
-    EXPECT_NE(BytesOf(first->NormalScreen), BytesOf(second->NormalScreen));
+    EXPECT_NE(BytesOf(NormalDoc(first).Image.Screen1), BytesOf(NormalDoc(second).Image.Screen1));
     std::set<Bytes> written = {test::ReadBytes(dir / "autosave-1.scr"),
                                test::ReadBytes(dir / "autosave-2.scr")};
     EXPECT_EQ(written,
-              (std::set<Bytes>{BytesOf(first->NormalScreen), BytesOf(second->NormalScreen)}));
+              (std::set<Bytes>{BytesOf(NormalDoc(first).Image.Screen1), BytesOf(NormalDoc(second).Image.Screen1)}));
     EXPECT_TRUE(Started()->LeftOverAutosaves().empty());
 }
 
@@ -145,7 +146,7 @@ TEST_F(AutosaveSessionTest, StartUpOffersExactlyTheFilesNoSessionEndedWith) {
 
     // Its strokes go to a number of its own: not the running one's, nor a crashed one's.
     Stroke(*next, 2, 2);
-    EXPECT_EQ(test::ReadBytes(dir / "autosave-3.scr"), BytesOf(next->NormalScreen));
+    EXPECT_EQ(test::ReadBytes(dir / "autosave-3.scr"), BytesOf(NormalDoc(next).Image.Screen1));
 }
 
 // Yes to the question: each file becomes its mode's document as one undo step, and the newest
@@ -164,13 +165,13 @@ TEST_F(AutosaveSessionTest, RecoveringAtStartLoadsEachFileAsOneStep) {
     auto editor = Started();
     ASSERT_EQ(editor->LeftOverAutosaves().size(), 2u);
     editor->RecoverLeftOverAutosaves();
-    EXPECT_EQ(editor->EditMode, EditMode::Giga);
+    EXPECT_EQ(SpaceOf(editor).Mode, EditMode::Giga);
     EXPECT_TRUE(editor->TakeChanges().Mode);
-    EXPECT_EQ(BytesOf(editor->GigaScreens), giga);
-    EXPECT_EQ(BytesOf(editor->NormalScreen), screen);
+    EXPECT_EQ(BytesOf(GigaPicture(editor)), giga);
+    EXPECT_EQ(BytesOf(NormalDoc(editor).Image.Screen1), screen);
     EXPECT_EQ(editor->UndoCount(), 1);
     editor->Undo();
-    EXPECT_EQ(BytesOf(editor->GigaScreens), Bytes(13824, 0));
+    EXPECT_EQ(BytesOf(GigaPicture(editor)), Bytes(13824, 0));
     // The files stay as they were until the session ends normally.
     EXPECT_EQ(test::ReadBytes(dir / "autosave.scr"), screen);
     EXPECT_EQ(test::ReadBytes(dir / "autosave.gsc"), giga);
@@ -184,7 +185,7 @@ TEST_F(AutosaveSessionTest, NormalEndIsNotOfferedNextTime) {
     auto first = Started();
     ASSERT_EQ(first->LeftOverAutosaves().size(), 1u);
     Stroke(*first, 50, 50);
-    const Bytes last = BytesOf(first->NormalScreen);
+    const Bytes last = BytesOf(NormalDoc(first).Image.Screen1);
     first->EndSession();
     first.reset();
     EXPECT_FALSE(fs::exists(dir / "autosave-7.scr"));
@@ -194,7 +195,7 @@ TEST_F(AutosaveSessionTest, NormalEndIsNotOfferedNextTime) {
     auto next = Started();
     EXPECT_TRUE(next->LeftOverAutosaves().empty());
     ASSERT_TRUE(next->RecoverAutosave());
-    EXPECT_EQ(BytesOf(next->NormalScreen), last);
+    EXPECT_EQ(BytesOf(NormalDoc(next).Image.Screen1), last);
 }
 
 TEST_F(AutosaveSessionTest, NothingToRecoverIsReported) {
@@ -222,8 +223,10 @@ TEST_F(AutosaveSessionTest, OwnFolderProblemsAreReportedOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Editor editor(c.workDir);
-        editor.MakeFolders = true;
-        editor.OwnFolderProblem = c.problem;
+        EditorFolders folders = editor.Folders();
+        folders.Make = true;
+        folders.Problem = c.problem;
+        editor.SetFolders(folders);
         editor.Start();
         EXPECT_TRUE(editor.TakeChanges().Messages.empty());
         Stroke(editor, 1, 1);
@@ -231,7 +234,7 @@ TEST_F(AutosaveSessionTest, OwnFolderProblemsAreReportedOnce) {
         EXPECT_EQ(editor.TakeChanges().Messages, std::vector<std::string>{c.autosaveMessage});
         EXPECT_FALSE(editor.SavePalette());
         EXPECT_EQ(editor.TakeChanges().Messages, std::vector<std::string>{c.paletteMessage});
-        EXPECT_EQ(editor.NormalPlanes.PixelPlane[2 * 256 + 2], 1);  // drawing went on
+        EXPECT_EQ(NormalDoc(editor).Planes[0].PixelPlane[2 * 256 + 2], 1);  // drawing went on
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
+#include "editor_access.h"
 
 namespace qm {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(BrushOutlineEditorTest, OutlinesWhatAClickOfTheBrushDraws) {
                  {6, 253, 189}, {7, -3, -4}, {4, 255, 0}, {3, 0, 191}};
     for (const auto& c : cases) {
         e->NewDocument(true);
-        e->BrushSize = c.size;
+        e->SetBrushSize(c.size);
         const ScreenRect outline = e->BrushOutline(c.x, c.y);
         Click(c.x, c.y);
         EXPECT_FALSE(outline.Empty()) << c.size << " at " << c.x << ',' << c.y;
@@ -61,7 +62,7 @@ TEST_F(BrushOutlineEditorTest, OutlinesWhatAClickOfTheBrushDraws) {
 }
 
 TEST_F(BrushOutlineEditorTest, OnlyWhereAPressWouldStampTheBrush) {
-    e->BrushSize = 3;
+    e->SetBrushSize(3);
     const ScreenRect square{20, 30, 23, 33};
     const struct {
         Tool tool;

@@ -9,6 +9,7 @@
 #include "editor_fixture.h"
 #include "spectrum_files.h"
 #include "trdos_builder.h"
+#include "editor_access.h"
 
 namespace qm {
 namespace {
@@ -62,17 +63,17 @@ TEST_F(EditorDiskTest, OneScreenOpensInItsModeWithoutAQuestion) {
         EXPECT_TRUE(ScreenChoicesIn(dir / c.name).empty());
         e->SetEditMode(EditMode::Flash);
         ASSERT_TRUE(e->LoadScreen(dir / c.name)) << e->TakeChanges().Messages.front();
-        EXPECT_EQ(e->EditMode, c.mode);
+        EXPECT_EQ(SpaceOf(e).Mode, c.mode);
         EXPECT_EQ(e->DocumentName(), dir / c.name);
-        const Bytes image = c.mode == EditMode::Giga   ? BytesOf(e->GigaScreens)
-                            : c.mode == EditMode::Ifli ? BytesOf(e->IfliScreens)
-                                                       : BytesOf(e->NormalScreen);
+        const Bytes image = c.mode == EditMode::Giga   ? BytesOf(GigaPicture(e))
+                            : c.mode == EditMode::Ifli ? BytesOf(IfliDoc(e).Image)
+                                                       : BytesOf(NormalDoc(e).Image.Screen1);
         EXPECT_EQ(Head(image, c.want.size()), c.want);
     }
     // The bitmap alone is shown with the blank attributes.
     test::WriteBytes(dir / "b.TRD", test::Trd({{.Name = "bits", .Data = bitmap}}));
     ASSERT_TRUE(e->LoadScreen(dir / "b.TRD"));
-    for (std::uint8_t a : e->NormalScreen.Attributes) ASSERT_EQ(a, BlankAttribute);
+    for (std::uint8_t a : NormalDoc(e).Image.Screen1.Attributes) ASSERT_EQ(a, BlankAttribute);
 }
 
 // Several screen files are offered by name and kind; the one picked opens, and a Save onto the
@@ -97,7 +98,7 @@ TEST_F(EditorDiskTest, PickedFileOpensAndSavesBackInPlace) {
 
         e->SetEditMode(EditMode::Normal);
         ASSERT_TRUE(e->LoadScreen(path, choices[1].Part));
-        EXPECT_EQ(BytesOf(e->NormalScreen), files[2].Data);
+        EXPECT_EQ(BytesOf(NormalDoc(e).Image.Screen1), files[2].Data);
         EXPECT_EQ(e->SavePreset(), path);  // Save offers the disk itself
         const auto before = FilesOf(path);
         Click(20, 20);
@@ -107,14 +108,14 @@ TEST_F(EditorDiskTest, PickedFileOpensAndSavesBackInPlace) {
         for (std::size_t i = 0; i < after.size(); ++i) {
             EXPECT_EQ(after[i].first, before[i].first);
             if (i == 2)
-                EXPECT_EQ(after[i].second, BytesOf(e->NormalScreen));
+                EXPECT_EQ(after[i].second, BytesOf(NormalDoc(e).Image.Screen1));
             else
                 EXPECT_EQ(after[i].second, before[i].second) << after[i].first;
         }
         // The picked GigaScreen opens in its mode from any other.
         ASSERT_TRUE(e->LoadScreen(path, choices[2].Part));
-        EXPECT_EQ(e->EditMode, EditMode::Giga);
-        EXPECT_EQ(BytesOf(e->GigaScreens), files[3].Data);
+        EXPECT_EQ(SpaceOf(e).Mode, EditMode::Giga);
+        EXPECT_EQ(BytesOf(GigaPicture(e)), files[3].Data);
     }
 }
 
@@ -134,14 +135,14 @@ TEST_F(EditorDiskTest, SaveToNewDiskOrHobetaAndReadWarnings) {
         DiskScreen back;
         ASSERT_TRUE(ReadDiskScreen(dir / name, {}, back).ok);
         EXPECT_EQ(back.FileName, std::string(name).substr(0, std::string(name).find('.')));
-        EXPECT_EQ(back.Bytes, BytesOf(e->NormalScreen));
+        EXPECT_EQ(back.Bytes, BytesOf(NormalDoc(e).Image.Screen1));
         EXPECT_EQ(e->DocumentName(), dir / name);
     }
     // A second Save onto the new disk replaces its file rather than adding one.
     Click(5, 5);
     ASSERT_TRUE(e->SaveScreen(dir / "fresh.trd"));
     ASSERT_EQ(FilesOf(dir / "fresh.trd").size(), 1u);
-    EXPECT_EQ(FilesOf(dir / "fresh.trd")[0].second, BytesOf(e->NormalScreen));
+    EXPECT_EQ(FilesOf(dir / "fresh.trd")[0].second, BytesOf(NormalDoc(e).Image.Screen1));
 }
 
 // A 128K snapshot with pictures in both screen pages; port 0x7FFD's bit 3 says which is shown.
@@ -181,25 +182,25 @@ TEST_F(EditorDiskTest, PickedPageOpensAndSavesBackIntoThatPage) {
     const std::string path = dir / "m.z80";
     test::WriteBytes(path, Snapshot128(0x00));
     ASSERT_TRUE(e->LoadScreen(path, Page7Part));
-    EXPECT_EQ(e->EditMode, EditMode::Normal);
-    EXPECT_EQ(BytesOf(e->NormalScreen), Head(banks[7], 6912));
+    EXPECT_EQ(SpaceOf(e).Mode, EditMode::Normal);
+    EXPECT_EQ(BytesOf(NormalDoc(e).Image.Screen1), Head(banks[7], 6912));
     Click(30, 30);
     ASSERT_TRUE(e->SaveScreen(path)) << e->TakeChanges().Messages.front();
     ScreenReading back;
     ASSERT_TRUE(ReadContainer(path, back).ok);
-    EXPECT_EQ(BytesOf(back.Page7), BytesOf(e->NormalScreen));
+    EXPECT_EQ(BytesOf(back.Page7), BytesOf(NormalDoc(e).Image.Screen1));
     EXPECT_EQ(BytesOf(back.Page5), Head(banks[5], 6912));
     EXPECT_EQ(back.ShownPage, 5);
 
     ASSERT_TRUE(e->LoadScreen(path, BothPagesPart));
-    EXPECT_EQ(e->EditMode, EditMode::Giga);
-    EXPECT_EQ(BytesOf(e->GigaScreens.Screen1), Head(banks[5], 6912));
-    EXPECT_EQ(BytesOf(e->GigaScreens.Screen2), BytesOf(back.Page7));
+    EXPECT_EQ(SpaceOf(e).Mode, EditMode::Giga);
+    EXPECT_EQ(BytesOf(GigaDoc(e).Image.Screen1), Head(banks[5], 6912));
+    EXPECT_EQ(BytesOf(GigaDoc(e).Image.Screen2), BytesOf(back.Page7));
 
     // Opened at start, the page picked decides the mode as well.
     ASSERT_TRUE(e->OpenAtStart(path, Page5Part));
-    EXPECT_EQ(e->EditMode, EditMode::Normal);
-    EXPECT_EQ(BytesOf(e->NormalScreen), Head(banks[5], 6912));
+    EXPECT_EQ(SpaceOf(e).Mode, EditMode::Normal);
+    EXPECT_EQ(BytesOf(NormalDoc(e).Image.Screen1), Head(banks[5], 6912));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/render/colour_rules.h"
 #include "editor_fixture.h"
+#include "editor_access.h"
 
 namespace qm {
 namespace {
@@ -49,10 +50,10 @@ TEST_F(DrawingTest, StampPlotsThePatternInsideTheBrushSquare) {
     for (const BrushCase& c : cases) {
         SCOPED_TRACE(c.name);
         Start();  // a fresh editor for each case
-        e->BrushShape = c.shape;
-        e->BrushSize = c.size;
+        e->SetBrushShape(c.shape);
+        e->SetBrushSize(c.size);
         Click(c.x, c.y);
-        EXPECT_EQ(CountInk(e->NormalPlanes), c.expectedCount);
+        EXPECT_EQ(CountInk(NormalDoc(e).Planes[0]), c.expectedCount);
         for (int y = 0; y < 192; ++y)
             for (int x = 0; x < 256; ++x)
                 if (NormalPixel(x, y) != (c.plotted(x, y) ? 1 : 0))
@@ -69,7 +70,7 @@ TEST_F(DrawingTest, PointsOffThePictureAreDropped) {
     e->MoveOnView(ssLeft, 256, -900);  // up beyond the right edge, far above the top
     e->ReleaseOnView(ButtonLeft, 0, 256, -900);
     EXPECT_EQ(NormalPixel(0, 0), 1);
-    EXPECT_EQ(CountInk(e->NormalPlanes), 1);
+    EXPECT_EQ(CountInk(NormalDoc(e).Planes[0]), 1);
 }
 
 // ---- What a plot does to the pixel ----
@@ -98,19 +99,19 @@ TEST_F(DrawingTest, PenModeAndButtonDecideThePixel) {
     for (const PenCase& c : cases) {
         SCOPED_TRACE(c.name);
         const int i = 30 * 256 + 20;
-        e->EditMode = EditMode::Normal;
-        e->NormalPen.PenMode = c.normalMode;
-        e->NormalPlanes.PixelPlane[i] = c.before;
+        SpaceOf(e).Mode = EditMode::Normal;
+        NormalDoc(e).Pens[0].PenMode = c.normalMode;
+        NormalDoc(e).Planes[0].PixelPlane[i] = c.before;
         Click(20, 30, c.button);
-        EXPECT_EQ(e->NormalPlanes.PixelPlane[i], c.afterNormal);
+        EXPECT_EQ(NormalDoc(e).Planes[0].PixelPlane[i], c.afterNormal);
 
         for (EditMode mode : {EditMode::Giga, EditMode::Ifli}) {
-            e->EditMode = mode;
-            ScreenPlanes& s1 = mode == EditMode::Giga ? e->GigaPlanes1 : e->IfliPlanes1;
-            ScreenPlanes& s2 = mode == EditMode::Giga ? e->GigaPlanes2 : e->IfliPlanes2;
-            e->PenOf(mode == EditMode::Giga ? PenId::Giga1 : PenId::Ifli1).PenMode =
+            SpaceOf(e).Mode = mode;
+            ScreenPlanes& s1 = mode == EditMode::Giga ? GigaDoc(e).Planes[0] : IfliDoc(e).Planes[0];
+            ScreenPlanes& s2 = mode == EditMode::Giga ? GigaDoc(e).Planes[1] : IfliDoc(e).Planes[1];
+            PenOf(e, mode == EditMode::Giga ? PenId::Giga1 : PenId::Ifli1).PenMode =
                 c.twoScreenMode;
-            e->PenOf(mode == EditMode::Giga ? PenId::Giga2 : PenId::Ifli2).PenMode =
+            PenOf(e, mode == EditMode::Giga ? PenId::Giga2 : PenId::Ifli2).PenMode =
                 c.twoScreenMode;
             s1.PixelPlane[i] = s2.PixelPlane[i] = c.before;
             Click(20, 30, c.button);
@@ -121,8 +122,8 @@ TEST_F(DrawingTest, PenModeAndButtonDecideThePixel) {
 }
 
 TEST_F(DrawingTest, MergeDragInvertsWhereStampsOverlap) {
-    e->NormalPen.PenMode = 2;
-    e->BrushSize = 2;
+    NormalDoc(e).Pens[0].PenMode = 2;
+    e->SetBrushSize(2);
     e->PressOnView(ButtonLeft, 0, 10, 10);
     e->MoveOnView(ssLeft, 11, 10);
     e->ReleaseOnView(ButtonLeft, 0, 11, 10);
@@ -135,39 +136,39 @@ TEST_F(DrawingTest, MergeDragInvertsWhereStampsOverlap) {
 TEST_F(DrawingTest, MovesWithoutAStrokeDrawNothing) {
     e->MoveOnView(0, 5, 5);
     e->MoveOnView(ssLeft, 6, 5);  // buttons alone do not start a stroke
-    EXPECT_EQ(CountInk(e->NormalPlanes), 0);
-    EXPECT_EQ(e->Drawing, 0);
+    EXPECT_EQ(CountInk(NormalDoc(e).Planes[0]), 0);
+    EXPECT_EQ(Stroking(e), 0);
 }
 
 // ---- Attributes and cell colours ----
 
 TEST_F(DrawingTest, NewInkRecoloursEveryInkPixelOfTheCell) {
     // Cell (2, 1) with ink 1 on paper 6: its top row ink, the rest paper.
-    for (int x = 16; x < 24; ++x) e->NormalPlanes.PixelPlane[8 * 256 + x] = 1;
-    e->NormalPlanes.AttrPlane[1 * 32 + 2] = 6 * 8 + 1;
-    e->NormalScreen = {};
-    e->CommitNormal();
-    e->UnpackNormal();
+    for (int x = 16; x < 24; ++x) NormalDoc(e).Planes[0].PixelPlane[8 * 256 + x] = 1;
+    NormalDoc(e).Planes[0].AttrPlane[1 * 32 + 2] = 6 * 8 + 1;
+    NormalDoc(e).Image.Screen1 = {};
+    CommitMode(e, qm::EditMode::Normal);
+    UnpackMode(e, qm::EditMode::Normal);
     e->RefreshViews();
 
-    e->NormalPen.Ink = 2;
-    e->NormalPen.Paper = 6;
+    NormalDoc(e).Pens[0].Ink = 2;
+    NormalDoc(e).Pens[0].Paper = 6;
     Click(20, 12);
-    const TColor ink = e->Palette.PaletteColour(2), paper = e->Palette.PaletteColour(6);
+    const TColor ink = SpaceOf(e).Palette.PaletteColour(2), paper = SpaceOf(e).Palette.PaletteColour(6);
     for (int y = 8; y < 16; ++y) {
         for (int x = 16; x < 24; ++x) {
             const bool isInk = y == 8 || (x == 20 && y == 12);
-            EXPECT_EQ(e->EditPicture.ColourAt(x, y), isInk ? ink : paper) << x << "," << y;
-            EXPECT_EQ(e->PreviewPicture.ColourAt(x, y), isInk ? ink : paper) << x << "," << y;
+            EXPECT_EQ(e->EditView().ColourAt(x, y), isInk ? ink : paper) << x << "," << y;
+            EXPECT_EQ(e->PreviewView().ColourAt(x, y), isInk ? ink : paper) << x << "," << y;
         }
     }
 
     // With the ink "T" flag the cell keeps ink 2 although the pen now says 4.
-    e->NormalPen.Ink = 4;
-    e->NormalPen.InkTransp = 1;
+    NormalDoc(e).Pens[0].Ink = 4;
+    NormalDoc(e).Pens[0].InkTransp = 1;
     Click(21, 12);
-    EXPECT_EQ(e->NormalPlanes.AttrPlane[1 * 32 + 2] & 7, 2);
-    EXPECT_EQ(e->EditPicture.ColourAt(21, 12), ink);
+    EXPECT_EQ(NormalDoc(e).Planes[0].AttrPlane[1 * 32 + 2] & 7, 2);
+    EXPECT_EQ(e->EditView().ColourAt(21, 12), ink);
 }
 
 TEST_F(DrawingTest, AttributeRuleHonoursEachTransparencyFlagAndKeepsFlash) {
@@ -179,13 +180,13 @@ TEST_F(DrawingTest, AttributeRuleHonoursEachTransparencyFlagAndKeepsFlash) {
         {1, 1, 1, 0x80 + 0 * 64 + 2 * 8 + 6},
     };
     for (const auto& c : cases) {
-        e->NormalPlanes.AttrPlane[0] = 0x80 + 2 * 8 + 6;  // a flash bit set by hand
-        e->NormalPen = Pen::NormalDefault();
-        e->NormalPen.Ink = 3, e->NormalPen.Paper = 5, e->NormalPen.Bright = 1;
-        e->NormalPen.InkTransp = c.inkT, e->NormalPen.PaperTransp = c.paperT;
-        e->NormalPen.BrightTransp = c.brightT;
+        NormalDoc(e).Planes[0].AttrPlane[0] = 0x80 + 2 * 8 + 6;  // a flash bit set by hand
+        NormalDoc(e).Pens[0] = Pen::NormalDefault();
+        NormalDoc(e).Pens[0].Ink = 3, NormalDoc(e).Pens[0].Paper = 5, NormalDoc(e).Pens[0].Bright = 1;
+        NormalDoc(e).Pens[0].InkTransp = c.inkT, NormalDoc(e).Pens[0].PaperTransp = c.paperT;
+        NormalDoc(e).Pens[0].BrightTransp = c.brightT;
         Click(1, 1);
-        EXPECT_EQ(e->NormalPlanes.AttrPlane[0], c.expected) << c.inkT << c.paperT << c.brightT;
+        EXPECT_EQ(NormalDoc(e).Planes[0].AttrPlane[0], c.expected) << c.inkT << c.paperT << c.brightT;
     }
 }
 
@@ -209,11 +210,11 @@ TEST_F(DrawingTest, APlotReportsOnlyItsCellAndAnUnchangedPlotNothing) {
 TEST_F(DrawingTest, GridDotComesBackAfterThePlotRecoloursItsCell) {
     e->ToggleGrid();
     e->TakeChanges();
-    e->NormalPen.Paper = 2;  // the whole cell turns red, dot pixel included
+    NormalDoc(e).Pens[0].Paper = 2;  // the whole cell turns red, dot pixel included
     Click(3, 3);
-    EXPECT_EQ(e->EditPicture.ColourAt(0, 0), 0xFFFFFFu);
-    EXPECT_EQ(e->PreviewPicture.ColourAt(0, 0), e->Palette.PaletteColour(2));
-    EXPECT_EQ(e->EditPicture.ColourAt(1, 0), e->Palette.PaletteColour(2));
+    EXPECT_EQ(e->EditView().ColourAt(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(e->PreviewView().ColourAt(0, 0), SpaceOf(e).Palette.PaletteColour(2));
+    EXPECT_EQ(e->EditView().ColourAt(1, 0), SpaceOf(e).Palette.PaletteColour(2));
     const EditorChanges area = e->TakeChanges();
     EXPECT_EQ(area.Right - area.Left, 8);
     EXPECT_EQ(area.Bottom - area.Top, 8);
@@ -222,110 +223,110 @@ TEST_F(DrawingTest, GridDotComesBackAfterThePlotRecoloursItsCell) {
 // Many random strokes in every drawing mode, with random pens, Hide flags, masks and grid:
 // the pictures the plots wrote one cell at a time must equal a full render.
 TEST_F(DrawingTest, IncrementalPlotsMatchAFullRender) {
-    e->Autosave = 0;  // hundreds of strokes: their autosaves would only cost time
+    SpaceOf(e).Autosave = 0;  // hundreds of strokes: their autosaves would only cost time
     std::mt19937 rng(20240611);
     auto pick = [&](int n) { return static_cast<int>(rng() % n); };
     for (EditMode mode : {EditMode::Normal, EditMode::Giga, EditMode::Ifli}) {
         for (int round = 0; round < 3; ++round) {
             SCOPED_TRACE("mode " + std::string(ModeName(mode)) + " round " + std::to_string(round));
-            e->EditMode = mode;
-            e->GridOn = round == 1;
+            SpaceOf(e).Mode = mode;
+            SpaceOf(e).Grid = round == 1;
             if (mode == EditMode::Ifli) {
-                e->MaskAlternate();
-                for (int r = 0; r < 192; r += 7) e->LineMask[r] = 1 + pick(3);
+                e->SetMaskPreset(qm::MaskPreset::Alternate);
+                for (int r = 0; r < 192; r += 7) IfliDoc(e).Mask[r] = 1 + pick(3);
             }
             for (PenId id : {PenId::Giga1, PenId::Giga2, PenId::Ifli1, PenId::Ifli2})
-                e->PenOf(id).Hide = pick(2);
+                PenOf(e, id).Hide = pick(2);
             e->RefreshViews();
             for (int stroke = 0; stroke < 60; ++stroke) {
                 for (PenId id :
                      {PenId::Normal, PenId::Giga1, PenId::Giga2, PenId::Ifli1, PenId::Ifli2}) {
-                    Pen& p = e->PenOf(id);
+                    Pen& p = PenOf(e, id);
                     p.Ink = pick(8), p.Paper = pick(8), p.Bright = pick(2);
                     p.InkTransp = pick(4) == 0, p.PaperTransp = pick(4) == 0;
                     p.BrightTransp = pick(4) == 0, p.PenMode = pick(4);
                 }
-                e->BrushSize = 1 + pick(8);
-                e->BrushShape = pick(10);
+                e->SetBrushSize(1 + pick(8));
+                e->SetBrushShape(pick(10));
                 const int button = pick(3);
                 e->PressOnView(button, 0, pick(256), pick(192));
                 for (int m = 0; m < 3; ++m) e->MoveOnView(ssLeft, pick(256), pick(192));
                 e->ReleaseOnView(button, 0, 0, 0);
             }
-            const ViewPicture edit = e->EditPicture, preview = e->PreviewPicture;
+            const ViewPicture edit = e->EditView(), preview = e->PreviewView();
             e->RefreshViews();
-            EXPECT_EQ(edit.Pixels, e->EditPicture.Pixels);
-            EXPECT_EQ(preview.Pixels, e->PreviewPicture.Pixels);
+            EXPECT_EQ(edit.Pixels, e->EditView().Pixels);
+            EXPECT_EQ(preview.Pixels, e->PreviewView().Pixels);
         }
     }
 }
 
 TEST_F(DrawingTest, TwoScreenPlotShowsTheMixOrTheHiddenRule) {
-    e->EditMode = EditMode::Giga;
-    e->GigaPen1.Ink = 7, e->GigaPen1.Bright = 1;  // bright white on Screen1
-    e->GigaPen2.PenMode = 2;                      // DEL: Screen2 stays black paper
-    e->GigaPen2.Ink = 0;
-    e->GigaPen2.Hide = 1;
+    SpaceOf(e).Mode = EditMode::Giga;
+    GigaDoc(e).Pens[0].Ink = 7, GigaDoc(e).Pens[0].Bright = 1;  // bright white on Screen1
+    GigaDoc(e).Pens[1].PenMode = 2;                      // DEL: Screen2 stays black paper
+    GigaDoc(e).Pens[1].Ink = 0;
+    GigaDoc(e).Pens[1].Hide = 1;
     e->RefreshViews();
     Click(50, 50);
-    EXPECT_EQ(e->PreviewPicture.ColourAt(50, 50), 0x7F7F7Fu);
-    EXPECT_EQ(e->EditPicture.ColourAt(50, 50), HalveColour(0xFFFFFF));
+    EXPECT_EQ(e->PreviewView().ColourAt(50, 50), 0x7F7F7Fu);
+    EXPECT_EQ(e->EditView().ColourAt(50, 50), HalveColour(0xFFFFFF));
 
-    e->EditMode = EditMode::Ifli;
-    e->MaskAlternate();  // row 50 shows Screen1
-    e->IfliPen1.Hide = 1;
-    e->IfliPen1.Ink = 2;
+    SpaceOf(e).Mode = EditMode::Ifli;
+    e->SetMaskPreset(qm::MaskPreset::Alternate);  // row 50 shows Screen1
+    IfliDoc(e).Pens[0].Hide = 1;
+    IfliDoc(e).Pens[0].Ink = 2;
     e->RefreshViews();
     Click(60, 50);
-    EXPECT_EQ(e->EditPicture.ColourAt(60, 50), 0u);  // its screen is hidden: black
-    EXPECT_EQ(e->PreviewPicture.ColourAt(60, 50), e->Palette.PaletteColour(2));
+    EXPECT_EQ(e->EditView().ColourAt(60, 50), 0u);  // its screen is hidden: black
+    EXPECT_EQ(e->PreviewView().ColourAt(60, 50), SpaceOf(e).Palette.PaletteColour(2));
 }
 
 TEST_F(DrawingTest, IfliPlotChangesBothScreensWhateverTheRowShows) {
-    e->EditMode = EditMode::Ifli;
-    e->MaskAlternate();  // odd rows show Screen2
-    e->IfliPen1.Ink = 2;
-    e->IfliPen2.Ink = 4;
+    SpaceOf(e).Mode = EditMode::Ifli;
+    e->SetMaskPreset(qm::MaskPreset::Alternate);  // odd rows show Screen2
+    IfliDoc(e).Pens[0].Ink = 2;
+    IfliDoc(e).Pens[1].Ink = 4;
     Click(30, 41);
-    EXPECT_EQ(e->IfliPlanes1.PixelPlane[41 * 256 + 30], 1);
-    EXPECT_EQ(e->IfliPlanes2.PixelPlane[41 * 256 + 30], 1);
-    EXPECT_EQ(e->EditPicture.ColourAt(30, 41), e->Palette.PaletteColour(4));
-    e->MaskAllInterlaced();
-    EXPECT_EQ(e->EditPicture.ColourAt(30, 41),
-              MixColours(e->Palette.PaletteColour(2), e->Palette.PaletteColour(4)));
+    EXPECT_EQ(IfliDoc(e).Planes[0].PixelPlane[41 * 256 + 30], 1);
+    EXPECT_EQ(IfliDoc(e).Planes[1].PixelPlane[41 * 256 + 30], 1);
+    EXPECT_EQ(e->EditView().ColourAt(30, 41), SpaceOf(e).Palette.PaletteColour(4));
+    e->SetMaskPreset(qm::MaskPreset::AllInterlaced);
+    EXPECT_EQ(e->EditView().ColourAt(30, 41),
+              MixColours(SpaceOf(e).Palette.PaletteColour(2), SpaceOf(e).Palette.PaletteColour(4)));
 }
 
 // ---- Strokes, releases and snapshots ----
 
 TEST_F(DrawingTest, ReleaseAlwaysSnapshotsExceptInFlashColor) {
     for (EditMode mode : {EditMode::Normal, EditMode::Giga, EditMode::Ifli}) {
-        e->EditMode = mode;
+        SpaceOf(e).Mode = mode;
         const int before = e->UndoCount();
         e->PressOnView(ButtonLeft, ssCtrl, 4, 4);  // no stroke starts
-        EXPECT_EQ(e->Drawing, 0);
+        EXPECT_EQ(Stroking(e), 0);
         e->ReleaseOnView(ButtonLeft, ssCtrl, 4, 4);
         EXPECT_EQ(e->UndoCount(), before + 1) << "mode " << mode;
     }
-    EXPECT_EQ(CountInk(e->NormalPlanes), 0);
-    EXPECT_EQ(CountInk(e->GigaPlanes1), 0);
+    EXPECT_EQ(CountInk(NormalDoc(e).Planes[0]), 0);
+    EXPECT_EQ(CountInk(GigaDoc(e).Planes[0]), 0);
 
-    const std::array<int, 3> counts = {e->NormalUndo.Count, e->GigaUndo.Count, e->IfliUndo.Count};
-    const ViewPicture edit = e->EditPicture;
-    const ScreenImage flash = e->FlashScreen;
-    e->EditMode = EditMode::Flash;
+    const std::array<int, 3> counts = {NormalDoc(e).UndoCount(), GigaDoc(e).UndoCount(), IfliDoc(e).UndoCount()};
+    const ViewPicture edit = e->EditView();
+    const ScreenImage flash = FlashDoc(e).Image.Screen1;
+    SpaceOf(e).Mode = EditMode::Flash;
     Click(10, 10);
-    EXPECT_EQ(e->Drawing, 0);
-    EXPECT_EQ(edit.Pixels, e->EditPicture.Pixels);
-    EXPECT_EQ(0, std::memcmp(&flash, &e->FlashScreen, sizeof flash));
+    EXPECT_EQ(Stroking(e), 0);
+    EXPECT_EQ(edit.Pixels, e->EditView().Pixels);
+    EXPECT_EQ(0, std::memcmp(&flash, &FlashDoc(e).Image.Screen1, sizeof flash));
     EXPECT_EQ(counts,
-              (std::array<int, 3>{e->NormalUndo.Count, e->GigaUndo.Count, e->IfliUndo.Count}));
+              (std::array<int, 3>{NormalDoc(e).UndoCount(), GigaDoc(e).UndoCount(), IfliDoc(e).UndoCount()}));
 }
 
 TEST_F(DrawingTest, ReleaseCommitsTheStrokeIntoTheScreen) {
     Click(0, 0);
-    EXPECT_EQ(e->NormalScreen.Bitmap[0], 0x80);
-    EXPECT_EQ(e->NormalScreen.Attributes[0], 7);
-    EXPECT_EQ(e->NormalUndo.Count, 1);
+    EXPECT_EQ(NormalDoc(e).Image.Screen1.Bitmap[0], 0x80);
+    EXPECT_EQ(NormalDoc(e).Image.Screen1.Attributes[0], 7);
+    EXPECT_EQ(NormalDoc(e).UndoCount(), 1);
 }
 
 // ---- Status read-out ----
@@ -345,18 +346,16 @@ TEST_F(DrawingTest, StatusReadOutNamesPixelCellAndIfliMask) {
         {EditMode::Ifli, 12, -1, "12(1),-1(0)"},            // above the picture: no mask
         {EditMode::Ifli, 12, 192, "12(1),192(24)"},         // below the picture
     };
-    e->MaskAlternate();
+    e->SetMaskPreset(qm::MaskPreset::Alternate);
     for (const auto& c : cases) {
-        e->EditMode = c.mode;
+        SpaceOf(e).Mode = c.mode;
         e->MoveOnView(0, c.x, c.y);
-        EXPECT_EQ(e->StatusCoordinates, c.expected);
-        EXPECT_EQ(e->MouseX, c.x);
-        EXPECT_EQ(e->MouseY, c.y);
+        EXPECT_EQ(e->StatusCoordinates(), c.expected);
     }
-    e->EditMode = EditMode::Ifli;
-    e->MaskAllInterlaced();
+    SpaceOf(e).Mode = EditMode::Ifli;
+    e->SetMaskPreset(qm::MaskPreset::AllInterlaced);
     e->MoveOnView(0, 0, 0);
-    EXPECT_EQ(e->StatusCoordinates, "0(0),0(0)  Interlace");
+    EXPECT_EQ(e->StatusCoordinates(), "0(0),0(0)  Interlace");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/screen/unpack_commit.h"
 #include "editor_fixture.h"
 #include "spectrum_files.h"
+#include "editor_access.h"
 
 namespace qm {
 namespace {
@@ -25,14 +26,14 @@ struct ModeFiles {
 };
 
 const ModeFiles AllModes[] = {
-    {EditMode::Normal, 6912, 6912, [](Editor& e) { return BytesOf(e.NormalScreen); },
-     [](Editor& e) -> std::string& { return e.NormalFileName; }},
-    {EditMode::Giga, 13824, 13824, [](Editor& e) { return BytesOf(e.GigaScreens); },
-     [](Editor& e) -> std::string& { return e.GigaFileName; }},
-    {EditMode::Flash, 6912, 6912, [](Editor& e) { return BytesOf(e.FlashScreen); },
-     [](Editor& e) -> std::string& { return e.FlashFileName; }},
-    {EditMode::Ifli, 14016, 14080, [](Editor& e) { return BytesOf(e.IfliScreens); },
-     [](Editor& e) -> std::string& { return e.IfliFileName; }},
+    {EditMode::Normal, 6912, 6912, [](Editor& e) { return BytesOf(NormalDoc(e).Image.Screen1); },
+     [](Editor& e) -> std::string& { return NormalDoc(e).Name; }},
+    {EditMode::Giga, 13824, 13824, [](Editor& e) { return BytesOf(GigaPicture(e)); },
+     [](Editor& e) -> std::string& { return GigaDoc(e).Name; }},
+    {EditMode::Flash, 6912, 6912, [](Editor& e) { return BytesOf(FlashDoc(e).Image.Screen1); },
+     [](Editor& e) -> std::string& { return FlashDoc(e).Name; }},
+    {EditMode::Ifli, 14016, 14080, [](Editor& e) { return BytesOf(IfliDoc(e).Image); },
+     [](Editor& e) -> std::string& { return IfliDoc(e).Name; }},
 };
 
 using LoadScreenTest = test::EditorTest;
@@ -45,8 +46,8 @@ TEST_F(LoadScreenTest, FailedLoadChangesNothing) {
         ASSERT_TRUE(e->LoadScreen(RandomFile("first", m.readCount, ModeIndex(m.mode))));
         e->TakeChanges();
         const Bytes image = m.image(*e);
-        const auto edit = e->EditPicture;
-        const auto preview = e->PreviewPicture;
+        const auto edit = e->EditView();
+        const auto preview = e->PreviewView();
         const std::pair<std::string, std::string> cases[] = {
             {RandomFile("short", m.readCount - 1, 9), "Read beyond end of file"},
             {RandomFile("empty", 0, 9), "Read beyond end of file"},
@@ -61,8 +62,8 @@ TEST_F(LoadScreenTest, FailedLoadChangesNothing) {
             EXPECT_EQ(m.image(*e), image) << m.mode << " " << path;
             EXPECT_EQ(m.name(*e), dir / "first");
             EXPECT_EQ(e->DocumentName(), dir / "first");
-            EXPECT_EQ(e->EditPicture.Pixels, edit.Pixels);
-            EXPECT_EQ(e->PreviewPicture.Pixels, preview.Pixels);
+            EXPECT_EQ(e->EditView().Pixels, edit.Pixels);
+            EXPECT_EQ(e->PreviewView().Pixels, preview.Pixels);
         }
     }
 }
@@ -90,29 +91,29 @@ TEST_F(LoadScreenTest, LoadUnpacksSoTheViewsShowTheFile) {
     s.Attributes[0] = 0x80 | 0x40 | 0x3;  // flash, bright, ink magenta, paper black
     test::WriteBytes(dir / "a.scr", BytesOf(s));
     ASSERT_TRUE(e->LoadScreen(dir / "a.scr"));
-    EXPECT_EQ(e->NormalPlanes.AttrPlane[0], 0x43);
-    EXPECT_EQ(e->PreviewPicture.ColourAt(0, 0), 0xCC00CCu);
-    EXPECT_EQ(e->EditPicture.ColourAt(1, 0), 0u);
+    EXPECT_EQ(NormalDoc(e).Planes[0].AttrPlane[0], 0x43);
+    EXPECT_EQ(e->PreviewView().ColourAt(0, 0), 0xCC00CCu);
+    EXPECT_EQ(e->EditView().ColourAt(1, 0), 0u);
 }
 
 TEST_F(LoadScreenTest, IfliWithoutTrailerLoadsAndZeroMaskIsInterlace) {
     e->SetEditMode(EditMode::Ifli);
-    e->LineMask.fill(MaskScreen1);
+    IfliDoc(e).Mask.fill(MaskScreen1);
     Bytes file = test::RandomBytes(14016, 3);
     std::fill(file.begin() + 13824, file.end(), 0);
     test::WriteBytes(dir / "a.icr", file);
     ASSERT_TRUE(e->LoadScreen(dir / "a.icr"));
-    for (int y = 0; y < ScreenHeight; ++y) ASSERT_EQ(e->LineMask[y], MaskInterlace) << y;
+    for (int y = 0; y < ScreenHeight; ++y) ASSERT_EQ(IfliDoc(e).Mask[y], MaskInterlace) << y;
 }
 
 TEST_F(LoadScreenTest, CancelOnlyRefreshes) {
-    Scribble(e->NormalPlanes, 3, 3, 7);
-    const Bytes image = BytesOf(e->NormalScreen);
+    Scribble(NormalDoc(e).Planes[0], 3, 3, 7);
+    const Bytes image = BytesOf(NormalDoc(e).Image.Screen1);
     EXPECT_TRUE(e->LoadScreen(std::nullopt));
     EXPECT_TRUE(e->TakeChanges().FullRender);
-    EXPECT_EQ(BytesOf(e->NormalScreen), image);
-    EXPECT_EQ(e->NormalPlanes.PixelPlane[3 * 256 + 3], 1);
-    EXPECT_EQ(e->NormalFileName, "ZX Spectrum screen file");
+    EXPECT_EQ(BytesOf(NormalDoc(e).Image.Screen1), image);
+    EXPECT_EQ(NormalDoc(e).Planes[0].PixelPlane[3 * 256 + 3], 1);
+    EXPECT_EQ(NormalDoc(e).Name, "ZX Spectrum screen file");
 }
 
 // A Normal screen from a tape or snapshot: the screen inside becomes the document; a broken file
@@ -131,9 +132,9 @@ TEST_F(LoadScreenTest, NormalScreensComeFromTapesAndSnapshots) {
         e->NewDocument(true);
         test::WriteBytes(dir / name, bytes);
         ASSERT_TRUE(e->LoadScreen(dir / name)) << e->TakeChanges().Messages.front();
-        EXPECT_EQ(BytesOf(e->NormalScreen), BytesOf(screen));
+        EXPECT_EQ(BytesOf(NormalDoc(e).Image.Screen1), BytesOf(screen));
         EXPECT_EQ(e->DocumentName(), dir / name);
-        EXPECT_EQ(e->NormalPlanes.AttrPlane[5], screen.Attributes[5] & 0x7F);  // unpacked
+        EXPECT_EQ(NormalDoc(e).Planes[0].AttrPlane[5], screen.Attributes[5] & 0x7F);  // unpacked
     }
     // A block with a wrong checksum is read, and said to be wrong.
     Bytes broken = test::ScreenBlock(screen);
@@ -143,7 +144,7 @@ TEST_F(LoadScreenTest, NormalScreensComeFromTapesAndSnapshots) {
     ASSERT_TRUE(e->LoadScreen(dir / "bad.tap"));
     EXPECT_EQ(e->TakeChanges().Messages,
               std::vector<std::string>{dir / "bad.tap" + ": block 1: checksum mismatch"});
-    const Bytes before = BytesOf(e->NormalScreen);
+    const Bytes before = BytesOf(NormalDoc(e).Image.Screen1);
     e->TakeChanges();
     const std::pair<std::string, Bytes> bad[] = {
         {"none.tap", test::Tap({test::TapeBlock(0xFF, Bytes(10, 0))})},
@@ -155,13 +156,13 @@ TEST_F(LoadScreenTest, NormalScreensComeFromTapesAndSnapshots) {
         ASSERT_EQ(changes.Messages.size(), 1u);
         EXPECT_EQ(changes.Messages[0].rfind(dir / name + ": ", 0), 0u) << changes.Messages[0];
         EXPECT_FALSE(changes.Name);
-        EXPECT_EQ(BytesOf(e->NormalScreen), before);
+        EXPECT_EQ(BytesOf(NormalDoc(e).Image.Screen1), before);
     }
     // Only Normal mode looks inside: a GigaScreen document reads the file's own bytes.
     e->SetEditMode(EditMode::Giga);
     const std::string raw = RandomFile("raw.tap", 13824, 12);
     ASSERT_TRUE(e->LoadScreen(raw));
-    EXPECT_EQ(BytesOf(e->GigaScreens), test::ReadBytes(raw));
+    EXPECT_EQ(BytesOf(GigaPicture(e)), test::ReadBytes(raw));
 }
 
 TEST_F(LoadScreenTest, OpenAtStartPicksTheModeByExtension) {
@@ -184,7 +185,7 @@ TEST_F(LoadScreenTest, OpenAtStartPicksTheModeByExtension) {
         Start();
         test::WriteBytes(dir / c.name, c.bytes);
         ASSERT_TRUE(e->OpenAtStart(dir / c.name));
-        EXPECT_EQ(e->EditMode, c.mode);
+        EXPECT_EQ(SpaceOf(e).Mode, c.mode);
         EXPECT_EQ(e->DocumentName(), dir / c.name);
         const Bytes image = AllModes[ModeIndex(c.mode)].image(*e);
         const Bytes want = c.name[0] == 't' ? BytesOf(screen) : c.bytes;
@@ -198,7 +199,7 @@ TEST_F(LoadScreenTest, OpenAtStartPicksTheModeByExtension) {
         const EditorChanges changes = e->TakeChanges();
         ASSERT_EQ(changes.Messages.size(), 1u);
         EXPECT_EQ(changes.Messages[0].rfind(dir / name + ": ", 0), 0u) << changes.Messages[0];
-        EXPECT_EQ(e->EditMode, EditMode::Normal);
+        EXPECT_EQ(SpaceOf(e).Mode, EditMode::Normal);
         EXPECT_FALSE(changes.Mode);
     }
 }
@@ -220,7 +221,7 @@ TEST_F(SaveScreenTest, SavingIntoTheTapeKeepsEveryOtherBlock) {
     Click(10, 10);
     e->TakeChanges();
     ASSERT_TRUE(e->SaveScreen(dir / "game.tap"));
-    const ScreenImage drawn = e->NormalScreen;
+    const ScreenImage drawn = NormalDoc(e).Image.Screen1;
     ASSERT_NE(std::memcmp(&drawn, &screen, sizeof screen), 0);
     const Bytes want =
         test::Tap({basic, test::HeaderBlock(3, 6912, 16384), test::ScreenBlock(drawn), code});
@@ -253,7 +254,7 @@ TEST_F(SaveScreenTest, SavingIntoTheSnapshotKeepsTheMachine) {
     ASSERT_EQ(saved.size(), snapshot.size());
     constexpr std::size_t header = 27;
     EXPECT_TRUE(std::equal(saved.begin(), saved.begin() + header, snapshot.begin()));
-    EXPECT_EQ(std::memcmp(saved.data() + header, &e->NormalScreen, sizeof(ScreenImage)), 0);
+    EXPECT_EQ(std::memcmp(saved.data() + header, &NormalDoc(e).Image.Screen1, sizeof(ScreenImage)), 0);
     EXPECT_TRUE(std::equal(saved.begin() + header + sizeof(ScreenImage), saved.end(),
                            snapshot.begin() + header + sizeof(ScreenImage)));
 }
@@ -309,7 +310,7 @@ TEST_F(SaveScreenTest, PresetOfATapeIsItsScreenFile) {
     EXPECT_EQ(e->DocumentName(), dir / "game.tap");
     ASSERT_TRUE(e->SaveScreen(e->SavePreset()));
     EXPECT_EQ(e->SavePreset(), dir / "game.scr");
-    EXPECT_EQ(test::ReadBytes(dir / "game.scr"), BytesOf(e->NormalScreen));
+    EXPECT_EQ(test::ReadBytes(dir / "game.scr"), BytesOf(NormalDoc(e).Image.Screen1));
 }
 
 // After a crash, the next session's strokes leave the crashed session's autosave as it was, and
@@ -356,7 +357,7 @@ TEST_F(SaveScreenTest, NormalRoundTripClearsOnlyTheFlashBit) {
     Bytes expected = original;
     for (int i = 6144; i < 6912; ++i) expected[i] &= 0x7F;
     EXPECT_EQ(test::ReadBytes(dir / "out.scr"), expected);
-    EXPECT_EQ(e->NormalFileName, dir / "out.scr");
+    EXPECT_EQ(NormalDoc(e).Name, dir / "out.scr");
     EXPECT_TRUE(e->TakeChanges().FullRender);
 }
 
@@ -394,7 +395,7 @@ TEST_F(SaveScreenTest, IfliAlwaysEndsInTheTrailer) {
 }
 
 TEST_F(SaveScreenTest, SaveCommitsTheStrokes) {
-    Scribble(e->NormalPlanes, 0, 0, 0x42);
+    Scribble(NormalDoc(e).Planes[0], 0, 0, 0x42);
     ASSERT_TRUE(e->SaveScreen(dir / "out.scr"));
     const Bytes out = test::ReadBytes(dir / "out.scr");
     EXPECT_EQ(out[0], 0x80);
@@ -425,7 +426,7 @@ TEST_F(SaveScreenTest, ExistingFileIsReplacedAndPresetIsTheDocumentName) {
                  "TR-DOS disk image (*.trd)|*.trd|SCL file (*.scl)|*.scl|Hobeta file (*.$c)|*.$c");
     RandomFile("old.scr", 9000, 6);
     ASSERT_TRUE(e->SaveScreen(dir / "old.scr"));
-    EXPECT_EQ(test::ReadBytes(dir / "old.scr"), BytesOf(e->NormalScreen));
+    EXPECT_EQ(test::ReadBytes(dir / "old.scr"), BytesOf(NormalDoc(e).Image.Screen1));
     EXPECT_EQ(e->DocumentName(), dir / "old.scr");
 }
 
@@ -433,7 +434,7 @@ TEST_F(SaveScreenTest, CancelWritesNothing) {
     e->ToggleAutosave();  // off, so the folder shows every file written
     EXPECT_TRUE(e->SaveScreen(std::nullopt));
     EXPECT_TRUE(dir.Names().empty());
-    EXPECT_EQ(e->NormalFileName, "ZX Spectrum screen file");
+    EXPECT_EQ(NormalDoc(e).Name, "ZX Spectrum screen file");
     EXPECT_TRUE(e->TakeChanges().FullRender);
 }
 
@@ -448,16 +449,16 @@ struct Half {
 };
 
 ScreenImage& GigaHalf(Editor& e, int s) {
-    return s == 1 ? e.GigaScreens.Screen1 : e.GigaScreens.Screen2;
+    return s == 1 ? GigaDoc(e).Image.Screen1 : GigaDoc(e).Image.Screen2;
 }
 ScreenImage& IfliHalf(Editor& e, int s) {
-    return s == 1 ? e.IfliScreens.Screen1 : e.IfliScreens.Screen2;
+    return s == 1 ? IfliDoc(e).Image.Screen1 : IfliDoc(e).Image.Screen2;
 }
 ScreenPlanes& GigaPlanes(Editor& e, int s) {
-    return s == 1 ? e.GigaPlanes1 : e.GigaPlanes2;
+    return s == 1 ? GigaDoc(e).Planes[0] : GigaDoc(e).Planes[1];
 }
 ScreenPlanes& IfliPlanes(Editor& e, int s) {
-    return s == 1 ? e.IfliPlanes1 : e.IfliPlanes2;
+    return s == 1 ? IfliDoc(e).Planes[0] : IfliDoc(e).Planes[1];
 }
 
 const Half Halves[] = {
@@ -474,7 +475,7 @@ protected:
         e->SetEditMode(h.mode);
         Scribble(h.planes(*e, 1), 10, 20, 0x11);
         Scribble(h.planes(*e, 2), 30, 40, 0x22);
-        e->LineMask.fill(MaskScreen2);
+        IfliDoc(e).Mask.fill(MaskScreen2);
         e->TakeChanges();
     }
     static int Other(const Half& h) { return 3 - h.screen; }
@@ -499,7 +500,7 @@ TEST_F(HalfCommandTest, LoadReplacesOneScreenOnly) {
             EXPECT_EQ(other.PixelPlane[40 * 256 + 30], 1);
         }
         if (h.mode == EditMode::Ifli) {
-            EXPECT_EQ(e->LineMask[100], MaskScreen2);
+            EXPECT_EQ(IfliDoc(e).Mask[100], MaskScreen2);
         }
         EXPECT_EQ(e->DocumentName(), name);
         EXPECT_EQ(e->UndoCount(), count);
@@ -529,14 +530,14 @@ TEST_F(HalfCommandTest, FailedLoadKeepsTheScreenAndTheStrokes) {
 TEST_F(HalfCommandTest, SaveWritesTheCommittedScreen) {
     for (const Half& h : Halves) {
         DrawOnBoth(h);
-        EXPECT_EQ(e->HalfSavePreset(), e->NormalFileName);
+        EXPECT_EQ(e->HalfSavePreset(), NormalDoc(e).Name);
         const std::string out = dir / "out.scr";
         ASSERT_TRUE(e->SaveHalf(h.mode, h.screen, out));
         EXPECT_EQ(test::ReadBytes(out), BytesOf(h.image(*e, h.screen)));
         EXPECT_EQ(test::ReadBytes(out)[6144 + (h.screen == 1 ? 2 * 32 + 1 : 5 * 32 + 3)],
                   h.screen == 1 ? 0x11 : 0x22);
         EXPECT_FALSE(e->TakeChanges().FullRender);
-        EXPECT_EQ(e->NormalFileName, "ZX Spectrum screen file");
+        EXPECT_EQ(NormalDoc(e).Name, "ZX Spectrum screen file");
     }
     EXPECT_FALSE(e->SaveHalf(EditMode::Giga, 1, dir / "nowhere/out.scr"));
     EXPECT_EQ(e->TakeChanges().Messages.size(), 1u);
@@ -547,14 +548,14 @@ TEST_F(HalfCommandTest, CancelledLoadAndSaveDoNothing) {
     e->ToggleAutosave();
     EXPECT_TRUE(e->LoadHalf(EditMode::Giga, 1, std::nullopt));
     EXPECT_TRUE(e->SaveHalf(EditMode::Giga, 1, std::nullopt));
-    EXPECT_EQ(e->GigaScreens.Screen1.Bitmap, ScreenImage{}.Bitmap);  // not even committed
+    EXPECT_EQ(GigaDoc(e).Image.Screen1.Bitmap, ScreenImage{}.Bitmap);  // not even committed
     EXPECT_TRUE(dir.Names().empty());
 }
 
 TEST_F(HalfCommandTest, ClsFillsOneScreenWithItsPenColours) {
     for (const Half& h : Halves) {
         DrawOnBoth(h);
-        Pen& pen = e->PenOf(h.pen);
+        Pen& pen = PenOf(e, h.pen);
         pen.Ink = 2, pen.Paper = 5, pen.Bright = 1;
         e->ClsHalf(h.mode, h.screen);
         const ScreenImage& cleared = h.image(*e, h.screen);
@@ -566,10 +567,10 @@ TEST_F(HalfCommandTest, ClsFillsOneScreenWithItsPenColours) {
         EXPECT_EQ(other.Attributes[Other(h) == 1 ? 2 * 32 + 1 : 5 * 32 + 3],
                   Other(h) == 1 ? 0x11 : 0x22);
         if (h.mode == EditMode::Ifli) {
-            EXPECT_EQ(e->LineMask[0], MaskScreen2);
+            EXPECT_EQ(IfliDoc(e).Mask[0], MaskScreen2);
         }
         EXPECT_TRUE(e->TakeChanges().FullRender);
-        pen = e->PenOf(h.pen).TwoScreen ? Pen::TwoScreenDefault() : Pen::NormalDefault();
+        pen = PenOf(e, h.pen).TwoScreen ? Pen::TwoScreenDefault() : Pen::NormalDefault();
     }
 }
 
@@ -580,13 +581,13 @@ using NewAndClearTest = test::EditorTest;
 TEST_F(NewAndClearTest, NewClearsTheNormalScreenInItsColours) {
     ASSERT_TRUE(e->LoadScreen(RandomFile("a.scr", 6912, 1)));
     e->TakeSnapshot();  // the picture as committed, which Undo brings back
-    const Bytes loaded = BytesOf(e->NormalScreen);
+    const Bytes loaded = BytesOf(NormalDoc(e).Image.Screen1);
     e->TakeChanges();
-    e->NormalPen.Ink = 3, e->NormalPen.Paper = 6, e->NormalPen.Bright = 1;
+    NormalDoc(e).Pens[0].Ink = 3, NormalDoc(e).Pens[0].Paper = 6, NormalDoc(e).Pens[0].Bright = 1;
     e->NewDocument(true);
-    EXPECT_EQ(e->NormalScreen.Bitmap, ScreenImage{}.Bitmap);
-    for (int i = 0; i < CellCount; ++i) ASSERT_EQ(e->NormalScreen.Attributes[i], 0x73);
-    EXPECT_EQ(e->NormalFileName, TraitsOf(EditMode::Normal).DefaultName);
+    EXPECT_EQ(NormalDoc(e).Image.Screen1.Bitmap, ScreenImage{}.Bitmap);
+    for (int i = 0; i < CellCount; ++i) ASSERT_EQ(NormalDoc(e).Image.Screen1.Attributes[i], 0x73);
+    EXPECT_EQ(NormalDoc(e).Name, TraitsOf(EditMode::Normal).DefaultName);
     EXPECT_FALSE(e->IsModified(EditMode::Normal));
     const EditorChanges changes = e->TakeChanges();
     EXPECT_FALSE(changes.FullRender);
@@ -594,20 +595,20 @@ TEST_F(NewAndClearTest, NewClearsTheNormalScreenInItsColours) {
     EXPECT_TRUE(changes.EditViewRendered);
     for (int y = 0; y < ScreenHeight; ++y)
         for (int x = 0; x < ScreenWidth; ++x) {
-            ASSERT_EQ(e->PreviewPicture.ColourAt(x, y), 0x00EEEEu);
-            ASSERT_EQ(e->EditPicture.ColourAt(x, y), 0x00EEEEu);
+            ASSERT_EQ(e->PreviewView().ColourAt(x, y), 0x00EEEEu);
+            ASSERT_EQ(e->EditView().ColourAt(x, y), 0x00EEEEu);
         }
     e->Undo();
-    EXPECT_EQ(BytesOf(e->NormalScreen), loaded);
+    EXPECT_EQ(BytesOf(NormalDoc(e).Image.Screen1), loaded);
 }
 
 // GigaScreen and IFLI: each screen empty in its own pen's colours, IFLI's mask interlaced again,
 // one undo step and the default name. Unconfirmed, and in FlashColor, New changes nothing.
 TEST_F(NewAndClearTest, NewClearsEveryEditableMode) {
     ASSERT_TRUE(e->LoadScreen(RandomFile("a.scr", 6912, 2)));
-    const Bytes normal = BytesOf(e->NormalScreen);
+    const Bytes normal = BytesOf(NormalDoc(e).Image.Screen1);
     e->NewDocument(false);
-    EXPECT_EQ(BytesOf(e->NormalScreen), normal);
+    EXPECT_EQ(BytesOf(NormalDoc(e).Image.Screen1), normal);
     struct Case {
         EditMode mode;
         std::size_t size;
@@ -619,12 +620,12 @@ TEST_F(NewAndClearTest, NewClearsEveryEditableMode) {
         SCOPED_TRACE(ModeName(c.mode));
         e->SetEditMode(c.mode);
         ASSERT_TRUE(e->LoadScreen(RandomFile("m", c.size, ModeIndex(c.mode))));
-        e->PenOf(c.pen1).Ink = 1, e->PenOf(c.pen1).Paper = 2, e->PenOf(c.pen1).Bright = 0;
-        e->PenOf(c.pen2).Ink = 4, e->PenOf(c.pen2).Paper = 5, e->PenOf(c.pen2).Bright = 1;
+        PenOf(e, c.pen1).Ink = 1, PenOf(e, c.pen1).Paper = 2, PenOf(e, c.pen1).Bright = 0;
+        PenOf(e, c.pen2).Ink = 4, PenOf(e, c.pen2).Paper = 5, PenOf(e, c.pen2).Bright = 1;
         e->TakeSnapshot();
-        const ModeBundle b = e->Bundle(c.mode);
-        const Bytes before(static_cast<const std::uint8_t*>(b.Image),
-                           static_cast<const std::uint8_t*>(b.Image) + c.size);
+        ModeDocument& b = SpaceOf(e).Document(c.mode);
+        const Bytes before(reinterpret_cast<const std::uint8_t*>(&b.Image),
+                           reinterpret_cast<const std::uint8_t*>(&b.Image) + c.size);
         e->NewDocument(true);
         EXPECT_EQ(b.Screen(1).Bitmap, ScreenImage{}.Bitmap);
         EXPECT_EQ(b.Screen(2).Bitmap, ScreenImage{}.Bitmap);
@@ -633,49 +634,49 @@ TEST_F(NewAndClearTest, NewClearsEveryEditableMode) {
             ASSERT_EQ(b.Screen(2).Attributes[i], 0x6C);
         }
         if (c.mode == EditMode::Ifli) {
-            for (int m : e->LineMask) ASSERT_EQ(m, MaskInterlace);
+            for (int m : IfliDoc(e).Mask) ASSERT_EQ(m, MaskInterlace);
         }
         EXPECT_EQ(b.Name, TraitsOf(c.mode).DefaultName);
         EXPECT_FALSE(e->IsModified(c.mode));
         e->Undo();
-        EXPECT_EQ(Bytes(static_cast<const std::uint8_t*>(b.Image),
-                        static_cast<const std::uint8_t*>(b.Image) + c.size),
+        EXPECT_EQ(Bytes(reinterpret_cast<const std::uint8_t*>(&b.Image),
+                        reinterpret_cast<const std::uint8_t*>(&b.Image) + c.size),
                   before);
     }
     e->SetEditMode(EditMode::Flash);
     ASSERT_TRUE(e->LoadScreen(RandomFile("f", 6912, 9)));
-    const Bytes flash = BytesOf(e->FlashScreen);
+    const Bytes flash = BytesOf(FlashDoc(e).Image.Screen1);
     e->TakeChanges();
     e->NewDocument(true);
-    EXPECT_EQ(BytesOf(e->FlashScreen), flash);
+    EXPECT_EQ(BytesOf(FlashDoc(e).Image.Screen1), flash);
     EXPECT_TRUE(e->TakeChanges().Empty());
-    EXPECT_EQ(BytesOf(e->NormalScreen), normal);
+    EXPECT_EQ(BytesOf(NormalDoc(e).Image.Screen1), normal);
 }
 
 TEST_F(NewAndClearTest, ClearScreenByMode) {
     for (const Half& h : Halves) {
-        e->PenOf(h.pen).Ink = 1, e->PenOf(h.pen).Paper = 2, e->PenOf(h.pen).Bright = 1;
+        PenOf(e, h.pen).Ink = 1, PenOf(e, h.pen).Paper = 2, PenOf(e, h.pen).Bright = 1;
     }
-    e->NormalPen.Paper = 1;
+    NormalDoc(e).Pens[0].Paper = 1;
     // Normal: the Normal pen's colours, as New.
-    Scribble(e->NormalPlanes, 5, 5, 0x07);
+    Scribble(NormalDoc(e).Planes[0], 5, 5, 0x07);
     e->ClearScreen(true);
-    for (int i = 0; i < CellCount; ++i) ASSERT_EQ(e->NormalScreen.Attributes[i], 0x0F);
-    EXPECT_EQ(e->NormalPlanes.PixelPlane[5 * 256 + 5], 0);  // the stroke is discarded
+    for (int i = 0; i < CellCount; ++i) ASSERT_EQ(NormalDoc(e).Image.Screen1.Attributes[i], 0x0F);
+    EXPECT_EQ(NormalDoc(e).Planes[0].PixelPlane[5 * 256 + 5], 0);  // the stroke is discarded
     EXPECT_TRUE(e->TakeChanges().FullRender);
 
     // GigaScreen: both screens zero, whatever the pens.
     e->SetEditMode(EditMode::Giga);
     ASSERT_TRUE(e->LoadScreen(RandomFile("g.gsc", 13824, 7)));
-    Scribble(e->GigaPlanes2, 5, 5, 0x07);
+    Scribble(GigaDoc(e).Planes[1], 5, 5, 0x07);
     e->ClearScreen(true);
-    EXPECT_EQ(BytesOf(e->GigaScreens), Bytes(13824, 0));
-    EXPECT_EQ(e->GigaPlanes2.PixelPlane[5 * 256 + 5], 0);
+    EXPECT_EQ(BytesOf(GigaPicture(e)), Bytes(13824, 0));
+    EXPECT_EQ(GigaDoc(e).Planes[1].PixelPlane[5 * 256 + 5], 0);
 
     e->SetEditMode(EditMode::Flash);
     ASSERT_TRUE(e->LoadScreen(RandomFile("f.fcr", 6912, 8)));
     e->ClearScreen(true);
-    EXPECT_EQ(BytesOf(e->FlashScreen), Bytes(6912, 0));
+    EXPECT_EQ(BytesOf(FlashDoc(e).Image.Screen1), Bytes(6912, 0));
 
     // IFLI: the whole picture, mask included.
     e->SetEditMode(EditMode::Ifli);
@@ -683,11 +684,11 @@ TEST_F(NewAndClearTest, ClearScreenByMode) {
     std::fill(ifli.begin() + 13824, ifli.end(), 1);
     test::WriteBytes(dir / "i.icr", ifli);
     ASSERT_TRUE(e->LoadScreen(dir / "i.icr"));
-    ASSERT_EQ(e->LineMask[150], MaskScreen1);
+    ASSERT_EQ(IfliDoc(e).Mask[150], MaskScreen1);
     e->ClearScreen(true);
-    const Bytes cleared = BytesOf(e->IfliScreens);
+    const Bytes cleared = BytesOf(IfliDoc(e).Image);
     EXPECT_EQ(Bytes(cleared.begin(), cleared.begin() + 14016), Bytes(14016, 0));
-    for (int y = 0; y < ScreenHeight; ++y) ASSERT_EQ(e->LineMask[y], MaskInterlace) << y;
+    for (int y = 0; y < ScreenHeight; ++y) ASSERT_EQ(IfliDoc(e).Mask[y], MaskInterlace) << y;
     // No commit before clearing, so no autosave either.
     e->FlushAutosave();
     EXPECT_FALSE(std::filesystem::exists(dir / "autosave-1.gsc"));
@@ -698,13 +699,13 @@ TEST_F(NewAndClearTest, UnconfirmedClearChangesNothing) {
     for (EditMode mode : {EditMode::Normal, EditMode::Giga, EditMode::Flash, EditMode::Ifli}) {
         e->SetEditMode(mode);
         ASSERT_TRUE(e->LoadScreen(RandomFile("m", 14016, ModeIndex(mode))));
-        const Bytes all = BytesOf(e->NormalScreen);
-        const Bytes two = BytesOf(e->GigaScreens), ifli = BytesOf(e->IfliScreens);
+        const Bytes all = BytesOf(NormalDoc(e).Image.Screen1);
+        const Bytes two = BytesOf(GigaPicture(e)), ifli = BytesOf(IfliDoc(e).Image);
         e->TakeChanges();
         e->ClearScreen(false);
-        EXPECT_EQ(BytesOf(e->NormalScreen), all);
-        EXPECT_EQ(BytesOf(e->GigaScreens), two);
-        EXPECT_EQ(BytesOf(e->IfliScreens), ifli);
+        EXPECT_EQ(BytesOf(NormalDoc(e).Image.Screen1), all);
+        EXPECT_EQ(BytesOf(GigaPicture(e)), two);
+        EXPECT_EQ(BytesOf(IfliDoc(e).Image), ifli);
         EXPECT_FALSE(e->TakeChanges().FullRender);
     }
 }

@@ -8,6 +8,7 @@
 #include "file_bytes.h"
 #include "mode_printer.h"
 #include "temp_dir.h"
+#include "editor_access.h"
 
 namespace qm::test {
 
@@ -33,7 +34,7 @@ protected:
         e->ReleaseOnView(button, shift, x, y);
     }
 
-    int NormalPixel(int x, int y) const { return e->NormalPlanes.PixelPlane[y * 256 + x]; }
+    int NormalPixel(int x, int y) const { return NormalDoc(e).Planes[0].PixelPlane[y * 256 + x]; }
 
     // A file of random bytes in the test's folder.
     std::string RandomFile(const std::string& name, std::size_t size, unsigned seed) {

@@ -7,6 +7,7 @@
 #include "core/edit/brush_patterns.h"
 #include "core/edit/tools/shapes.h"
 #include "editor_fixture.h"
+#include "editor_access.h"
 
 namespace qm {
 namespace {
@@ -23,13 +24,13 @@ protected:
     // Random pictures in the current mode's screens, committed as its starting point.
     void RandomPicture(unsigned seed) {
         std::mt19937 rng(seed);
-        const ModeBundle b = e->Bundle();
-        for (int s = 0; s < b.Traits.ScreenCount; ++s) {
-            for (auto& v : b.Planes[s]->PixelPlane) v = static_cast<int>(rng() % 2);
-            for (auto& v : b.Planes[s]->AttrPlane) v = static_cast<int>(rng() % 128);
+        ModeDocument& b = SpaceOf(e).Current();
+        for (int s = 0; s < b.Traits().ScreenCount; ++s) {
+            for (auto& v : b.PlanesOf(s + 1).PixelPlane) v = static_cast<int>(rng() % 2);
+            for (auto& v : b.PlanesOf(s + 1).AttrPlane) v = static_cast<int>(rng() % 128);
         }
-        e->CommitMode(e->EditMode);
-        e->UnpackMode(e->EditMode);
+        CommitMode(e, SpaceOf(e).Mode);
+        UnpackMode(e, SpaceOf(e).Mode);
         e->TakeSnapshot();
         e->RefreshViews();
         e->TakeChanges();
@@ -48,8 +49,8 @@ protected:
         }
     };
     Shot Take() {
-        const ModeBundle b = e->Bundle();
-        return {*b.Planes[0], *b.Planes[1], e->EditPicture};
+        ModeDocument& b = SpaceOf(e).Current();
+        return {b.PlanesOf(1), b.PlanesOf(2), e->EditView()};
     }
 };
 
@@ -70,17 +71,17 @@ TEST_F(EditorToolsTest, ShapesDrawWhatTheBrushDrawsPixelByPixel) {
                 Start();
                 e->SetEditMode(mode);
                 RandomPicture(++trial);
-                const ModeBundle b = e->Bundle();
-                b.Pens[0]->PenMode = b.Pens[1]->PenMode = static_cast<int>(rng() % 4);
-                b.Pens[0]->Ink = 2, b.Pens[1]->Ink = 5, b.Pens[0]->Paper = 6;
-                e->BrushShape = tool == Tool::FilledRectangle ? 5 : 0;  // a dithering pattern
+                ModeDocument& b = SpaceOf(e).Current();
+                b.PenOf(1).PenMode = b.PenOf(2).PenMode = static_cast<int>(rng() % 4);
+                b.PenOf(1).Ink = 2, b.PenOf(2).Ink = 5, b.PenOf(1).Paper = 6;
+                e->SetBrushShape(tool == Tool::FilledRectangle ? 5 : 0);  // a dithering pattern
                 // Across a few cells, the ends anywhere on the screen.
                 const PixelPoint a{static_cast<int>(rng() % 230), static_cast<int>(rng() % 170)};
                 const PixelPoint z{a.X + static_cast<int>(rng() % 26),
                                    a.Y + static_cast<int>(rng() % 22)};
                 PixelSet pixels;
                 ShapePixels(pixels, static_cast<Shape>(static_cast<int>(tool) - 1), a, z, false,
-                            BrushPatterns[e->BrushShape]);
+                            BrushPatterns[e->BrushShape()]);
 
                 const int steps = e->UndoCount();
                 e->CurrentTool = tool;
@@ -89,9 +90,10 @@ TEST_F(EditorToolsTest, ShapesDrawWhatTheBrushDrawsPixelByPixel) {
                 const Shot tooled = Take();
 
                 e->Undo();
-                e->Autosave = 0;  // the brush's clicks are steps of their own
+                SpaceOf(e).Autosave = 0;  // the brush's clicks are steps of their own
                 e->CurrentTool = Tool::Brush;
-                e->BrushSize = 1, e->BrushShape = 0;
+                e->SetBrushSize(1);
+                e->SetBrushShape(0);
                 for (int y = 0; y < 192; ++y)
                     for (int x = 0; x < 256; ++x)
                         if (pixels.Has(x, y)) {
@@ -120,7 +122,7 @@ TEST_F(EditorToolsTest, ADraggedShapeStaysOffTheScreenUntilReleased) {
     EXPECT_EQ((ScreenRect{c.Left, c.Top, c.Right, c.Bottom}), (ScreenRect{10, 10, 21, 41}));
     EXPECT_FALSE(c.FullRender);
     EXPECT_TRUE(e->ToolOverlay().Has(15, 40));
-    EXPECT_EQ(e->StatusCoordinates, "10,10  6x31");
+    EXPECT_EQ(e->StatusCoordinates(), "10,10  6x31");
     EXPECT_TRUE(Take() == before);
 
     const int steps = e->UndoCount();
@@ -135,7 +137,7 @@ TEST_F(EditorToolsTest, ALineDragShowsItsLength) {
     e->CurrentTool = Tool::Line;
     e->PressOnView(ButtonLeft, 0, 0, 0);
     e->MoveOnView(ssLeft, 3, 4);
-    EXPECT_EQ(e->StatusCoordinates, "0,0  4x5  length 5.0");
+    EXPECT_EQ(e->StatusCoordinates(), "0,0  4x5  length 5.0");
 }
 
 // Fill on the empty screen inks it all; the right button clears it again, one step each.
@@ -144,54 +146,54 @@ TEST_F(EditorToolsTest, FillCoversTheAreaAndIsOneStep) {
     const int steps = e->UndoCount();
     Click(100, 100);
     int ink = 0;
-    for (int v : e->NormalPlanes.PixelPlane) ink += v;
+    for (int v : NormalDoc(e).Planes[0].PixelPlane) ink += v;
     EXPECT_EQ(ink, 256 * 192);
     EXPECT_EQ(e->UndoCount(), steps + 1);
     Click(5, 5, ButtonRight);
     ink = 0;
-    for (int v : e->NormalPlanes.PixelPlane) ink += v;
+    for (int v : NormalDoc(e).Planes[0].PixelPlane) ink += v;
     EXPECT_EQ(ink, 0);
     EXPECT_EQ(e->UndoCount(), steps + 2);
 }
 
 TEST_F(EditorToolsTest, ColourCellsSetsAttributesUnderTheBrushOnly) {
     RandomPicture(9);
-    const auto pixels = e->NormalPlanes.PixelPlane;
-    const auto attributes = e->NormalPlanes.AttrPlane;
-    e->NormalPen.Ink = 3, e->NormalPen.Paper = 4, e->NormalPen.Bright = 1;
+    const auto pixels = NormalDoc(e).Planes[0].PixelPlane;
+    const auto attributes = NormalDoc(e).Planes[0].AttrPlane;
+    NormalDoc(e).Pens[0].Ink = 3, NormalDoc(e).Pens[0].Paper = 4, NormalDoc(e).Pens[0].Bright = 1;
     e->CurrentTool = Tool::ColourCells;
-    e->BrushSize = 2;
+    e->SetBrushSize(2);
     Drag({{7, 7}, {7, 8}});  // the brush spans cells (0,0), (1,0), (0,1) and (1,1)
     for (int row = 0; row < 24; ++row)
         for (int col = 0; col < 32; ++col) {
-            const int a = e->NormalPlanes.AttrPlane[row * 32 + col];
+            const int a = NormalDoc(e).Planes[0].AttrPlane[row * 32 + col];
             const bool under = col < 2 && row < 2;
             EXPECT_EQ(a & 0x7F, under ? 3 | 4 << 3 | 1 << 6 : attributes[row * 32 + col] & 0x7F)
                 << col << "," << row;
         }
-    EXPECT_EQ(e->NormalPlanes.PixelPlane, pixels);
+    EXPECT_EQ(NormalDoc(e).Planes[0].PixelPlane, pixels);
 }
 
 // Normal mode's pen, else the first screen's, or the second's on an IFLI row showing only it.
 TEST_F(EditorToolsTest, PickColourSetsThePenOfTheScreenShown) {
     e->CurrentTool = Tool::PickColour;
-    e->NormalPlanes.AttrPlane[1 * 32 + 2] = 5 | 1 << 3 | 1 << 6;
+    NormalDoc(e).Planes[0].AttrPlane[1 * 32 + 2] = 5 | 1 << 3 | 1 << 6;
     Click(17, 9);
-    EXPECT_EQ(e->NormalPen.Ink, 5);
-    EXPECT_EQ(e->NormalPen.Paper, 1);
-    EXPECT_EQ(e->NormalPen.Bright, 1);
+    EXPECT_EQ(NormalDoc(e).Pens[0].Ink, 5);
+    EXPECT_EQ(NormalDoc(e).Pens[0].Paper, 1);
+    EXPECT_EQ(NormalDoc(e).Pens[0].Bright, 1);
     EXPECT_TRUE(e->TakeChanges().Pens);
 
     e->SetEditMode(EditMode::Ifli);
-    e->IfliPlanes1.AttrPlane[0] = 1 | 2 << 3;
-    e->IfliPlanes2.AttrPlane[0] = 4 | 7 << 3;
+    IfliDoc(e).Planes[0].AttrPlane[0] = 1 | 2 << 3;
+    IfliDoc(e).Planes[1].AttrPlane[0] = 4 | 7 << 3;
     Click(0, 0);
-    EXPECT_EQ(e->IfliPen1.Ink, 1);
-    e->LineMask[0] = MaskScreen2;
+    EXPECT_EQ(IfliDoc(e).Pens[0].Ink, 1);
+    IfliDoc(e).Mask[0] = MaskScreen2;
     Click(0, 0);
-    EXPECT_EQ(e->IfliPen2.Ink, 4);
-    EXPECT_EQ(e->IfliPen2.Paper, 7);
-    EXPECT_EQ(e->IfliPen1.Ink, 1);
+    EXPECT_EQ(IfliDoc(e).Pens[1].Ink, 4);
+    EXPECT_EQ(IfliDoc(e).Pens[1].Paper, 7);
+    EXPECT_EQ(IfliDoc(e).Pens[0].Ink, 1);
 }
 
 // Copy, paste on the cell grid and commit: the block lands with its attributes, one step.
@@ -205,7 +207,7 @@ TEST_F(EditorToolsTest, CopyAndPasteOnTheGridCarryPixelsAndAttributes) {
         Drag({{8, 16}, {23, 31}});
         EXPECT_EQ(e->Selection(), (ScreenRect{8, 16, 24, 32}));
         e->CopySelection();
-        const ModeBundle b = e->Bundle();
+        ModeDocument& b = SpaceOf(e).Current();
         const Shot source = Take();
         e->PasteClipboard(0, 0);
         EXPECT_TRUE(e->BlockFloating());
@@ -216,14 +218,14 @@ TEST_F(EditorToolsTest, CopyAndPasteOnTheGridCarryPixelsAndAttributes) {
         e->CommitFloating();
         EXPECT_FALSE(e->BlockFloating());
         EXPECT_EQ(e->UndoCount(), steps + 1);
-        for (int s = 0; s < b.Traits.ScreenCount; ++s) {
+        for (int s = 0; s < b.Traits().ScreenCount; ++s) {
             const ScreenPlanes& was = s ? source.second : source.first;
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x)
-                    ASSERT_EQ(b.Planes[s]->PixelPlane[(40 + y) * 256 + 64 + x],
+                    ASSERT_EQ(b.PlanesOf(s + 1).PixelPlane[(40 + y) * 256 + 64 + x],
                               was.PixelPlane[(16 + y) * 256 + 8 + x]);
-            EXPECT_EQ(b.Planes[s]->AttrPlane[5 * 32 + 8], was.AttrPlane[2 * 32 + 1]);
-            EXPECT_EQ(b.Planes[s]->AttrPlane[6 * 32 + 9], was.AttrPlane[3 * 32 + 2]);
+            EXPECT_EQ(b.PlanesOf(s + 1).AttrPlane[5 * 32 + 8], was.AttrPlane[2 * 32 + 1]);
+            EXPECT_EQ(b.PlanesOf(s + 1).AttrPlane[6 * 32 + 9], was.AttrPlane[3 * 32 + 2]);
         }
     }
 }
@@ -262,27 +264,27 @@ TEST_F(EditorToolsTest, AFloatingBlockMovesByCellsAndShowsWhatItWillWrite) {
             e->CommitFloating();
             for (int y = 0; y < ScreenHeight; ++y)
                 for (int x = 0; x < ScreenWidth; ++x)
-                    ASSERT_EQ(e->EditPicture.At(x, y),
+                    ASSERT_EQ(e->EditView().At(x, y),
                               shownArea.Contains(x, y) ? shown.At(x, y) : before.edit.At(x, y))
                         << x << "," << y;
-            const ModeBundle b = e->Bundle();
+            ModeDocument& b = SpaceOf(e).Current();
             const int source = before.first.AttrPlane[1 * 32 + 1];
             if (byPixels)
-                EXPECT_EQ(b.Planes[0]->AttrPlane[4 * 32 + 2],
-                          b.Pens[0]->ApplyToAttribute(before.first.AttrPlane[4 * 32 + 2]));
+                EXPECT_EQ(b.PlanesOf(1).AttrPlane[4 * 32 + 2],
+                          b.PenOf(1).ApplyToAttribute(before.first.AttrPlane[4 * 32 + 2]));
             else
-                EXPECT_EQ(b.Planes[0]->AttrPlane[4 * 32 + 2], source);
+                EXPECT_EQ(b.PlanesOf(1).AttrPlane[4 * 32 + 2], source);
         }
     }
 }
 
 // A click outside the floating block draws it; Escape drops one without drawing.
 TEST_F(EditorToolsTest, FloatingBlockCommitsOnAClickOutsideAndEscapeDropsIt) {
-    e->NormalPlanes.PixelPlane[0] = 1;
+    NormalDoc(e).Planes[0].PixelPlane[0] = 1;
     e->SelectAll();
     e->CopySelection();
     e->ClearScreen(true);
-    e->NormalPlanes.PixelPlane.fill(0);
+    NormalDoc(e).Planes[0].PixelPlane.fill(0);
     e->PasteClipboard(8, 8);
     EXPECT_TRUE(e->EscapePressed());
     EXPECT_FALSE(e->BlockFloating());
@@ -298,7 +300,7 @@ TEST_F(EditorToolsTest, DeleteCutAndFlipsAreOneStepEach) {
     RandomPicture(5);
     e->CurrentTool = Tool::Select;
     Drag({{0, 0}, {15, 7}});
-    const auto before = e->NormalPlanes.PixelPlane;
+    const auto before = NormalDoc(e).Planes[0].PixelPlane;
     int steps = e->UndoCount();
     e->FlipSelection(BlockTurn::FlipHorizontal);
     EXPECT_EQ(e->UndoCount(), ++steps);
@@ -330,17 +332,17 @@ TEST_F(EditorToolsTest, UndoAndRedoOfATurnBringBackItsSelection) {
         Drag({{3, 5}, {40, 14}});  // 38 x 10, not on the cell grid
         const ScreenRect chosen{3, 5, 41, 15}, turned{3, 5, 13, 43};
         ASSERT_EQ(e->Selection(), chosen);
-        const auto before = e->Bundle().Planes[0]->PixelPlane;
+        const auto before = SpaceOf(e).Current().PlanesOf(1).PixelPlane;
         e->FlipSelection(BlockTurn::RotateClockwise);
         EXPECT_EQ(e->Selection(), turned);
         e->Undo();
         EXPECT_EQ(e->Selection(), chosen);
-        EXPECT_EQ(e->Bundle().Planes[0]->PixelPlane, before);
+        EXPECT_EQ(SpaceOf(e).Current().PlanesOf(1).PixelPlane, before);
         e->Redo();
         EXPECT_EQ(e->Selection(), turned);
         e->Undo();
         e->CutSelection();
-        const auto& pixels = e->Bundle().Planes[0]->PixelPlane;
+        const auto& pixels = SpaceOf(e).Current().PlanesOf(1).PixelPlane;
         for (int y = 0; y < ScreenHeight; ++y)
             for (int x = 0; x < ScreenWidth; ++x)
                 ASSERT_EQ(pixels[y * 256 + x], chosen.Contains(x, y) ? 0 : before[y * 256 + x])
@@ -371,14 +373,14 @@ TEST_F(EditorToolsTest, UndoBringsBackTheSelectionMadeAfterTheStep) {
 // FlashColor is never drawn on, whatever the tool.
 TEST_F(EditorToolsTest, FlashColorStaysUntouched) {
     e->SetEditMode(EditMode::Flash);
-    const ScreenImage flash = e->FlashScreen;
+    const ScreenImage flash = FlashDoc(e).Image.Screen1;
     for (Tool tool : {Tool::Line, Tool::FilledRectangle, Tool::Fill, Tool::ColourCells}) {
         e->CurrentTool = tool;
         Drag({{0, 0}, {100, 100}});
     }
     e->SelectAll();
     e->DeleteSelection();
-    EXPECT_EQ(0, std::memcmp(&flash, &e->FlashScreen, sizeof flash));
+    EXPECT_EQ(0, std::memcmp(&flash, &FlashDoc(e).Image.Screen1, sizeof flash));
 }
 
 }  // namespace

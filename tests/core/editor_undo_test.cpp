@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
+#include "editor_access.h"
 
 namespace qm {
 namespace {
@@ -13,15 +14,15 @@ protected:
     // A stroke in Normal mode that leaves its number in cell 0's attribute and the top-left
     // byte, followed by the mouse-up's snapshot.
     void Stroke(int k) {
-        e->NormalPlanes.AttrPlane[0] = k & 0x7F;
-        for (int m = 0; m < 8; ++m) e->NormalPlanes.PixelPlane[m] = (k >> (7 - m)) & 1;
+        NormalDoc(e).Planes[0].AttrPlane[0] = k & 0x7F;
+        for (int m = 0; m < 8; ++m) NormalDoc(e).Planes[0].PixelPlane[m] = (k >> (7 - m)) & 1;
         e->TakeSnapshot();
     }
     // The stroke number the picture shows, checked in the packed image and in the planes.
     int Shown() {
-        const int packed = e->NormalScreen.Attributes[0];
-        EXPECT_EQ(e->NormalPlanes.AttrPlane[0], packed) << "not unpacked";
-        EXPECT_EQ(e->NormalScreen.Bitmap[0], packed);
+        const int packed = NormalDoc(e).Image.Screen1.Attributes[0];
+        EXPECT_EQ(NormalDoc(e).Planes[0].AttrPlane[0], packed) << "not unpacked";
+        EXPECT_EQ(NormalDoc(e).Image.Screen1.Bitmap[0], packed);
         return packed;
     }
     void Undo(int times = 1) {
@@ -47,18 +48,18 @@ TEST_F(UndoTest, ThreeStrokesBackAndForth) {
 TEST_F(UndoTest, UndoToZeroRestoresThePictureBeforeTheHistory) {
     const Bytes file = test::ReadBytes(RandomFile("a.scr", 6912, 1));
     ASSERT_TRUE(e->LoadScreen(dir / "a.scr"));
-    const Bytes loaded = BytesOf(e->NormalScreen);
+    const Bytes loaded = BytesOf(NormalDoc(e).Image.Screen1);
     Stroke(1);
     Stroke(2);
     Undo(2);
     EXPECT_EQ(e->UndoCount(), 0);
-    EXPECT_EQ(BytesOf(e->NormalScreen), loaded);
-    EXPECT_EQ(e->NormalPlanes.AttrPlane[0], file[6144] & 0x7F);
+    EXPECT_EQ(BytesOf(NormalDoc(e).Image.Screen1), loaded);
+    EXPECT_EQ(NormalDoc(e).Planes[0].AttrPlane[0], file[6144] & 0x7F);
     // At 0 Undo only refreshes.
     e->TakeChanges();
     Undo();
     EXPECT_EQ(e->UndoCount(), 0);
-    EXPECT_EQ(BytesOf(e->NormalScreen), loaded);
+    EXPECT_EQ(BytesOf(NormalDoc(e).Image.Screen1), loaded);
     EXPECT_TRUE(e->TakeChanges().FullRender);
     // Redo from 0 brings slot 1 back, and the next snapshot from 0 goes to slot 1.
     e->Redo();
@@ -67,7 +68,7 @@ TEST_F(UndoTest, UndoToZeroRestoresThePictureBeforeTheHistory) {
     Stroke(7);
     EXPECT_EQ(e->UndoCount(), 1);
     Undo();
-    EXPECT_EQ(BytesOf(e->NormalScreen), loaded);
+    EXPECT_EQ(BytesOf(NormalDoc(e).Image.Screen1), loaded);
 }
 
 // After 40 strokes the history holds strokes 9..40; undoing to 0 shows stroke 8, the snapshot
@@ -129,55 +130,55 @@ TEST_F(UndoTest, LoadingTakesNoSnapshot) {
 
 TEST_F(UndoTest, GigaRestoresBothScreensAndIfliTheMask) {
     e->SetEditMode(EditMode::Giga);
-    Scribble(e->GigaPlanes1, 0, 0, 0x01);
-    Scribble(e->GigaPlanes2, 0, 0, 0x02);
+    Scribble(GigaDoc(e).Planes[0], 0, 0, 0x01);
+    Scribble(GigaDoc(e).Planes[1], 0, 0, 0x02);
     e->TakeSnapshot();
-    const Bytes first = BytesOf(e->GigaScreens);
-    Scribble(e->GigaPlanes1, 9, 9, 0x03);
-    Scribble(e->GigaPlanes2, 9, 9, 0x04);
+    const Bytes first = BytesOf(GigaPicture(e));
+    Scribble(GigaDoc(e).Planes[0], 9, 9, 0x03);
+    Scribble(GigaDoc(e).Planes[1], 9, 9, 0x04);
     e->TakeSnapshot();
     Undo();
-    EXPECT_EQ(BytesOf(e->GigaScreens), first);
-    EXPECT_EQ(e->GigaPlanes2.PixelPlane[9 * 256 + 9], 0);
-    EXPECT_EQ(e->NormalUndo.Count, 0);
+    EXPECT_EQ(BytesOf(GigaPicture(e)), first);
+    EXPECT_EQ(GigaDoc(e).Planes[1].PixelPlane[9 * 256 + 9], 0);
+    EXPECT_EQ(NormalDoc(e).UndoCount(), 0);
 
     e->SetEditMode(EditMode::Ifli);
-    e->LineMask.fill(MaskScreen1);
+    IfliDoc(e).Mask.fill(MaskScreen1);
     e->TakeSnapshot();
-    e->LineMask.fill(MaskScreen2);
+    IfliDoc(e).Mask.fill(MaskScreen2);
     e->TakeSnapshot();
     Undo();
-    EXPECT_EQ(e->LineMask[77], MaskScreen1);
-    EXPECT_EQ(e->IfliScreens.MaskBytes[77], MaskScreen1);
+    EXPECT_EQ(IfliDoc(e).Mask[77], MaskScreen1);
+    EXPECT_EQ(IfliDoc(e).Image.MaskBytes[77], MaskScreen1);
     Undo();
-    EXPECT_EQ(e->LineMask[77], MaskInterlace);  // as it was before the first snapshot
-    EXPECT_EQ(e->GigaUndo.Count, 1);
+    EXPECT_EQ(IfliDoc(e).Mask[77], MaskInterlace);  // as it was before the first snapshot
+    EXPECT_EQ(GigaDoc(e).UndoCount(), 1);
 }
 
 TEST_F(UndoTest, FlashColorOnlyRedraws) {
     Stroke(5);
     e->SetEditMode(EditMode::Flash);
-    const ViewPicture edit = e->EditPicture;
+    const ViewPicture edit = e->EditView();
     e->TakeChanges();
     e->Undo();
     e->Redo();
-    EXPECT_EQ(e->NormalUndo.Count, 1);
+    EXPECT_EQ(NormalDoc(e).UndoCount(), 1);
     EXPECT_EQ(e->UndoCount(), 0);
-    EXPECT_EQ(e->EditPicture.Pixels, edit.Pixels);
+    EXPECT_EQ(e->EditView().Pixels, edit.Pixels);
     EXPECT_TRUE(e->TakeChanges().FullRender);
     e->TakeSnapshot();
-    EXPECT_EQ(e->NormalUndo.Count, 1);
+    EXPECT_EQ(NormalDoc(e).UndoCount(), 1);
 }
 
 TEST_F(UndoTest, PutUndoScreenIsANormalSnapshotInAnyMode) {
     e->SetEditMode(EditMode::Giga);
-    e->NormalPlanes.AttrPlane[0] = 0x4A;
-    e->NormalPlanes.ColourPlane[0] = 0x123;  // stale: the unpack recomputes it
-    e->PutUndoScreen();
-    EXPECT_EQ(e->NormalUndo.Count, 1);
-    EXPECT_EQ(e->GigaUndo.Count, 0);
-    EXPECT_EQ(e->NormalScreen.Attributes[0], 0x4A);
-    EXPECT_EQ(e->NormalPlanes.ColourPlane[0], DefaultPalette().Entries[8 + 1]);
+    NormalDoc(e).Planes[0].AttrPlane[0] = 0x4A;
+    NormalDoc(e).Planes[0].ColourPlane[0] = 0x123;  // stale: the unpack recomputes it
+    qm::EditorTestAccess::PutUndoScreen(EditorOf(e));
+    EXPECT_EQ(NormalDoc(e).UndoCount(), 1);
+    EXPECT_EQ(GigaDoc(e).UndoCount(), 0);
+    EXPECT_EQ(NormalDoc(e).Image.Screen1.Attributes[0], 0x4A);
+    EXPECT_EQ(NormalDoc(e).Planes[0].ColourPlane[0], DefaultPalette().Entries[8 + 1]);
     EXPECT_TRUE(e->TakeChanges().FullRender);
 }
 

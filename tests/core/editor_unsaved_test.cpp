@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "editor_fixture.h"
+#include "editor_access.h"
 
 namespace qm {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(UnsavedTest, FlagFollowsTheCommands) {
         {"stroke, new", EditMode::Normal, [&](auto&) { stroke(), e->NewDocument(true); }, false},
         {"clear screen", EditMode::Flash, [&](auto&) { e->ClearScreen(true); }, true},
         {"chunking", EditMode::Normal, [&](auto&) { e->ChunkNormal4x4(); }, true},
-        {"IFLI mask", EditMode::Ifli, [&](auto&) { e->MaskAlternate(); }, true},
+        {"IFLI mask", EditMode::Ifli, [&](auto&) { e->SetMaskPreset(qm::MaskPreset::Alternate); }, true},
         {"clear one half", EditMode::Giga, [&](auto&) { e->ClsHalf(EditMode::Giga, 2); }, true},
         {"recovered autosave", EditMode::Normal,
          [&](auto& f) { stroke(), e->LoadScreen(f), e->RecoverAutosave(); }, true},

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "editor_fixture.h"
+#include "editor_access.h"
 
 namespace qm {
 namespace {
@@ -15,13 +16,13 @@ protected:
     // Screen1 all A and Screen2 all B in both two-screen modes, Normal all A.
     void SetUp() override {
         EditorTest::SetUp();
-        for (ScreenPlanes* p : {&e->NormalPlanes, &e->GigaPlanes1, &e->IfliPlanes1})
+        for (ScreenPlanes* p : {&NormalDoc(e).Planes[0], &GigaDoc(e).Planes[0], &IfliDoc(e).Planes[0]})
             p->ColourPlane.fill(A);
-        for (ScreenPlanes* p : {&e->GigaPlanes2, &e->IfliPlanes2}) p->ColourPlane.fill(B);
+        for (ScreenPlanes* p : {&GigaDoc(e).Planes[1], &IfliDoc(e).Planes[1]}) p->ColourPlane.fill(B);
     }
     void SetHide(EditMode mode, int hide1, int hide2) {
-        e->PenOf(mode == EditMode::Ifli ? PenId::Ifli1 : PenId::Giga1).Hide = hide1;
-        e->PenOf(mode == EditMode::Ifli ? PenId::Ifli2 : PenId::Giga2).Hide = hide2;
+        PenOf(e, mode == EditMode::Ifli ? PenId::Ifli1 : PenId::Giga1).Hide = hide1;
+        PenOf(e, mode == EditMode::Ifli ? PenId::Ifli2 : PenId::Giga2).Hide = hide2;
     }
 };
 
@@ -55,8 +56,8 @@ TEST_F(ViewsTest, ColourTablesOfEveryMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "mode " << c.mode << " mask " << c.mask << " hide " << c.hide1 << c.hide2);
-        e->EditMode = c.mode;
-        e->LineMask.fill(c.mask);
+        SpaceOf(e).Mode = c.mode;
+        IfliDoc(e).Mask.fill(c.mask);
         SetHide(c.mode, c.hide1, c.hide2);
         EXPECT_EQ(e->PreviewColour(17, 101), c.preview);
         EXPECT_EQ(e->EditViewColour(17, 101), c.edit);
@@ -66,18 +67,18 @@ TEST_F(ViewsTest, ColourTablesOfEveryMode) {
 
 TEST_F(ViewsTest, BrightWhiteOverBlackWithTheDefaultPalette) {
     e->SetEditMode(EditMode::Giga);
-    e->GigaScreens.Screen1.Attributes[0] = 0x47;  // bright white ink
-    e->GigaScreens.Screen1.Bitmap[0] = 0x80;
-    e->UnpackGiga();
+    GigaDoc(e).Image.Screen1.Attributes[0] = 0x47;  // bright white ink
+    GigaDoc(e).Image.Screen1.Bitmap[0] = 0x80;
+    UnpackMode(e, qm::EditMode::Giga);
     e->RefreshViews();
-    EXPECT_EQ(e->PreviewPicture.ColourAt(0, 0), 0x7F7F7Fu);
-    EXPECT_EQ(e->EditPicture.ColourAt(0, 0), 0x7F7F7Fu);
+    EXPECT_EQ(e->PreviewView().ColourAt(0, 0), 0x7F7F7Fu);
+    EXPECT_EQ(e->EditView().ColourAt(0, 0), 0x7F7F7Fu);
     e->ToggleHide(PenId::Giga2);
-    EXPECT_EQ(e->EditPicture.ColourAt(0, 0), 0x7F7F7Fu);
+    EXPECT_EQ(e->EditView().ColourAt(0, 0), 0x7F7F7Fu);
     e->ToggleHide(PenId::Giga2);
     e->ToggleHide(PenId::Giga1);
-    EXPECT_EQ(e->EditPicture.ColourAt(0, 0), 0u);
-    EXPECT_EQ(e->PreviewPicture.ColourAt(0, 0), 0x7F7F7Fu);
+    EXPECT_EQ(e->EditView().ColourAt(0, 0), 0u);
+    EXPECT_EQ(e->PreviewView().ColourAt(0, 0), 0x7F7F7Fu);
 }
 
 // The full render against the per-pixel rules, over random pictures, every Hide pair and a
@@ -85,23 +86,23 @@ TEST_F(ViewsTest, BrightWhiteOverBlackWithTheDefaultPalette) {
 TEST_F(ViewsTest, RefreshViewsEqualsThePerPixelRules) {
     unsigned seed = 1;
     for (EditMode mode : {EditMode::Normal, EditMode::Giga, EditMode::Ifli}) {
-        for (ScreenPlanes* p : {&e->NormalPlanes, &e->GigaPlanes1, &e->GigaPlanes2, &e->IfliPlanes1,
-                                &e->IfliPlanes2}) {
+        for (ScreenPlanes* p : {&NormalDoc(e).Planes[0], &GigaDoc(e).Planes[0], &GigaDoc(e).Planes[1], &IfliDoc(e).Planes[0],
+                                &IfliDoc(e).Planes[1]}) {
             const test::Bytes bytes = test::RandomBytes(sizeof p->ColourPlane, seed++);
             std::memcpy(p->ColourPlane.data(), bytes.data(), bytes.size());
         }
-        for (int y = 0; y < ScreenHeight; ++y) e->LineMask[y] = y % 4;
+        for (int y = 0; y < ScreenHeight; ++y) IfliDoc(e).Mask[y] = y % 4;
         for (int hide = 0; hide < 4; ++hide) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << " hide " << hide);
-            e->EditMode = mode;
+            SpaceOf(e).Mode = mode;
             SetHide(mode, hide & 1, hide >> 1);
             e->RefreshViews();
             for (int y = 0; y < ScreenHeight; ++y)
                 for (int x = 0; x < ScreenWidth; ++x) {
-                    ASSERT_EQ(e->PreviewPicture.At(x, y), ToViewPixel(e->PreviewColour(x, y)));
-                    ASSERT_EQ(e->EditPicture.At(x, y), ToViewPixel(e->EditViewColour(x, y)));
+                    ASSERT_EQ(e->PreviewView().At(x, y), ToViewPixel(e->PreviewColour(x, y)));
+                    ASSERT_EQ(e->EditView().At(x, y), ToViewPixel(e->EditViewColour(x, y)));
                 }
-            EXPECT_EQ(e->ExportPicture().Pixels, e->EditPicture.Pixels);
+            EXPECT_EQ(e->ExportPicture().Pixels, e->EditView().Pixels);
         }
         SetHide(mode, 0, 0);
     }
@@ -111,7 +112,7 @@ TEST_F(ViewsTest, GridDotsOnlyInTheEditView) {
     e->SetEditMode(EditMode::Giga);
     e->TakeChanges();
     e->ToggleGrid();
-    EXPECT_EQ(e->GridOn, 1);
+    EXPECT_EQ(SpaceOf(e).Grid, 1);
     const EditorChanges changes = e->TakeChanges();
     EXPECT_TRUE(changes.FullRender);
     EXPECT_TRUE(changes.EditViewRendered);
@@ -120,25 +121,25 @@ TEST_F(ViewsTest, GridDotsOnlyInTheEditView) {
         for (int x = 0; x < ScreenWidth; ++x) {
             const bool dot = x % 8 == 0 && y % 8 == 0;
             dots += dot;
-            ASSERT_EQ(e->EditPicture.ColourAt(x, y), dot ? 0xFFFFFFu : Mix) << x << "," << y;
-            ASSERT_EQ(e->PreviewPicture.ColourAt(x, y), Mix);
+            ASSERT_EQ(e->EditView().ColourAt(x, y), dot ? 0xFFFFFFu : Mix) << x << "," << y;
+            ASSERT_EQ(e->PreviewView().ColourAt(x, y), Mix);
         }
     EXPECT_EQ(dots, 768);
     // Export takes the edit view without its dots.
     EXPECT_EQ(e->ExportPicture().ColourAt(0, 0), Mix);
     e->ToggleGrid();
-    EXPECT_EQ(e->EditPicture.ColourAt(8, 8), Mix);
+    EXPECT_EQ(e->EditView().ColourAt(8, 8), Mix);
 }
 
 TEST_F(ViewsTest, FlashColorRendersNothing) {
     e->SetEditMode(EditMode::Ifli);
-    e->LineMask.fill(MaskScreen2);
+    IfliDoc(e).Mask.fill(MaskScreen2);
     e->RefreshViews();
-    const ViewPicture edit = e->EditPicture, preview = e->PreviewPicture;
+    const ViewPicture edit = e->EditView(), preview = e->PreviewView();
     e->TakeChanges();
     e->SetEditMode(EditMode::Flash);
-    EXPECT_EQ(e->EditPicture.Pixels, edit.Pixels);
-    EXPECT_EQ(e->PreviewPicture.Pixels, preview.Pixels);
+    EXPECT_EQ(e->EditView().Pixels, edit.Pixels);
+    EXPECT_EQ(e->PreviewView().Pixels, preview.Pixels);
     EXPECT_EQ(e->DocumentName(), "ZX Spectrum FlashColor screen file");
     const EditorChanges changes = e->TakeChanges();
     EXPECT_TRUE(changes.FullRender);

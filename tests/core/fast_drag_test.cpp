@@ -7,6 +7,7 @@
 #include "core/edit/brush_patterns.h"
 #include "core/edit/tools/shapes.h"
 #include "editor_fixture.h"
+#include "editor_access.h"
 
 namespace qm {
 namespace {
@@ -77,9 +78,9 @@ TEST_F(FastDragTest, AStrokeInksEveryPixelBetweenItsEvents) {
     for (const StrokeCase& c : cases) {
         SCOPED_TRACE(c.name);
         Start();
-        if (c.startInked) e->NormalPlanes.PixelPlane.fill(1);
-        e->BrushSize = c.size;
-        e->BrushShape = c.shape;
+        if (c.startInked) NormalDoc(e).Planes[0].PixelPlane.fill(1);
+        e->SetBrushSize(c.size);
+        e->SetBrushShape(c.shape);
         const int undoBefore = e->UndoCount();
         Drag(c.points, c.button);
         EXPECT_EQ(e->UndoCount(), undoBefore + 1) << "the stroke is one undo step";
@@ -117,13 +118,13 @@ TEST_F(FastDragTest, ColourCellsColoursEveryCellBetweenItsEvents) {
         SCOPED_TRACE(c.name);
         Start();
         e->SetTool(Tool::ColourCells);
-        e->BrushSize = c.size;
-        e->NormalPen.Ink = 2, e->NormalPen.Paper = 6;
-        const int before = e->NormalPlanes.AttrPlane[0];
+        e->SetBrushSize(c.size);
+        NormalDoc(e).Pens[0].Ink = 2, NormalDoc(e).Pens[0].Paper = 6;
+        const int before = NormalDoc(e).Planes[0].AttrPlane[0];
         Drag(c.points, ButtonLeft);
         for (int row = 0; row < CellRows; ++row)
             for (int col = 0; col < CellColumns; ++col)
-                EXPECT_EQ(e->NormalPlanes.AttrPlane[row * CellColumns + col],
+                EXPECT_EQ(NormalDoc(e).Planes[0].AttrPlane[row * CellColumns + col],
                           c.coloured(col, row) ? 6 * 8 + 2 : before)
                     << "cell " << col << "," << row;
     }
@@ -163,23 +164,23 @@ TEST_F(FastDragTest, MaskDragSetsEveryRowBetweenItsEvents) {
         SCOPED_TRACE(c.name);
         Start();
         e->SetEditMode(EditMode::Ifli);
-        e->IfliPlanes1.AttrPlane.fill(2 * 8);  // red paper on Screen1, green on Screen2
-        e->IfliPlanes2.AttrPlane.fill(4 * 8);
-        e->CommitIfli();
-        e->UnpackIfli();
+        IfliDoc(e).Planes[0].AttrPlane.fill(2 * 8);  // red paper on Screen1, green on Screen2
+        IfliDoc(e).Planes[1].AttrPlane.fill(4 * 8);
+        CommitMode(e, qm::EditMode::Ifli);
+        UnpackMode(e, qm::EditMode::Ifli);
         e->RefreshViews();
         e->PressOnView(ButtonLeft, c.moves.front().keys, 10, c.pressY);
         for (const Move& m : c.moves) e->MoveOnView(ssLeft | m.keys, 10, m.y);
         e->ReleaseOnView(ButtonLeft, 0, 10, c.moves.back().y);
-        const TColor red = e->Palette.PaletteColour(2), green = e->Palette.PaletteColour(4);
+        const TColor red = SpaceOf(e).Palette.PaletteColour(2), green = SpaceOf(e).Palette.PaletteColour(4);
         for (int r = 0; r < ScreenHeight; ++r) {
             const int mask = c.mask(r);
-            EXPECT_EQ(e->LineMask[r], mask) << "row " << r;
-            EXPECT_EQ(e->IfliScreens.MaskBytes[r], mask) << "row " << r;
+            EXPECT_EQ(IfliDoc(e).Mask[r], mask) << "row " << r;
+            EXPECT_EQ(IfliDoc(e).Image.MaskBytes[r], mask) << "row " << r;
             const TColor shown = mask == MaskScreen1   ? red
                                  : mask == MaskScreen2 ? green
                                                        : MixColours(red, green);
-            EXPECT_EQ(e->EditPicture.ColourAt(5, r), shown) << "row " << r;
+            EXPECT_EQ(e->EditView().ColourAt(5, r), shown) << "row " << r;
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "core/screen/replacement_file.h"
 #include "editor_fixture.h"
 #include "temp_dir.h"
+#include "editor_access.h"
 
 // Counts every allocation of this test program, so a test can prove a code path makes none.
 namespace {
@@ -42,11 +43,11 @@ namespace {
 using StrokeAllocationTest = test::EditorTest;
 
 TEST_F(StrokeAllocationTest, StrokesAllocateNothing) {
-    e->BrushSize = 8;
-    e->BrushShape = 5;
+    e->SetBrushSize(8);
+    e->SetBrushShape(5);
     for (EditMode mode : {EditMode::Normal, EditMode::Giga, EditMode::Ifli}) {
-        e->EditMode = mode;
-        e->GridOn = 1;
+        SpaceOf(e).Mode = mode;
+        SpaceOf(e).Grid = 1;
         e->MoveOnView(0, 255, 191);  // the read-out's longest text, once
         const long before = allocations.load();
         e->PressOnView(ButtonLeft, 0, 3, 3);

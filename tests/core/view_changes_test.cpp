@@ -7,6 +7,7 @@
 
 #include "core/edit/tools/recolour_cells.h"
 #include "editor_fixture.h"
+#include "editor_access.h"
 
 namespace qm {
 namespace {
@@ -20,13 +21,13 @@ protected:
     void Show() {
         const EditorChanges c = e->TakeChanges();
         if (c.FullRender || c.EditViewRendered) {
-            shownEdit = e->EditPicture, shownPreview = e->PreviewPicture;
+            shownEdit = e->EditView(), shownPreview = e->PreviewView();
             return;
         }
         for (int y = std::max(c.Top, 0); y < std::min(c.Bottom, ScreenHeight); ++y) {
             for (int x = std::max(c.Left, 0); x < std::min(c.Right, ScreenWidth); ++x) {
-                shownEdit.At(x, y) = e->EditPicture.At(x, y);
-                shownPreview.At(x, y) = e->PreviewPicture.At(x, y);
+                shownEdit.At(x, y) = e->EditView().At(x, y);
+                shownPreview.At(x, y) = e->PreviewView().At(x, y);
             }
         }
     }
@@ -34,14 +35,14 @@ protected:
     // The document's colours worked out afresh from its pixels and attributes, composed as a full
     // refresh composes them: a colour plane the operation left stale shows up here too.
     void RenderAfresh() {
-        ViewSource s = e->ViewSourceOf(e->EditMode);
+        ViewSource s = SpaceOf(e).Current().View(SpaceOf(e).Grid);
         const bool one = s.First == s.Second;
         first = *s.First, second = *s.Second;
         s.First = &first, s.Second = one ? &first : &second;
         const PlotTarget t{&first, one ? &first : &second, !one, s.Mode, s.Mask, s.Hide1, s.Hide2};
         CellSet all;
         all.AddCovering(ScreenRect::Whole());
-        RecolourCells(t, e->Palette, all, nullptr, nullptr, false);
+        RecolourCells(t, SpaceOf(e).Palette, all, nullptr, nullptr, false);
         RenderViews(s, fullEdit, fullPreview);
     }
 
@@ -63,13 +64,13 @@ protected:
 
     // Random pixels and colours in the current mode's screens, as its document.
     void RandomPicture() {
-        const ModeBundle b = e->Bundle();
-        for (int s = 0; s < b.Traits.ScreenCount; ++s) {
-            for (auto& v : b.Planes[s]->PixelPlane) v = Pick(2);
-            for (auto& v : b.Planes[s]->AttrPlane) v = Pick(256);
+        ModeDocument& b = SpaceOf(e).Current();
+        for (int s = 0; s < b.Traits().ScreenCount; ++s) {
+            for (auto& v : b.PlanesOf(s + 1).PixelPlane) v = Pick(2);
+            for (auto& v : b.PlanesOf(s + 1).AttrPlane) v = Pick(256);
         }
-        e->CommitMode(e->EditMode);
-        e->UnpackMode(e->EditMode);
+        CommitMode(e, SpaceOf(e).Mode);
+        UnpackMode(e, SpaceOf(e).Mode);
         e->TakeSnapshot();
     }
 
@@ -79,13 +80,13 @@ protected:
 
     void RandomPens() {
         for (PenId id : {PenId::Normal, PenId::Giga1, PenId::Giga2, PenId::Ifli1, PenId::Ifli2}) {
-            Pen& p = e->PenOf(id);
+            Pen& p = PenOf(e, id);
             p.Ink = Pick(8), p.Paper = Pick(8), p.Bright = Pick(2);
             p.InkTransp = Pick(4) == 0, p.PaperTransp = Pick(4) == 0;
             p.BrightTransp = Pick(4) == 0, p.PenMode = Pick(4);
         }
-        e->BrushSize = 1 + Pick(8);
-        e->BrushShape = Pick(BrushPatternCount);
+        e->SetBrushSize(1 + Pick(8));
+        e->SetBrushShape(Pick(BrushPatternCount));
     }
 
     // A press, a few fast moves and a release on the edit view.
@@ -182,17 +183,17 @@ protected:
 };
 
 TEST_F(ViewChangesTest, WhatTheWindowCopiesInIsWhatAFullRenderShows) {
-    e->Autosave = 0;  // hundreds of operations: their autosaves would only cost time
+    SpaceOf(e).Autosave = 0;  // hundreds of operations: their autosaves would only cost time
     const auto operations = Operations();
     for (EditMode mode : AllEditModes) {
         if (!TraitsOf(mode).Editable) continue;
         for (int round = 0; round < 2; ++round) {
             e->SetEditMode(mode);
             RandomPicture();
-            e->GridOn = round;
+            SpaceOf(e).Grid = round;
             for (PenId id : {PenId::Giga1, PenId::Giga2, PenId::Ifli1, PenId::Ifli2})
-                e->PenOf(id).Hide = round ? Pick(2) : 0;
-            if (TraitsOf(mode).HasMask) e->MaskAlternate();
+                PenOf(e, id).Hide = round ? Pick(2) : 0;
+            if (TraitsOf(mode).HasMask) e->SetMaskPreset(qm::MaskPreset::Alternate);
             e->RefreshViews();
             Show();
             const bool maskDrags = TraitsOf(mode).HasMask && round == 0;

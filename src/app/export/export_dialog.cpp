@@ -115,12 +115,10 @@ void ExportDialog::onOk() {
     // The pictures as the views last rendered them, taken before the file dialog can change focus.
     // The animation shows each screen whole, as the hardware does, without the grid.
     const qm::ViewPicture picture = editor_.ExportPicture();
-    const qm::EditMode mode = editor_.EditMode;
+    const qm::EditMode mode = editor_.Mode();
     auto frames = std::make_unique<qm::AlternatingFrames>();
     if (qm::TraitsOf(mode).AlternatesScreens) {
-        qm::ViewSource source = editor_.ViewSourceOf(mode);
-        source.Grid = false;
-        qm::ComposeAlternatingFrames(source, *frames);
+        qm::ComposeAlternatingFrames(editor_.Document(mode).View(false), *frames);
     }
     QWidget* parent = host_.hostWindow();
     const std::optional<SaveChoice> chosen = CurrentPrompts().saveFileAndFilter(

@@ -363,7 +363,7 @@ ColourImportRequest ImportDialog::settings() const {
     r.Prepare.Adjustments.Saturation = levels_[2]->value();
     r.Prepare.Adjustments.Gamma = gamma_->value();
     r.Family = family();
-    r.Palette = editor_.Palette;
+    r.Palette = editor_.Palette();
     r.Dither = static_cast<qm::DitherMethod>(dither_->currentIndex());
     r.Strength = strength_->value();
     return r;
@@ -413,11 +413,11 @@ bool ImportDialog::showResult(const ColourImportResult& result) {
             break;
         case ImportFamily::Colour:
             colourResult_ = result.Screen;
-            image2_->setPixmap(QPixmap::fromImage(ShownScreen(colourResult_, editor_.Palette)));
+            image2_->setPixmap(QPixmap::fromImage(ShownScreen(colourResult_, editor_.Palette())));
             break;
         case ImportFamily::GigaColour:
             gigaResult_ = result.Giga;
-            image2_->setPixmap(QPixmap::fromImage(ShownGiga(gigaResult_, editor_.Palette)));
+            image2_->setPixmap(QPixmap::fromImage(ShownGiga(gigaResult_, editor_.Palette())));
             break;
     }
     return true;

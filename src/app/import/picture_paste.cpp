@@ -35,7 +35,7 @@ ImportFamily ColourFamilyOf(qm::EditMode mode) {
 QString PastePicture(qm::Editor& editor, const QImage& image, ColourImportRequest settings, int x,
                      int y) {
     settings.Name = QStringLiteral("The pasted picture");
-    settings.Palette = editor.Palette;
+    settings.Palette = editor.Palette();
     try {
         settings.Picture = std::make_shared<const qm::ScaledPictureCache>(
             std::make_shared<const qm::SourcePicture>(picture_io::SourcePictureFromImage(image)));
@@ -43,7 +43,7 @@ QString PastePicture(qm::Editor& editor, const QImage& image, ColourImportReques
         return picture_io::NotEnoughMemory(settings.Name, image.size());
     }
     if (settings.Family != ImportFamily::InkOnPaper)
-        settings.Family = ColourFamilyOf(editor.EditMode);
+        settings.Family = ColourFamilyOf(editor.Mode());
     const ColourImportResult result = RunColourImport(settings);
     if (!result.Error.isEmpty()) return result.Error;
     const qm::Placement laid =

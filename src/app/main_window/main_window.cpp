@@ -145,7 +145,7 @@ void MainWindow::showChanges() {
                        changes.Bottom - changes.Top);
     }
     if (changes.FullRender || changes.Pens) {
-        if (auto* panel = dynamic_cast<PenPanel*>(modePanel(editor_.EditMode))) {
+        if (auto* panel = dynamic_cast<PenPanel*>(modePanel(editor_.Mode()))) {
             panel->setCaptions();
             panel->paintSwatches();
         }
@@ -157,21 +157,21 @@ void MainWindow::showChanges() {
     // A remark goes by itself; the panels come back when it does.
     if (!changes.Note.empty())
         statusBar()->showMessage(QString::fromStdString(changes.Note), 10000);
-    statusCoordinates_->setText(QString::fromStdString(editor_.StatusCoordinates));
+    statusCoordinates_->setText(QString::fromStdString(editor_.StatusCoordinates()));
     Image2->placeOutline();
     ShowErrors(this, changes.Messages);
 }
 
 void MainWindow::SelectMode() {
-    const qm::EditMode mode = editor_.EditMode;
+    const qm::EditMode mode = editor_.Mode();
     for (const qm::EditMode m : qm::AllEditModes) {
         if (!state_.FullscreenEdit) modePanel(m)->setVisible(m == mode);
         modeItems_[qm::ModeIndex(m)]->setChecked(m == mode);
     }
-    Grid1->setChecked(editor_.GridOn);
+    Grid1->setChecked(editor_.GridShown());
     Previewfiltering1->setChecked(state_.PreviewFiltering);
     Previewfullscreen1->setChecked(state_.PreviewFullscreen);
-    Autosave1->setChecked(editor_.Autosave);
+    Autosave1->setChecked(editor_.AutosaveOn());
 }
 
 }  // namespace qm::app

@@ -35,21 +35,21 @@ bool Confirm(QWidget* parent, const char* caption) {
 
 // With unsaved work, the question about it is the one New asks.
 void MainWindow::onNew() {
-    const qm::EditMode mode = editor_.EditMode;
+    const qm::EditMode mode = editor_.Mode();
     const bool unsaved = editor_.NewClearsDocument() && editor_.IsModified(mode);
     editor_.NewDocument(unsaved ? settleUnsaved(mode) : Confirm(this, "New file"));
     showChanges();
 }
 
 void MainWindow::onLoadScreen() {
-    if (!settleUnsaved(editor_.EditMode)) return;
+    if (!settleUnsaved(editor_.Mode())) return;
     const auto path =
         LocalPath(CurrentPrompts().openFile(this, QString::fromLatin1(editor_.LoadFilter())));
     std::optional<std::string> part = path ? AskPictureToOpen(this, *path) : std::string();
     // A picture that opens into another mode's document replaces that document's work.
     if (path && part) {
         const std::optional<qm::EditMode> mode = qm::ModeOpenedFrom(*path, *part);
-        if (mode && *mode != editor_.EditMode && !settleUnsaved(*mode)) part.reset();
+        if (mode && *mode != editor_.Mode() && !settleUnsaved(*mode)) part.reset();
     }
     editor_.LoadScreen(part ? path : std::nullopt, part.value_or(std::string()));
     showChanges();
@@ -58,17 +58,17 @@ void MainWindow::onLoadScreen() {
 // A picture read from a tape or snapshot is offered as the screen file beside it, not written
 // back into the container unasked.
 void MainWindow::onSave() {
-    const qm::EditMode mode = editor_.EditMode;
-    const std::string name = editor_.Bundle(mode).Name;
+    const qm::EditMode mode = editor_.Mode();
+    const std::string name = editor_.Document(mode).Name;
     saveDocument(mode, qm::SaveNameOf(name, mode) != name);
 }
 
 void MainWindow::onSaveScreen() {
-    saveDocument(editor_.EditMode, true);
+    saveDocument(editor_.Mode(), true);
 }
 
 void MainWindow::onRecoverAutosave() {
-    if (!settleUnsaved(editor_.EditMode)) return;
+    if (!settleUnsaved(editor_.Mode())) return;
     editor_.RecoverAutosave();
     showChanges();
 }
@@ -102,9 +102,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // Each changed document is asked about, the current mode's first; with nothing unsaved, leaving
 // is confirmed as it always was.
 bool MainWindow::mayClose() {
-    std::vector<qm::EditMode> order{editor_.EditMode};
+    std::vector<qm::EditMode> order{editor_.Mode()};
     for (const qm::EditMode mode : qm::AllEditModes)
-        if (mode != editor_.EditMode) order.push_back(mode);
+        if (mode != editor_.Mode()) order.push_back(mode);
     bool unsaved = false;
     for (const qm::EditMode mode : order) {
         if (!editor_.IsModified(mode)) continue;

@@ -95,7 +95,7 @@ void MainWindow::buildPopups() {
     for (int n = 1; n <= 8; ++n) {
         QAction* item = PopupMenu2->addAction(QStringLiteral("%1x%1").arg(n));
         item->setObjectName(QStringLiteral("N%1x%2").arg(n).arg(n * 10 + 1));
-        connect(item, &QAction::triggered, this, [this, n] { editor_.BrushSize = n; });
+        connect(item, &QAction::triggered, this, [this, n] { editor_.SetBrushSize(n); });
     }
 
     // The pattern items carry pictures only; the last one is the solid brush.
@@ -106,7 +106,7 @@ void MainWindow::buildPopups() {
         const int shape = (i + 1) % 10;
         QAction* item = PopupMenu3->addAction(PatternIcon(qm::BrushPatterns[shape]), QString());
         item->setObjectName(QString::fromLatin1(names[i]));
-        connect(item, &QAction::triggered, this, [this, shape] { editor_.BrushShape = shape; });
+        connect(item, &QAction::triggered, this, [this, shape] { editor_.SetBrushShape(shape); });
     }
 }
 

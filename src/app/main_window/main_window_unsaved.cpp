@@ -19,7 +19,7 @@ QString ShownFileName(const std::string& path) {
 
 bool MainWindow::settleUnsaved(qm::EditMode mode) {
     if (!editor_.IsModified(mode)) return true;
-    switch (CurrentPrompts().askSaveChanges(this, ShownFileName(editor_.Bundle(mode).Name))) {
+    switch (CurrentPrompts().askSaveChanges(this, ShownFileName(editor_.Document(mode).Name))) {
         case UnsavedAnswer::Save:
             return saveDocument(mode, false);
         case UnsavedAnswer::Discard:
@@ -33,12 +33,12 @@ bool MainWindow::settleUnsaved(qm::EditMode mode) {
 // A document that has no file yet is always saved through the dialog, which offers its name.
 // The current mode's document is saved by Save screen itself, which shows it afresh.
 bool MainWindow::saveDocument(qm::EditMode mode, bool askName) {
-    const std::string name = editor_.Bundle(mode).Name;
+    const std::string name = editor_.Document(mode).Name;
     std::optional<std::string> path = name;
     if (askName || !editor_.HasFile(mode)) path = askSaveName(mode, name);
     if (path && !mayShorten(mode, *path)) path.reset();
     bool saved = false;
-    if (mode == editor_.EditMode)
+    if (mode == editor_.Mode())
         saved = editor_.SaveScreen(path) && path;
     else
         saved = path && editor_.SaveDocument(mode, *path);
@@ -78,7 +78,7 @@ bool MainWindow::mayShorten(qm::EditMode mode, const std::string& path) {
 // The current document's file name, marked while it holds unsaved work.
 void MainWindow::showTitle() {
     setWindowTitle(ShownFileName(editor_.DocumentName()) + QStringLiteral("[*] - Quillmark"));
-    setWindowModified(editor_.IsModified(editor_.EditMode));
+    setWindowModified(editor_.IsModified(editor_.Mode()));
 }
 
 }  // namespace qm::app

@@ -27,8 +27,8 @@ NormalPanel::NormalPanel(qm::Editor& editor, ViewHost& host, QWidget* parent)
 
     auto* group = Place<QGroupBox>(content, "GroupBox5", 4, 0, 273, 49, "NormalScreen mode");
     Place<QLabel>(group, "Label5", 4, 17, 28, 20, "Ink:")->setFont(PanelFont(16));
-    const qm::Pen& pen = editor_.NormalPen;
-    const qm::PaletteTable& pal = editor_.Palette;
+    const qm::Pen& pen = editor_.PenOf(qm::PenId::Normal);
+    const qm::PaletteTable& pal = editor_.Palette();
     ink_ = Place<Swatch>(group, "Image20", 32, 16, 25, 25, pal,
                          [&pen] { return pen.Bright * 8 + pen.Ink; });
     ink_->setAccessibleName(QStringLiteral("Ink"));
@@ -60,8 +60,8 @@ NormalPanel::NormalPanel(qm::Editor& editor, ViewHost& host, QWidget* parent)
 void NormalPanel::buildColourPage(QWidget* page) {
     Place<QLabel>(page, "Label2", 8, 18, 28, 20, "Ink:")->setFont(PanelFont(16));
     Place<QLabel>(page, "Label3", 0, 50, 34, 20, "Pap:")->setFont(PanelFont(16));
-    const qm::Pen& pen = editor_.NormalPen;
-    const qm::PaletteTable& pal = editor_.Palette;
+    const qm::Pen& pen = editor_.PenOf(qm::PenId::Normal);
+    const qm::PaletteTable& pal = editor_.Palette();
     for (int k = 0; k < 8; ++k) {
         const auto colour = [&pen, k] { return pen.Bright * 8 + k; };
         const QByteArray inkName = "Image" + QByteArray::number(3 + k);
@@ -100,7 +100,7 @@ void NormalPanel::paintSwatches() {
 }
 
 void NormalPanel::setCaptions() {
-    const qm::Pen& pen = editor_.NormalPen;
+    const qm::Pen& pen = editor_.PenOf(qm::PenId::Normal);
     inkT_->setText(QString::fromLatin1(qm::TranspCaption(pen.InkTransp)));
     paperT_->setText(QString::fromLatin1(qm::TranspCaption(pen.PaperTransp)));
     brightT_->setText(QString::fromLatin1(qm::TranspCaption(pen.BrightTransp)));

@@ -46,7 +46,7 @@ QString ColourStrip::accessibleValue() const {
 void ColourStrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qm::Pen& pen = editor_.PenOf(pen_);
-    const qm::PaletteTable& palette = editor_.Palette;
+    const qm::PaletteTable& palette = editor_.Palette();
     const int base = pen.Bright * 8;
     for (int k = 0; k < 8; ++k)
         painter.fillRect(23 * k, 0, 23, 25,

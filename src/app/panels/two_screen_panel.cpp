@@ -145,9 +145,9 @@ void TwoScreenPanel::buildMaskPage(QTabWidget* notebook) {
     Place<QLabel>(page, "Label10", 4, 189, 250, 13, "Ctrl+LeftMouseButton = Screen1");
     Place<QLabel>(page, "Label11", 6, 201, 250, 13, "Alt+LeftMouseButton = Screen2");
     connect(all, &QPushButton::clicked, this,
-            [this] { runPreset(&qm::Editor::MaskAllInterlaced); });
-    connect(mask1, &QPushButton::clicked, this, [this] { runPreset(&qm::Editor::MaskAlternate); });
-    connect(mask2, &QPushButton::clicked, this, [this] { runPreset(&qm::Editor::MaskFourRows); });
+            [this] { runPreset(qm::MaskPreset::AllInterlaced); });
+    connect(mask1, &QPushButton::clicked, this, [this] { runPreset(qm::MaskPreset::Alternate); });
+    connect(mask2, &QPushButton::clicked, this, [this] { runPreset(qm::MaskPreset::FourRows); });
     notebook->addTab(page, QStringLiteral("Mask"));
 }
 
@@ -192,8 +192,8 @@ void TwoScreenPanel::clsHalf(int screen) {
     host_.showChanges();
 }
 
-void TwoScreenPanel::runPreset(void (qm::Editor::*preset)()) {
-    (editor_.*preset)();
+void TwoScreenPanel::runPreset(qm::MaskPreset preset) {
+    editor_.SetMaskPreset(preset);
     host_.showChanges();
 }
 

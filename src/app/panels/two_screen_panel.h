@@ -62,7 +62,7 @@ private:
     void loadHalf(int screen);
     void saveHalf(int screen);
     void clsHalf(int screen);
-    void runPreset(void (qm::Editor::*preset)());
+    void runPreset(qm::MaskPreset preset);
 
     qm::Editor& editor_;
     ViewHost& host_;

@@ -26,7 +26,7 @@ SettingsDialog::SettingsDialog(qm::Editor& editor, ViewHost& host)
     auto* group = Place<QGroupBox>(this, "GroupBox1", 8, 8, 305, 105, "Palette");
     Place<QLabel>(group, "Label4", 8, 29, 88, 20, "Bright OFF:")->setFont(PanelFont(16));
     Place<QLabel>(group, "Label1", 8, 61, 88, 20, "Bright ON:")->setFont(PanelFont(16));
-    const qm::PaletteTable& palette = editor_.Palette;
+    const qm::PaletteTable& palette = editor_.Palette();
     for (int k = 0; k < 16; ++k) {
         const QByteArray name = "Image" + QByteArray::number(k + 1);
         const int x = 96 + 24 * (k % 8);
@@ -51,7 +51,7 @@ void SettingsDialog::paintSwatches() {
 
 // Opened again while open, it keeps the palette it first opened with.
 void SettingsDialog::showSettings() {
-    if (!isVisible()) opened_ = editor_.Palette;
+    if (!isVisible()) opened_ = editor_.Palette();
     paintSwatches();
     show();
     raise();
@@ -59,7 +59,7 @@ void SettingsDialog::showSettings() {
 }
 
 void SettingsDialog::onSwatchClick(int index) {
-    const QColor shown = qm::picture_io::ToQColor(editor_.Palette.PaletteColour(index));
+    const QColor shown = qm::picture_io::ToQColor(editor_.Palette().PaletteColour(index));
     const std::optional<QColor> picked = CurrentPrompts().pickColour(this, shown);
     if (!picked) return;
     editor_.SetPaletteEntry(index, qm::picture_io::ToTColor(picked->rgb()));
@@ -68,9 +68,8 @@ void SettingsDialog::onSwatchClick(int index) {
 
 void SettingsDialog::onCancel() {
     hide();
-    if (editor_.Palette.Entries != opened_.Entries) {
-        editor_.Palette = opened_;
-        editor_.ApplyPalette();
+    if (editor_.Palette().Entries != opened_.Entries) {
+        editor_.SetPalette(opened_);
     }
     host_.showChanges();
 }

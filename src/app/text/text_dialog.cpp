@@ -155,7 +155,7 @@ bool TextDialog::renderPreview() {
     TextY = spinY_->value();
 
     rendering_ = screen_->isChecked()
-                     ? ViewImage(editor_.PreviewPicture)
+                     ? ViewImage(editor_.PreviewView())
                      : QImage(qm::ScreenWidth, qm::ScreenHeight, QImage::Format_RGB32);
     if (!screen_->isChecked()) rendering_.fill(Qt::white);
 

@@ -13,7 +13,7 @@
 namespace qm::app {
 
 EditImage::EditImage(qm::Editor& editor, ViewHost& host, QWidget* parent)
-    : QWidget(parent), editor_(editor), host_(host), picture_(PictureImage(editor.EditPicture)) {
+    : QWidget(parent), editor_(editor), host_(host), picture_(PictureImage(editor.EditView())) {
     setObjectName(QStringLiteral("Image2"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The read-out follows the pointer with or without a button held.

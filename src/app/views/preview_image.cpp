@@ -11,7 +11,7 @@
 namespace qm::app {
 
 PreviewImage::PreviewImage(qm::Editor& editor, QWidget* parent)
-    : QWidget(parent), picture_(PictureImage(editor.PreviewPicture)) {
+    : QWidget(parent), picture_(PictureImage(editor.PreviewView())) {
     setObjectName(QStringLiteral("Image1"));
 }
 

@@ -49,14 +49,17 @@ int PageOfPart(std::string_view part) {
     return 0;
 }
 
+EditMode ModeOfPart(std::string_view part) {
+    return part == BothPagesPart ? EditMode::Giga : EditMode::Normal;
+}
+
 std::optional<EditMode> ModeOpenedFrom(const std::string& path, const std::string& part) {
     if (DiskFormatOf(path)) {
         DiskScreen screen;
         if (!ReadDiskScreen(path, part, screen)) return std::nullopt;
         return screen.Mode;
     }
-    if (part == BothPagesPart) return EditMode::Giga;
-    if (PageOfPart(part) != 0) return EditMode::Normal;
+    if (part == BothPagesPart || PageOfPart(part) != 0) return ModeOfPart(part);
     return std::nullopt;
 }
 

@@ -34,6 +34,10 @@ int PageOfPart(std::string_view part);
 // read (the read itself then says why).
 std::vector<ScreenChoice> ScreenChoicesIn(const std::string& path);
 
+// The mode a snapshot's part is read into: both pages are the two screens of a GigaScreen, one
+// page a Normal screen.
+EditMode ModeOfPart(std::string_view part);
+
 // The mode whose document the part of the file opens into when the file decides it (a disk's
 // file, a snapshot's pages), so that its unsaved work can be settled first; none when the file
 // opens into the current mode or cannot be read.
