@@ -121,7 +121,7 @@ int RunRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
     const auto views =
         ReadScreenViews(o.Format, o.Input, palette, o.Hide1, o.Hide2, o.Grid, err, o.DiskFile);
     if (!views) return 1;
-    if (o.Animate && !TraitsOf(views->Document.Mode).AlternatesScreens)
+    if (o.Animate && !views->Document.Traits().AlternatesScreens)
         return UsageError("quillmark-cli render: ", "--animate takes a GigaScreen input", err);
     if (o.Animate) return ExitStatusOf(WriteAnimation(o.Output, views->Document, o.Grid), err);
     return ExitStatusOf(WriteRender(o, *views), err);

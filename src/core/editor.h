@@ -33,8 +33,6 @@ struct OutputPlan;
 struct PlotTarget;
 struct ToolTarget;
 
-enum class MaskPreset { AllInterlaced, Alternate, FourRows };
-
 // Mouse buttons of a press or release.
 constexpr int ButtonLeft = 0;
 constexpr int ButtonRight = 1;
@@ -275,7 +273,7 @@ private:
     ModeDocument& Doc(qm::EditMode mode) { return space_.Document(mode); }
     ModeDocument& Current() { return space_.Current(); }
     const ModeDocument& Current() const { return space_.Current(); }
-    Pen& PenOf(PenId id) { return const_cast<Pen&>(std::as_const(*this).PenOf(id)); }
+    Pen& EditPen(PenId id) { return const_cast<Pen&>(std::as_const(*this).PenOf(id)); }
     // The packed picture into the planes, and back (a commit also autosaves).
     void UnpackMode(qm::EditMode mode);
     void CommitMode(qm::EditMode mode);

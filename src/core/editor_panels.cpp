@@ -6,12 +6,12 @@
 namespace qm {
 
 void Editor::SetInk(PenId id, int colour) {
-    PenOf(id).Ink = colour & 7;
+    EditPen(id).Ink = colour & 7;
     changes_.Pens = true;
 }
 
 void Editor::SetPaper(PenId id, int colour) {
-    PenOf(id).Paper = colour & 7;
+    EditPen(id).Paper = colour & 7;
     changes_.Pens = true;
 }
 
@@ -32,33 +32,33 @@ void Editor::SetPaperFromStrip(PenId id, int X) {
 }
 
 void Editor::ToggleBright(PenId id) {
-    PenOf(id).Bright ^= 1;
+    EditPen(id).Bright ^= 1;
     changes_.Pens = true;
 }
 
 void Editor::ToggleInkTransp(PenId id) {
-    PenOf(id).InkTransp ^= 1;
+    EditPen(id).InkTransp ^= 1;
     changes_.Pens = true;
 }
 
 void Editor::TogglePaperTransp(PenId id) {
-    PenOf(id).PaperTransp ^= 1;
+    EditPen(id).PaperTransp ^= 1;
     changes_.Pens = true;
 }
 
 void Editor::ToggleBrightTransp(PenId id) {
-    PenOf(id).BrightTransp ^= 1;
+    EditPen(id).BrightTransp ^= 1;
     changes_.Pens = true;
 }
 
 void Editor::ToggleHide(PenId id) {
-    PenOf(id).Hide ^= 1;
+    EditPen(id).Hide ^= 1;
     RefreshViews();
     changes_.Pens = true;
 }
 
 void Editor::SwapInkPaper(PenId id) {
-    Pen& pen = PenOf(id);
+    Pen& pen = EditPen(id);
     std::swap(pen.Ink, pen.Paper);
     changes_.Pens = true;
 }
@@ -66,7 +66,7 @@ void Editor::SwapInkPaper(PenId id) {
 // Both encodings step through their values in order: Normal SET, DEL, Merge, Transp; the
 // two-screen modes Merge, SET, DEL, Transp.
 void Editor::StepPenMode(PenId id) {
-    Pen& pen = PenOf(id);
+    Pen& pen = EditPen(id);
     pen.PenMode = (pen.PenMode + 1) & 3;
     changes_.Pens = true;
 }

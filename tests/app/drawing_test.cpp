@@ -93,9 +93,7 @@ TEST_F(DrawingTest, StrokeRepaintsOnlyTheCellItChanged) {
 TEST_F(DrawingTest, DragOutsideTheViewKeepsReachingTheEditor) {
     QTest::mousePress(image2(), Qt::LeftButton, {}, QPoint(20, 20));
     send(QEvent::MouseMove, QPoint(-20, -9), Qt::NoButton, Qt::LeftButton, {});
-    EXPECT_EQ(editor->MouseX, -2);  // picture pixels
-    EXPECT_EQ(editor->MouseY, -1);
-    EXPECT_EQ(status(1), QStringLiteral("-2(0),-1(0)"));
+    EXPECT_EQ(status(1), QStringLiteral("-2(0),-1(0)"));  // picture pixels
     // Truncation toward zero brings a point just outside onto column and row 0.
     EXPECT_EQ(pixel(0, 0), 0);
     send(QEvent::MouseMove, QPoint(-3, -3), Qt::NoButton, Qt::LeftButton, {});

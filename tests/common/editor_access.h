@@ -11,7 +11,7 @@ struct EditorTestAccess {
     static void Unpack(Editor& e, EditMode mode) { e.UnpackMode(mode); }
     static void Commit(Editor& e, EditMode mode) { e.CommitMode(mode); }
     static void PutUndoScreen(Editor& e) { e.PutUndoScreen(); }
-    static Pen& PenOf(Editor& e, PenId id) { return e.PenOf(id); }
+    static Pen& PenOf(Editor& e, PenId id) { return e.EditPen(id); }
     static bool Stroking(const Editor& e) { return e.drawing_; }
 };
 

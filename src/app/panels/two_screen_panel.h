@@ -5,6 +5,7 @@
 #include "app/panels/pen_panel.h"
 #include "core/edit/pen.h"
 #include "core/screen/edit_mode.h"
+#include "core/screen/screen_planes.h"
 
 class QPushButton;
 class QTabWidget;

@@ -21,4 +21,7 @@ constexpr int MaskInterlace = 3;
 
 using LineMaskArray = std::array<std::int32_t, ScreenHeight>;
 
+// The whole-picture masks the IFLI panel offers.
+enum class MaskPreset { AllInterlaced, Alternate, FourRows };
+
 }  // namespace qm
