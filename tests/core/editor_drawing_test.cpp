@@ -136,7 +136,7 @@ TEST_F(DrawingTest, MovesWithoutAStrokeDrawNothing) {
     e->MoveOnView(0, 5, 5);
     e->MoveOnView(ssLeft, 6, 5);  // buttons alone do not start a stroke
     EXPECT_EQ(CountInk(e->NormalPlanes), 0);
-    EXPECT_EQ(e->Drawing, 0);
+    EXPECT_EQ(e->Drawing(), 0);
 }
 
 // ---- Attributes and cell colours ----
@@ -302,7 +302,7 @@ TEST_F(DrawingTest, ReleaseAlwaysSnapshotsExceptInFlashColor) {
         e->EditMode = mode;
         const int before = e->UndoCount();
         e->PressOnView(ButtonLeft, ssCtrl, 4, 4);  // no stroke starts
-        EXPECT_EQ(e->Drawing, 0);
+        EXPECT_EQ(e->Drawing(), 0);
         e->ReleaseOnView(ButtonLeft, ssCtrl, 4, 4);
         EXPECT_EQ(e->UndoCount(), before + 1) << "mode " << mode;
     }
@@ -314,7 +314,7 @@ TEST_F(DrawingTest, ReleaseAlwaysSnapshotsExceptInFlashColor) {
     const ScreenImage flash = e->FlashScreen;
     e->EditMode = EditMode::Flash;
     Click(10, 10);
-    EXPECT_EQ(e->Drawing, 0);
+    EXPECT_EQ(e->Drawing(), 0);
     EXPECT_EQ(edit.Pixels, e->EditPicture.Pixels);
     EXPECT_EQ(0, std::memcmp(&flash, &e->FlashScreen, sizeof flash));
     EXPECT_EQ(counts,
