@@ -1,3 +1,5 @@
+#include "core/tools/tool_session.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "core/render/palette.h"
-#include "core/tools/tool_session.h"
 #include "core/tools/tool_table.h"
 
 namespace qm {
@@ -74,18 +75,10 @@ constexpr DragCase DragCases[] = {
      .draws = true,
      .attributes = true},
     {.tool = Tool::Ellipse, .finishes = 1, .snapshots = 0, .draws = true, .attributes = true},
-    {.tool = Tool::FilledEllipse,
-     .finishes = 1,
-     .snapshots = 0,
-     .draws = true,
-     .attributes = true},
+    {.tool = Tool::FilledEllipse, .finishes = 1, .snapshots = 0, .draws = true, .attributes = true},
     {.tool = Tool::Fill, .finishes = 1, .snapshots = 0, .draws = true, .attributes = true},
     {.tool = Tool::Select, .finishes = 0, .snapshots = 0, .draws = false, .selects = true},
-    {.tool = Tool::ColourCells,
-     .finishes = 0,
-     .snapshots = 1,
-     .draws = false,
-     .attributes = true},
+    {.tool = Tool::ColourCells, .finishes = 0, .snapshots = 1, .draws = false, .attributes = true},
     {.tool = Tool::PickColour, .finishes = 0, .snapshots = 0, .draws = false, .pens = true},
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/edit/tools/screen_rect.h"
-#include "core/tools/tool_canvas.h"
 #include "core/tools/pointer.h"
+#include "core/tools/tool_canvas.h"
 
 namespace qm {
 

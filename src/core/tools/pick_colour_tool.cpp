@@ -14,8 +14,8 @@ public:
         ToolCanvas& canvas = s.Canvas();
         if (!canvas.Editable()) return false;
         const int y = press.At.Y;
-        const bool second = canvas.HasMask() && y >= 0 && y < ScreenHeight &&
-                            canvas.LineMask()[y] == MaskScreen2;
+        const bool second =
+            canvas.HasMask() && y >= 0 && y < ScreenHeight && canvas.LineMask()[y] == MaskScreen2;
         const ToolTarget t = canvas.Target();
         const ScreenPlanes& planes = second ? *t.Screens.Second : *t.Screens.First;
         if (PickCellColour(canvas.PenOfScreen(second ? 1 : 0), planes, press.At.X, y))

@@ -2,8 +2,8 @@
 #include <optional>
 
 #include "core/edit/tools/screen_rect.h"
-#include "core/tools/tool_canvas.h"
 #include "core/tools/pointer.h"
+#include "core/tools/tool_canvas.h"
 
 namespace qm {
 

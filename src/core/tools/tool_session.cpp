@@ -132,8 +132,8 @@ void ToolSession::PasteClipboard(int x, int y) {
     floating_.Float(x, y);
 }
 
-void ToolSession::PasteScreens(const ScreenImage& first, const ScreenImage* second,
-                               ScreenRect area, int x, int y) {
+void ToolSession::PasteScreens(const ScreenImage& first, const ScreenImage* second, ScreenRect area,
+                               int x, int y) {
     if (!canvas_.Editable()) return;
     floating_.Drop();
     BlockFromScreens(first, second, area, work_->Floating);
