@@ -36,7 +36,8 @@ const Pen& Editor::PenOf(PenId id) const {
 // Autosave failures are noticed by the writer's thread and picked up here, on the window's.
 EditorChanges Editor::TakeChanges() {
     // New pens, palette or picture change how the floating block will be written.
-    if (floating_ && (changes_.Pens || changes_.Palette || changes_.FullRender)) RefreshFloating();
+    if (session_.Floating().Active() && (changes_.Pens || changes_.Palette || changes_.FullRender))
+        session_.Floating().Refresh();
     NoteModifiedFlags();
     if (autosaveWriter_.HasMessages())
         for (std::string& message : autosaveWriter_.TakeMessages())

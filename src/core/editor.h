@@ -12,7 +12,6 @@
 #include "core/edit/pen.h"
 #include "core/edit/tools/screen_rect.h"
 #include "core/edit/tools/tool.h"
-#include "core/edit/tools/tool_work.h"
 #include "core/editor_changes.h"
 #include "core/document/workspace.h"
 #include "core/editor_folders.h"
@@ -25,28 +24,14 @@
 #include "core/screen/screen_image.h"
 #include "core/screen/screen_planes.h"
 #include "core/screen/undo_history.h"
+#include "core/tools/pointer.h"
+#include "core/tools/tool_session.h"
 
 namespace qm {
 
-struct CellSet;
 struct OutputPlan;
 struct PlotTarget;
 struct ToolTarget;
-
-// Mouse buttons of a press or release.
-constexpr int ButtonLeft = 0;
-constexpr int ButtonRight = 1;
-constexpr int ButtonMiddle = 2;
-
-// Keys and buttons held during a mouse event.
-enum ShiftFlag : unsigned {
-    ssShift = 1,
-    ssAlt = 2,
-    ssCtrl = 4,
-    ssLeft = 8,
-    ssRight = 16,
-    ssMiddle = 32,
-};
 
 // The one object that owns the editor's state and documents and offers every operation. It
 // knows nothing of windows: the window calls an operation, then takes what changed
@@ -191,6 +176,10 @@ public:
     void PressOnView(int button, unsigned shift, int x, int y);
     void MoveOnView(unsigned shift, int x, int y);
     void ReleaseOnView(int button, unsigned shift, int x, int y);
+    // The button of the last stroke (ButtonLeft, ButtonRight or ButtonMiddle), with which Plot
+    // draws too; Drawing: 1 while a stroke's button is held.
+    int StrokeButton() const { return session_.TheStroke().Button(); }
+    int Drawing() const { return session_.TheStroke().Drawing() ? 1 : 0; }
     // One stamp of the brush at (x, y); a stroke's moves stamp all along the way from the last.
     void StampBrush(int x, int y);
 
@@ -200,9 +189,9 @@ public:
     void SetTool(qm::Tool tool);  // cancels a shape being dragged
     // What the edit view shows over its picture: the shape being dragged, not yet on the
     // screens; and the selection (empty when there is none).
-    const PixelSet& ToolOverlay() const { return tools_->Overlay; }
-    ScreenRect Selection() const { return selection_; }
-    bool BlockFloating() const { return floating_; }
+    const PixelSet& ToolOverlay() const { return session_.Overlay(); }
+    ScreenRect Selection() const { return session_.Selection(); }
+    bool BlockFloating() const { return session_.Floating().Active(); }
     // The rectangle the edit view outlines under the pointer: the part of the brush's square
     // that a press there would change. Empty when the press would not stamp the brush (a tool
     // other than Brush or Colour cells, a floating block, which the press moves or draws, or a
@@ -212,12 +201,12 @@ public:
     // The floating block as it will be written: FloatingView is the edit view with the block put
     // down, to be shown over FloatingShown (the block's place on the screen and every cell its
     // commit recolours; empty when nothing floats).
-    const ViewPicture& FloatingView() const { return tools_->FloatEdit; }
-    ScreenRect FloatingShown() const { return floatShown_; }
+    const ViewPicture& FloatingView() const { return session_.Work().FloatEdit; }
+    ScreenRect FloatingShown() const { return session_.Floating().Shown(); }
     bool EscapePressed();  // cancels a shape drag, drops a floating block or the selection
     void SelectAll();
     void CopySelection();  // into the clipboard's block; nothing when nothing is selected
-    bool HasClipboard() const { return tools_->Clipboard.Width > 0; }
+    bool HasClipboard() const { return session_.HasClipboard(); }
     void CutSelection();
     void DeleteSelection();
     void FlipSelection(BlockTurn turn);
@@ -308,8 +297,6 @@ private:
     void Mark(int left, int top, int right, int bottom);
     void UpdateStatusCoordinates(int x, int y);
     void FinishPlot(const PlotTarget& target, int x, int y, bool shown);
-    void StrokeBrush(PixelPoint from, PixelPoint to);
-    void PaintStamp(PixelPoint at, CellSet& cells);
     ModeDocument& MaskDocument();
     void SetMaskRow(int r, int value);
     void SnapshotOf(qm::EditMode mode);
@@ -320,40 +307,16 @@ private:
 
     ToolTarget CurrentToolTarget();
     void MarkRect(const ScreenRect& r);
-    void ToolMouseDown(bool rightButton, unsigned shift, int x, int y);
-    void ToolMouseMove(unsigned shift, int x, int y);
-    void ToolMouseUp();
-    void ShowShape(unsigned shift, int x, int y);
-    void MoveFloating(unsigned shift, int x, int y);
-    void FloatBlock(int x, int y);
-    void RefreshFloating();
-    void ShowFloating();
-    void DropOverlay();
-    void DropFloating();
-    void SetSelection(const ScreenRect& r);
     void NoteSelection();  // the selection as it stands goes with the current picture
-    void BrushFootprint(PixelSet& pixels, PixelPoint from, PixelPoint to) const;
-    void PickColour(int x, int y);
-    void ToolStatus(int x, int y);
     void FinishTool(const ScreenRect& changed);
+    // The document as the drawing tools see it (editor_tool_canvas.cpp).
+    std::unique_ptr<ToolCanvas> MakeToolCanvas();
+    friend class EditorToolCanvas;
 
-    // A tool's drag in hand: a shape or selection from its start, Colour cells, or the floating
-    // block being moved by the offset from its corner; Done: the press did its work (a fill, a
-    // pick, a floating block drawn) and its release does nothing.
-    enum class ToolDrag { None, Shape, Select, ColourCells, MoveBlock, Done };
-    ToolDrag toolDrag_ = ToolDrag::None;
-    bool toolRight_ = false;
-    PixelPoint toolStart_{};
-    PixelPoint toolLast_{};  // where the last event of a Colour cells drag was
-    // Where the pointer was at the last event of a stroke or a mask drag, from its press (or
-    // first move) to its release.
-    std::optional<PixelPoint> dragAt_;
-    bool maskAtDrag_ = false;  // that event was a mask drag's and set its row
-    ScreenRect selection_{};
-    bool floating_ = false;
-    PixelPoint floatAt_{}, grabOffset_{}, moveFrom_{};
-    ScreenRect floatShown_{};
-    std::unique_ptr<ToolWork> tools_ = std::make_unique<ToolWork>();
+    std::unique_ptr<ToolCanvas> toolCanvas_ = MakeToolCanvas();
+    ToolSession session_{*toolCanvas_};
+    // The undo steps below bring the session's selection back with each picture.
+    ScreenRect& selection_ = session_.SelectionSlot();
     EditorChanges changes_;
     qm::EditMode lastRenderedMode_ = qm::EditMode::Normal;
     AutosaveSession autosaveSession_;  // outlives the writer: no write lands after its lock goes
@@ -364,8 +327,6 @@ private:
     EditorFolders folders_;
     int brushSize_ = 1;
     int brushShape_ = 0;
-    int strokeButton_ = ButtonLeft;
-    bool drawing_ = false;
     ViewPicture editView_{};
     ViewPicture previewView_{};
     std::string statusCoordinates_ = "Coordinates:";

@@ -13,9 +13,10 @@ namespace qm {
 // picture changes nothing.
 void Editor::SetMaskLine(int y, int value) {
     if (value != MaskScreen1 && value != MaskScreen2 && value != MaskInterlace) return;
+    const Stroke& drag = session_.TheStroke();
     const int to = y;
-    int from = dragAt_ ? dragAt_->Y : y;
-    if (maskAtDrag_ && from != to) from += to > from ? 1 : -1;
+    int from = drag.At() ? drag.At()->Y : y;
+    if (drag.MaskSet() && from != to) from += to > from ? 1 : -1;
     auto onPicture = [](int r) { return r >= 0 && r < ScreenHeight; };
     if (!onPicture(from) && !onPicture(to)) return;
     const int top = std::max(std::min(from, to), 0);

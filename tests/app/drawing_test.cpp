@@ -99,7 +99,7 @@ TEST_F(DrawingTest, DragOutsideTheViewKeepsReachingTheEditor) {
     send(QEvent::MouseMove, QPoint(-3, -3), Qt::NoButton, Qt::LeftButton, {});
     EXPECT_EQ(pixel(0, 0), 1);
     send(QEvent::MouseButtonRelease, QPoint(-3, -3), Qt::LeftButton, Qt::NoButton, {});
-    EXPECT_EQ(Stroking(editor), 0);
+    EXPECT_EQ(editor->Drawing(), 0);
 }
 
 TEST_F(DrawingTest, BrushPopupsSetSizeAndPattern) {

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "app/import/import_dialog.h"
+#include "core/tools/tool_table.h"
 #include "main_window_fixture.h"
 #include "editor_access.h"
 
@@ -45,6 +46,19 @@ TEST_F(ToolsTest, OneCheckableButtonPerToolBrushFirst) {
     EXPECT_EQ(editor->CurrentTool, qm::Tool::Fill);
     EXPECT_FALSE(toolButton(QStringLiteral("Brush"))->isChecked());
     EXPECT_TRUE(toolButton(QStringLiteral("Line"))->toolTip().contains(QStringLiteral("(L)")));
+}
+
+// Every tool the window offers has its row in the core's tool table, which the press goes
+// through, and the table has no row the window leaves out.
+TEST_F(ToolsTest, EveryToolButtonHasARowOfTheToolTable) {
+    const QList<QPushButton*> buttons = control("DrawingTools")->findChildren<QPushButton*>();
+    EXPECT_EQ(static_cast<std::size_t>(buttons.size()), qm::ToolRows().size());
+    for (QPushButton* b : buttons) {
+        b->click();
+        const qm::ToolRow* row = qm::FindRow(editor->CurrentTool);
+        ASSERT_NE(row, nullptr) << b->accessibleName().toStdString();
+        EXPECT_EQ(row->Id, editor->CurrentTool);
+    }
 }
 
 TEST_F(ToolsTest, LettersOnTheEditViewChooseTools) {

@@ -12,7 +12,6 @@ struct EditorTestAccess {
     static void Commit(Editor& e, EditMode mode) { e.CommitMode(mode); }
     static void PutUndoScreen(Editor& e) { e.PutUndoScreen(); }
     static Pen& PenOf(Editor& e, PenId id) { return e.EditPen(id); }
-    static bool Stroking(const Editor& e) { return e.drawing_; }
 };
 
 }  // namespace qm
@@ -59,11 +58,6 @@ void CommitMode(E&& e, qm::EditMode mode) {
 template <typename E>
 qm::Pen& PenOf(E&& e, qm::PenId id) {
     return qm::EditorTestAccess::PenOf(EditorOf(e), id);
-}
-// A brush stroke is under way: pressed and not yet released.
-template <typename E>
-bool Stroking(E&& e) {
-    return qm::EditorTestAccess::Stroking(EditorOf(e));
 }
 // The GigaScreen document's picture as its file holds it.
 template <typename E>

@@ -137,7 +137,7 @@ TEST_F(DrawingTest, MovesWithoutAStrokeDrawNothing) {
     e->MoveOnView(0, 5, 5);
     e->MoveOnView(ssLeft, 6, 5);  // buttons alone do not start a stroke
     EXPECT_EQ(CountInk(NormalDoc(e).Planes[0]), 0);
-    EXPECT_EQ(Stroking(e), 0);
+    EXPECT_EQ(e->Drawing(), 0);
 }
 
 // ---- Attributes and cell colours ----
@@ -303,7 +303,7 @@ TEST_F(DrawingTest, ReleaseAlwaysSnapshotsExceptInFlashColor) {
         SpaceOf(e).Mode = mode;
         const int before = e->UndoCount();
         e->PressOnView(ButtonLeft, ssCtrl, 4, 4);  // no stroke starts
-        EXPECT_EQ(Stroking(e), 0);
+        EXPECT_EQ(e->Drawing(), 0);
         e->ReleaseOnView(ButtonLeft, ssCtrl, 4, 4);
         EXPECT_EQ(e->UndoCount(), before + 1) << "mode " << mode;
     }
@@ -315,7 +315,7 @@ TEST_F(DrawingTest, ReleaseAlwaysSnapshotsExceptInFlashColor) {
     const ScreenImage flash = FlashDoc(e).Image.Screen1;
     SpaceOf(e).Mode = EditMode::Flash;
     Click(10, 10);
-    EXPECT_EQ(Stroking(e), 0);
+    EXPECT_EQ(e->Drawing(), 0);
     EXPECT_EQ(edit.Pixels, e->EditView().Pixels);
     EXPECT_EQ(0, std::memcmp(&flash, &FlashDoc(e).Image.Screen1, sizeof flash));
     EXPECT_EQ(counts,

@@ -133,6 +133,63 @@ TEST_F(EditorToolsTest, ADraggedShapeStaysOffTheScreenUntilReleased) {
     EXPECT_EQ(e->UndoCount(), steps);
 }
 
+// A shape drag ended before its release, by Escape or by choosing another tool, leaves the
+// screens, the views and the undo history as they were in every drawing mode, and the release
+// that follows draws nothing.
+TEST_F(EditorToolsTest, AShapeDragEndedEarlyLeavesThePictureAsItWas) {
+    const Tool shapes[] = {Tool::Line, Tool::Rectangle, Tool::FilledRectangle, Tool::Ellipse,
+                           Tool::FilledEllipse};
+    int trial = 0;
+    for (EditMode mode : DrawingModes) {
+        for (Tool tool : shapes) {
+            for (bool escape : {true, false}) {
+                SCOPED_TRACE(::testing::Message() << mode << " tool " << static_cast<int>(tool)
+                                                  << (escape ? " Escape" : " another tool"));
+                Start();
+                e->SetEditMode(mode);
+                RandomPicture(++trial);
+                const Shot before = Take();
+                const int steps = e->UndoCount();
+                e->SetTool(tool);
+                e->PressOnView(ButtonRight, 0, 30, 20);
+                e->MoveOnView(ssRight, 90, 70);
+                ASSERT_GT(e->ToolOverlay().Count(), 0);
+                if (escape)
+                    EXPECT_TRUE(e->EscapePressed());
+                else
+                    e->SetTool(Tool::Select);
+                EXPECT_EQ(e->ToolOverlay().Count(), 0);
+                e->MoveOnView(ssRight, 120, 100);
+                e->ReleaseOnView(ButtonRight, 0, 120, 100);
+                EXPECT_TRUE(Take() == before);
+                EXPECT_EQ(e->UndoCount(), steps);
+                EXPECT_EQ(e->Selection(), ScreenRect{});
+            }
+        }
+    }
+}
+
+// A floating block's move goes on when another tool is chosen during it; Escape then drops the
+// block, and the picture is as it was before the paste.
+TEST_F(EditorToolsTest, ABlockMoveOutlivesAToolChangeAndEscapeDropsTheBlock) {
+    RandomPicture(11);
+    e->SelectAll();
+    e->CopySelection();
+    EXPECT_TRUE(e->EscapePressed());  // the selection
+    const Shot before = Take();
+    const int steps = e->UndoCount();
+    e->PasteClipboard(0, 0);
+    e->PressOnView(ButtonLeft, 0, 100, 100);
+    e->SetTool(Tool::Line);
+    e->MoveOnView(ssLeft, 116, 108);
+    EXPECT_EQ(e->FloatingRect(), (ScreenRect{16, 8, 272, 200}));
+    EXPECT_TRUE(e->EscapePressed());
+    EXPECT_FALSE(e->BlockFloating());
+    e->ReleaseOnView(ButtonLeft, 0, 116, 108);
+    EXPECT_TRUE(Take() == before);
+    EXPECT_EQ(e->UndoCount(), steps);
+}
+
 TEST_F(EditorToolsTest, ALineDragShowsItsLength) {
     e->CurrentTool = Tool::Line;
     e->PressOnView(ButtonLeft, 0, 0, 0);
