@@ -61,7 +61,7 @@ struct Window {
         main->findChild<QAction*>(item)->trigger();
         image2 = main->findChild<QWidget*>(QStringLiteral("Image2"));
         image2->installEventFilter(&counter);
-        editor->CurrentTool = tool;
+        editor->SetTool(tool);
         QApplication::processEvents();
         if (holdButton)
             send(QEvent::MouseButtonPress, QPoint(8, 8), Qt::LeftButton);

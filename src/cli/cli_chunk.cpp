@@ -57,7 +57,7 @@ int RunChunk(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return 1;
     auto document = std::make_unique<ModeDocument>();
     if (!ReadScreenFile(*document, o.Format, o.Input, err, o.DiskFile)) return 1;
-    if (document->Mode() != EditMode::Normal)  // a disk's screen may be of any mode
+    if (!document->Drawn() || document->TwoScreens())  // a disk's screen may be of any mode
         return ExitStatusOf(
             IoStatus::Fail(o.Input, std::string("chunk takes a Normal screen, not ") +
                                         ModeName(document->Mode())),

@@ -185,7 +185,7 @@ public:
 
     // ---- Tools (editor_tools.cpp). Shapes, Fill and Colour cells draw with the button that
     // started the drag, through the brush's rules; each finished operation is one undo step. ----
-    qm::Tool CurrentTool = qm::Tool::Brush;
+    qm::Tool CurrentTool() const { return currentTool_; }
     void SetTool(qm::Tool tool);  // cancels a shape being dragged
     // What the edit view shows over its picture: the shape being dragged, not yet on the
     // screens; and the selection (empty when there is none).
@@ -243,7 +243,6 @@ public:
     void StepPenMode(PenId id);
 
     // ---- Conversions ----
-    ImportConversion Import;  // the Import dialog's settings and source picture
     void ApplyImport(const BwPicture& result);
     // The colour imports' results, each as one undo step of its document, and the mode of that
     // document is switched to so that the result is shown: GigaScreen for the GigaScreen one,
@@ -324,6 +323,7 @@ private:
     std::string autosaveFolderReady_;  // the folder found able to hold the autosave files
     bool autosaveLockReported_ = false;
     Workspace space_;
+    qm::Tool currentTool_ = qm::Tool::Brush;
     EditorFolders folders_;
     int brushSize_ = 1;
     int brushShape_ = 0;

@@ -26,7 +26,7 @@ const char* MaskCaption(int value) {
 }  // namespace
 
 void Editor::PressOnView(int button, unsigned shift, int x, int y) {
-    session_.Press(CurrentTool, {.Button = button, .Shift = shift, .At = {x, y}});
+    session_.Press(currentTool_, {.Button = button, .Shift = shift, .At = {x, y}});
 }
 
 void Editor::MoveOnView(unsigned shift, int x, int y) {
@@ -35,7 +35,7 @@ void Editor::MoveOnView(unsigned shift, int x, int y) {
 }
 
 void Editor::ReleaseOnView(int, unsigned, int, int) {
-    session_.Release(CurrentTool);
+    session_.Release(currentTool_);
 }
 
 // "12(1),6(0)": pixel column and its cell column, pixel row and its cell row; in IFLI the mask

@@ -21,11 +21,11 @@ void Editor::FinishTool(const ScreenRect& changed) {
 
 void Editor::SetTool(Tool tool) {
     session_.ChangeTool();
-    CurrentTool = tool;
+    currentTool_ = tool;
 }
 
 ScreenRect Editor::BrushOutline(int x, int y) const {
-    return session_.Outline(CurrentTool, {x, y});
+    return session_.Outline(currentTool_, {x, y});
 }
 
 ScreenRect Editor::FloatingRect() const {

@@ -84,7 +84,7 @@ QImage shownImage(ImportDialog* dialog, const char* view) {
 
 // The dialog opens on its first entry, so that one shows every picture Import reads.
 TEST_F(ImportDialogTest, AsksForEveryPictureFirstAndCancellingChangesNothing) {
-    const auto sourceBefore = editor->Import.Source;
+    const auto sourceBefore = windows.Import->conversion().Source;
     const qm::ScreenImage screenBefore = NormalDoc(editor).Image.Screen1;
     windows.Import->run();
     ASSERT_EQ(fake.filtersSeen.size(), 1);
@@ -93,7 +93,7 @@ TEST_F(ImportDialogTest, AsksForEveryPictureFirstAndCancellingChangesNothing) {
                                          "(*.bmp *.png *.gif *.jpg *.jpeg)"));
     EXPECT_TRUE(entries.contains(QStringLiteral("BMP files (*.bmp) (*.BMP)")));
     EXPECT_FALSE(windows.Import->isVisible());
-    EXPECT_EQ(editor->Import.Source, sourceBefore);
+    EXPECT_EQ(windows.Import->conversion().Source, sourceBefore);
     EXPECT_TRUE(SameScreen(NormalDoc(editor).Image.Screen1, screenBefore));
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
 }
@@ -113,7 +113,7 @@ TEST_F(ImportDialogTest, APictureLandsUnscaledAtTheSourcesCorner) {
     int wrong = 0;
     for (int y = 0; y < qm::ScreenHeight; ++y)
         for (int x = 0; x < qm::ScreenWidth; ++x)
-            wrong += editor->Import.Source[y * 256 + x] != tcolorOf(picture.pixel(x, y));
+            wrong += windows.Import->conversion().Source[y * 256 + x] != tcolorOf(picture.pixel(x, y));
     EXPECT_EQ(wrong, 0);
     const QImage shown = shownImage(windows.Import, "Image1");
     EXPECT_EQ(shown.pixel(3, 3), picture.pixel(3, 3));
@@ -133,7 +133,7 @@ TEST_F(ImportDialogTest, SmallerPictureLeavesTheRestOfTheSource) {
     ASSERT_TRUE(readDone(windows.Import));
     windows.Import->run();
     ASSERT_TRUE(readDone(windows.Import));
-    const auto& source = editor->Import.Source;
+    const auto& source = windows.Import->conversion().Source;
     EXPECT_EQ(source[49 * 256 + 99], 0xFF0000u);                      // blue, inside 100 x 50
     EXPECT_EQ(source[50 * 256 + 99], tcolorOf(qRgb(200, 200, 200)));  // the older picture
     EXPECT_EQ(source[10 * 256 + 200], tcolorOf(qRgb(50, 50, 50)));
@@ -148,8 +148,8 @@ TEST_F(ImportDialogTest, TransparentPartsShowWhatWasThereBefore) {
     fake.openAnswers.push_back(path);
     windows.Import->run();
     ASSERT_TRUE(readDone(windows.Import));
-    EXPECT_EQ(editor->Import.Source[5 * 256 + 5], 0x00FF00u);
-    EXPECT_EQ(editor->Import.Source[6 * 256 + 6], 0xFFFFFFu);  // the white the source began with
+    EXPECT_EQ(windows.Import->conversion().Source[5 * 256 + 5], 0x00FF00u);
+    EXPECT_EQ(windows.Import->conversion().Source[6 * 256 + 6], 0xFFFFFFu);  // the white the source began with
 }
 
 // Whatever the picture reader refuses is shown in its own words after the file's name, and
@@ -164,14 +164,14 @@ TEST_F(ImportDialogTest, AReaderFailureShowsTheReadersMessageAndChangesNothing) 
     QString reason;
     ASSERT_TRUE(ReadPicture(path, &reason).isNull());
 
-    const auto sourceBefore = editor->Import.Source;
+    const auto sourceBefore = windows.Import->conversion().Source;
     const qm::ScreenImage screenBefore = NormalDoc(editor).Image.Screen1;
     fake.openAnswers.push_back(path);
     windows.Import->run();
     ASSERT_TRUE(readDone(windows.Import));
     EXPECT_EQ(fake.errorsSeen, QStringList{path + QStringLiteral(": ") + reason});
     EXPECT_FALSE(windows.Import->isVisible());
-    EXPECT_EQ(editor->Import.Source, sourceBefore);
+    EXPECT_EQ(windows.Import->conversion().Source, sourceBefore);
     EXPECT_TRUE(SameScreen(NormalDoc(editor).Image.Screen1, screenBefore));
 }
 
@@ -179,7 +179,7 @@ TEST_F(ImportDialogTest, AReaderFailureShowsTheReadersMessageAndChangesNothing) 
 // as it is when the dialog is gone by then.
 TEST_F(ImportDialogTest, CancelOrClosingTheDialogDuringAReadDropsThePicture) {
     ASSERT_FALSE(largePicture().isEmpty());
-    const auto sourceBefore = editor->Import.Source;
+    const auto sourceBefore = windows.Import->conversion().Source;
     const qm::ScreenImage screenBefore = NormalDoc(editor).Image.Screen1;
     fake.openAnswers.push_back(largePicture());
     windows.Import->run();
@@ -189,7 +189,7 @@ TEST_F(ImportDialogTest, CancelOrClosingTheDialogDuringAReadDropsThePicture) {
     EXPECT_FALSE(windows.Import->reading());
     letReadsEnd();
     EXPECT_FALSE(windows.Import->isVisible());
-    EXPECT_EQ(editor->Import.Source, sourceBefore);
+    EXPECT_EQ(windows.Import->conversion().Source, sourceBefore);
 
     fake.openAnswers.push_back(largePicture());
     windows.Import->run();
@@ -197,7 +197,6 @@ TEST_F(ImportDialogTest, CancelOrClosingTheDialogDuringAReadDropsThePicture) {
     delete windows.Import;
     windows.Import = nullptr;
     letReadsEnd();
-    EXPECT_EQ(editor->Import.Source, sourceBefore);
     EXPECT_TRUE(SameScreen(NormalDoc(editor).Image.Screen1, screenBefore));
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
 }
@@ -205,7 +204,7 @@ TEST_F(ImportDialogTest, CancelOrClosingTheDialogDuringAReadDropsThePicture) {
 // The controls show the conversion's settings from the start, and each sets its own.
 TEST_F(ImportDialogTest, ControlsShowAndSetTheConversionsSettings) {
     ImportDialog* d = windows.Import;
-    const qm::ImportConversion& settings = editor->Import;
+    const qm::ImportConversion& settings = windows.Import->conversion();
     const int weights[] = {settings.WeightR, settings.WeightG, settings.WeightB};
     const bool use[] = {settings.UseR, settings.UseG, settings.UseB};
     for (int i = 1; i <= 3; ++i) {
@@ -292,7 +291,7 @@ TEST_F(ImportConversionDialogTest, MethodsAndSwitchesConvertAtOnceButWeightsWait
     const int chunky = whiteIn(light);
     EXPECT_GT(chunky, 0);
     EXPECT_LT(chunky, light.width() * light.height());
-    EXPECT_EQ(editor->Import.Method, qm::ImportMethod::Chunks4x4);
+    EXPECT_EQ(windows.Import->conversion().Method, qm::ImportMethod::Chunks4x4);
 }
 
 // The window goes on while a large picture is read; the dialog says what it reads, and Convert,
@@ -320,8 +319,8 @@ TEST_F(ImportConversionDialogTest, ALargePictureIsReadWhileTheWindowGoesOn) {
     EXPECT_FALSE(note->isVisible());
     EXPECT_TRUE(ok->isEnabled());
     EXPECT_TRUE(convert->isEnabled());
-    EXPECT_EQ(editor->Import.Source[100 * 256 + 50], tcolorOf(qRgb(50, 50, 50)));
-    EXPECT_EQ(editor->Import.Source[100 * 256 + 200], tcolorOf(qRgb(200, 200, 200)));
+    EXPECT_EQ(windows.Import->conversion().Source[100 * 256 + 50], tcolorOf(qRgb(50, 50, 50)));
+    EXPECT_EQ(windows.Import->conversion().Source[100 * 256 + 200], tcolorOf(qRgb(200, 200, 200)));
     EXPECT_EQ(shownImage(dialog, "Image1").pixel(50, 100), qRgb(50, 50, 50));
     EXPECT_EQ(whiteIn(light), 0);
     EXPECT_EQ(whiteIn(dark), dark.width() * dark.height());
@@ -339,15 +338,15 @@ TEST_F(ImportConversionDialogTest, TheNewestChoiceWinsAndABrokenOneChangesNothin
     dialog->run();
     ASSERT_TRUE(readDone(dialog));
     letReadsEnd();
-    EXPECT_EQ(editor->Import.Source[10 * 256 + 10], 0xFF0000u);  // blue
-    EXPECT_EQ(editor->Import.Source[100 * 256 + 50], tcolorOf(qRgb(200, 200, 200)));
+    EXPECT_EQ(windows.Import->conversion().Source[10 * 256 + 10], 0xFF0000u);  // blue
+    EXPECT_EQ(windows.Import->conversion().Source[100 * 256 + 50], tcolorOf(qRgb(200, 200, 200)));
     EXPECT_TRUE(fake.errorsSeen.isEmpty());
 
     const QString broken = pathOf(QStringLiteral("broken.png"));
     ASSERT_NO_FATAL_FAILURE(writeFile(broken, "\x89PNG\r\n\x1a\n and then no picture"));
     QString reason;
     ASSERT_TRUE(ReadPicture(broken, &reason).isNull());
-    const auto source = editor->Import.Source;
+    const auto source = windows.Import->conversion().Source;
     const QImage shownSource = shownImage(dialog, "Image1");
     const QImage shownResult = shownImage(dialog, "Image2");
     fake.openAnswers.push_back(broken);
@@ -355,7 +354,7 @@ TEST_F(ImportConversionDialogTest, TheNewestChoiceWinsAndABrokenOneChangesNothin
     ASSERT_TRUE(readDone(dialog));
     EXPECT_EQ(fake.errorsSeen, QStringList{broken + QStringLiteral(": ") + reason});
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(editor->Import.Source, source);
+    EXPECT_EQ(windows.Import->conversion().Source, source);
     EXPECT_EQ(shownImage(dialog, "Image1"), shownSource);
     EXPECT_EQ(shownImage(dialog, "Image2"), shownResult);
     EXPECT_TRUE(child<QPushButton>(QStringLiteral("Button1"))->isEnabled());
@@ -420,8 +419,8 @@ TEST_F(ImportConversionDialogTest, SettingsStayForTheNextImport) {
     EXPECT_TRUE(child<QRadioButton>(QStringLiteral("RadioButton2"))->isChecked());
     EXPECT_FALSE(child<QCheckBox>(QStringLiteral("CheckBox2"))->isChecked());
     EXPECT_EQ(child<QSlider>(QStringLiteral("TrackBar3"))->value(), 40);
-    EXPECT_EQ(editor->Import.WeightB, 40);  // the conversion on showing took the weight
-    EXPECT_FALSE(editor->Import.UseG);
+    EXPECT_EQ(windows.Import->conversion().WeightB, 40);  // the conversion on showing took the weight
+    EXPECT_FALSE(windows.Import->conversion().UseG);
 }
 
 // The colour methods and the picture's preparation run off the window's thread; these wait for

@@ -43,7 +43,7 @@ TEST_F(ToolsTest, OneCheckableButtonPerToolBrushFirst) {
         EXPECT_EQ(b->isChecked(), QString::fromUtf8(caption) == QStringLiteral("Brush"));
     }
     toolButton(QStringLiteral("Fill"))->click();
-    EXPECT_EQ(editor->CurrentTool, qm::Tool::Fill);
+    EXPECT_EQ(editor->CurrentTool(), qm::Tool::Fill);
     EXPECT_FALSE(toolButton(QStringLiteral("Brush"))->isChecked());
     EXPECT_TRUE(toolButton(QStringLiteral("Line"))->toolTip().contains(QStringLiteral("(L)")));
 }
@@ -55,9 +55,9 @@ TEST_F(ToolsTest, EveryToolButtonHasARowOfTheToolTable) {
     EXPECT_EQ(static_cast<std::size_t>(buttons.size()), qm::ToolRows().size());
     for (QPushButton* b : buttons) {
         b->click();
-        const qm::ToolRow* row = qm::FindRow(editor->CurrentTool);
+        const qm::ToolRow* row = qm::FindRow(editor->CurrentTool());
         ASSERT_NE(row, nullptr) << b->accessibleName().toStdString();
-        EXPECT_EQ(row->Id, editor->CurrentTool);
+        EXPECT_EQ(row->Id, editor->CurrentTool());
     }
 }
 
@@ -76,7 +76,7 @@ TEST_F(ToolsTest, LettersOnTheEditViewChooseTools) {
     focusView();
     for (const auto& c : cases) {
         QTest::keyClick(image2(), static_cast<Qt::Key>(c.key), c.mods);
-        EXPECT_EQ(editor->CurrentTool, c.tool) << c.key;
+        EXPECT_EQ(editor->CurrentTool(), c.tool) << c.key;
     }
 }
 
@@ -90,24 +90,24 @@ TEST_F(ToolsTest, LettersChooseToolsWhereverTheFocusIsButInATextField) {
     ASSERT_NE(focus, nullptr);
     ASSERT_NE(focus, image2());
     QTest::keyClick(focus, Qt::Key_L);
-    EXPECT_EQ(editor->CurrentTool, qm::Tool::Line);
+    EXPECT_EQ(editor->CurrentTool(), qm::Tool::Line);
     QTest::keyClick(focus, Qt::Key_B);
-    EXPECT_EQ(editor->CurrentTool, qm::Tool::Brush);
+    EXPECT_EQ(editor->CurrentTool(), qm::Tool::Brush);
 
     control("Button10")->setFocus();
     QTest::keyClick(control("Button10"), Qt::Key_R, Qt::ShiftModifier);
-    EXPECT_EQ(editor->CurrentTool, qm::Tool::FilledRectangle);
+    EXPECT_EQ(editor->CurrentTool(), qm::Tool::FilledRectangle);
 
     action("Fullscreenedit1")->trigger();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_E);
-    EXPECT_EQ(editor->CurrentTool, qm::Tool::Ellipse);
+    EXPECT_EQ(editor->CurrentTool(), qm::Tool::Ellipse);
     action("Fullscreenedit1")->trigger();
 
     auto* field = new QLineEdit(main->centralWidget());
     field->show();
     field->setFocus();
     QTest::keyClick(field, Qt::Key_F);
-    EXPECT_EQ(editor->CurrentTool, qm::Tool::Ellipse);
+    EXPECT_EQ(editor->CurrentTool(), qm::Tool::Ellipse);
     EXPECT_EQ(field->text(), QStringLiteral("f"));
 }
 

@@ -84,14 +84,14 @@ TEST_F(EditorToolsTest, ShapesDrawWhatTheBrushDrawsPixelByPixel) {
                             BrushPatterns[e->BrushShape()]);
 
                 const int steps = e->UndoCount();
-                e->CurrentTool = tool;
+                e->SetTool(tool);
                 Drag({a, {(a.X + z.X) / 2, a.Y}, z}, button);
                 EXPECT_EQ(e->UndoCount(), steps + 1);
                 const Shot tooled = Take();
 
                 e->Undo();
                 SpaceOf(e).Autosave = 0;  // the brush's clicks are steps of their own
-                e->CurrentTool = Tool::Brush;
+                e->SetTool(Tool::Brush);
                 e->SetBrushSize(1);
                 e->SetBrushShape(0);
                 for (int y = 0; y < 192; ++y)
@@ -111,7 +111,7 @@ TEST_F(EditorToolsTest, ShapesDrawWhatTheBrushDrawsPixelByPixel) {
 TEST_F(EditorToolsTest, ADraggedShapeStaysOffTheScreenUntilReleased) {
     RandomPicture(3);
     const Shot before = Take();
-    e->CurrentTool = Tool::Rectangle;
+    e->SetTool(Tool::Rectangle);
     e->PressOnView(ButtonLeft, 0, 10, 10);
     e->TakeChanges();
     e->MoveOnView(ssLeft, 20, 30);
@@ -191,7 +191,7 @@ TEST_F(EditorToolsTest, ABlockMoveOutlivesAToolChangeAndEscapeDropsTheBlock) {
 }
 
 TEST_F(EditorToolsTest, ALineDragShowsItsLength) {
-    e->CurrentTool = Tool::Line;
+    e->SetTool(Tool::Line);
     e->PressOnView(ButtonLeft, 0, 0, 0);
     e->MoveOnView(ssLeft, 3, 4);
     EXPECT_EQ(e->StatusCoordinates(), "0,0  4x5  length 5.0");
@@ -199,7 +199,7 @@ TEST_F(EditorToolsTest, ALineDragShowsItsLength) {
 
 // Fill on the empty screen inks it all; the right button clears it again, one step each.
 TEST_F(EditorToolsTest, FillCoversTheAreaAndIsOneStep) {
-    e->CurrentTool = Tool::Fill;
+    e->SetTool(Tool::Fill);
     const int steps = e->UndoCount();
     Click(100, 100);
     int ink = 0;
@@ -218,7 +218,7 @@ TEST_F(EditorToolsTest, ColourCellsSetsAttributesUnderTheBrushOnly) {
     const auto pixels = NormalDoc(e).Planes[0].PixelPlane;
     const auto attributes = NormalDoc(e).Planes[0].AttrPlane;
     NormalDoc(e).Pens[0].Ink = 3, NormalDoc(e).Pens[0].Paper = 4, NormalDoc(e).Pens[0].Bright = 1;
-    e->CurrentTool = Tool::ColourCells;
+    e->SetTool(Tool::ColourCells);
     e->SetBrushSize(2);
     Drag({{7, 7}, {7, 8}});  // the brush spans cells (0,0), (1,0), (0,1) and (1,1)
     for (int row = 0; row < 24; ++row)
@@ -233,7 +233,7 @@ TEST_F(EditorToolsTest, ColourCellsSetsAttributesUnderTheBrushOnly) {
 
 // Normal mode's pen, else the first screen's, or the second's on an IFLI row showing only it.
 TEST_F(EditorToolsTest, PickColourSetsThePenOfTheScreenShown) {
-    e->CurrentTool = Tool::PickColour;
+    e->SetTool(Tool::PickColour);
     NormalDoc(e).Planes[0].AttrPlane[1 * 32 + 2] = 5 | 1 << 3 | 1 << 6;
     Click(17, 9);
     EXPECT_EQ(NormalDoc(e).Pens[0].Ink, 5);
@@ -260,7 +260,7 @@ TEST_F(EditorToolsTest, CopyAndPasteOnTheGridCarryPixelsAndAttributes) {
         Start();
         e->SetEditMode(mode);
         RandomPicture(11);
-        e->CurrentTool = Tool::Select;
+        e->SetTool(Tool::Select);
         Drag({{8, 16}, {23, 31}});
         EXPECT_EQ(e->Selection(), (ScreenRect{8, 16, 24, 32}));
         e->CopySelection();
@@ -297,7 +297,7 @@ TEST_F(EditorToolsTest, AFloatingBlockMovesByCellsAndShowsWhatItWillWrite) {
             Start();
             e->SetEditMode(mode);
             RandomPicture(31);
-            e->CurrentTool = Tool::Select;
+            e->SetTool(Tool::Select);
             Drag({{8, 8}, {31, 23}});  // 3 x 2 whole cells
             e->CopySelection();
             const Shot before = Take();
@@ -355,7 +355,7 @@ TEST_F(EditorToolsTest, FloatingBlockCommitsOnAClickOutsideAndEscapeDropsIt) {
 
 TEST_F(EditorToolsTest, DeleteCutAndFlipsAreOneStepEach) {
     RandomPicture(5);
-    e->CurrentTool = Tool::Select;
+    e->SetTool(Tool::Select);
     Drag({{0, 0}, {15, 7}});
     const auto before = NormalDoc(e).Planes[0].PixelPlane;
     int steps = e->UndoCount();
@@ -385,7 +385,7 @@ TEST_F(EditorToolsTest, UndoAndRedoOfATurnBringBackItsSelection) {
         Start();
         e->SetEditMode(mode);
         RandomPicture(21);
-        e->CurrentTool = Tool::Select;
+        e->SetTool(Tool::Select);
         Drag({{3, 5}, {40, 14}});  // 38 x 10, not on the cell grid
         const ScreenRect chosen{3, 5, 41, 15}, turned{3, 5, 13, 43};
         ASSERT_EQ(e->Selection(), chosen);
@@ -412,7 +412,7 @@ TEST_F(EditorToolsTest, UndoAndRedoOfATurnBringBackItsSelection) {
 // to that step brings back, and a flip, which keeps the frame, keeps it through Undo.
 TEST_F(EditorToolsTest, UndoBringsBackTheSelectionMadeAfterTheStep) {
     RandomPicture(22);
-    e->CurrentTool = Tool::Select;
+    e->SetTool(Tool::Select);
     Drag({{0, 0}, {15, 15}});
     e->FlipSelection(BlockTurn::FlipHorizontal);
     Drag({{64, 64}, {71, 90}});
@@ -432,7 +432,7 @@ TEST_F(EditorToolsTest, FlashColorStaysUntouched) {
     e->SetEditMode(EditMode::Flash);
     const ScreenImage flash = FlashDoc(e).Image.Screen1;
     for (Tool tool : {Tool::Line, Tool::FilledRectangle, Tool::Fill, Tool::ColourCells}) {
-        e->CurrentTool = tool;
+        e->SetTool(tool);
         Drag({{0, 0}, {100, 100}});
     }
     e->SelectAll();

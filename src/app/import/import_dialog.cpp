@@ -134,7 +134,7 @@ void ImportDialog::buildControls() {
         connect(radio, &QRadioButton::clicked, this, &ImportDialog::onConvert);
         radioButtons_[i] = radio;
     }
-    radioButtons_[static_cast<int>(editor_.Import.Method)]->setChecked(true);
+    radioButtons_[static_cast<int>(conversion_.Method)]->setChecked(true);
 
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Button2"));
@@ -271,12 +271,12 @@ void ImportDialog::showReading(bool reading) {
 void ImportDialog::takePicture(const ImportPictureRead& read) {
     // Drawn over what the source shows, so a picture with transparent parts lets it through,
     // as does everything beyond a smaller picture.
-    QImage canvas = sourceImage(editor_.Import);
+    QImage canvas = sourceImage(conversion_);
     {
         QPainter painter(&canvas);
         painter.drawImage(0, 0, read.Corner);
     }
-    editor_.Import.DrawSource(qm::ScreenWidth, qm::ScreenHeight, [&](int x, int y) {
+    conversion_.DrawSource(qm::ScreenWidth, qm::ScreenHeight, [&](int x, int y) {
         return qm::picture_io::ToTColor(canvas.pixel(x, y));
     });
     // Scaled or adjusted, the picture is taken whole, on white. Its Fit and Fill forms are worked
@@ -291,13 +291,13 @@ void ImportDialog::takePicture(const ImportPictureRead& read) {
 }
 
 void ImportDialog::showWeights() {
-    const qm::ImportConversion& import = editor_.Import;
+    const qm::ImportConversion& import = conversion_;
     const int weights[3] = {import.WeightR, import.WeightG, import.WeightB};
     for (int i = 0; i < 3; ++i) trackBars_[i]->setValue(weights[i]);
 }
 
 void ImportDialog::showSource() {
-    image1_->setPixmap(QPixmap::fromImage(sourceImage(editor_.Import)));
+    image1_->setPixmap(QPixmap::fromImage(sourceImage(conversion_)));
 }
 
 void ImportDialog::showEvent(QShowEvent* event) {
@@ -315,7 +315,7 @@ void ImportDialog::hideEvent(QHideEvent* event) {
 }
 
 void ImportDialog::onConvert() {
-    qm::ImportConversion& import = editor_.Import;
+    qm::ImportConversion& import = conversion_;
     import.WeightR = trackBars_[0]->value();
     import.WeightG = trackBars_[1]->value();
     import.WeightB = trackBars_[2]->value();
@@ -375,7 +375,7 @@ ColourImportRequest ImportDialog::request() const {
     r.Name = pictureName_;
     if (!r.Picture) {
         // Before any picture, the source as it stands (white).
-        const auto& source = editor_.Import.Source;
+        const auto& source = conversion_.Source;
         r.Picture = std::make_shared<const qm::ScaledPictureCache>(
             std::make_shared<const qm::SourcePicture>(qm::SourcePicture{
                 qm::ScreenWidth, qm::ScreenHeight, {source.begin(), source.end()}}));
@@ -424,15 +424,15 @@ bool ImportDialog::showResult(const ColourImportResult& result) {
 }
 
 void ImportDialog::convertInkOnPaper(const std::array<qm::TColor, qm::ScreenPixels>& picture) {
-    auto conversion = std::make_unique<qm::ImportConversion>(editor_.Import);
+    auto conversion = std::make_unique<qm::ImportConversion>(conversion_);
     conversion->Source = picture;
     result_ = conversion->Convert();
-    editor_.Import.RandomState = conversion->RandomState;
+    conversion_.RandomState = conversion->RandomState;
     image2_->setPixmap(QPixmap::fromImage(BwImage(result_)));
 }
 
 void ImportDialog::onDefault() {
-    editor_.Import.DefaultWeights();
+    conversion_.DefaultWeights();
     showWeights();
     onConvert();
 }

@@ -50,6 +50,9 @@ public:
     // The conversion the dialog's settings make, for a picture other than its own: the method
     // (an ink-on-paper one or a colour family), dither, scale and adjustments; no picture yet.
     ColourImportRequest settings() const;
+    // The ink-on-paper conversion as the dialog stands: its settings, its source picture and its
+    // random numbers, which run on for the whole program.
+    qm::ImportConversion& conversion() { return conversion_; }
 
     // True while a conversion on the other thread is still to be shown.
     bool previewPending() const { return running_ != 0 || pending_; }
@@ -84,6 +87,7 @@ private:
 
     qm::Editor& editor_;
     ViewHost& host_;
+    qm::ImportConversion conversion_;  // the ink-on-paper settings and the source picture
     qm::BwPicture result_{};
     QLabel* image1_ = nullptr;
     QLabel* image2_ = nullptr;

@@ -32,8 +32,8 @@ ImportFamily ColourFamilyOf(qm::EditMode mode) {
     return found == std::end(ModeColours) ? ImportFamily::Colour : found->Family;
 }
 
-QString PastePicture(qm::Editor& editor, const QImage& image, ColourImportRequest settings, int x,
-                     int y) {
+QString PastePicture(qm::Editor& editor, qm::ImportConversion& conversion, const QImage& image,
+                     ColourImportRequest settings, int x, int y) {
     settings.Name = QStringLiteral("The pasted picture");
     settings.Palette = editor.Palette();
     try {
@@ -52,10 +52,10 @@ QString PastePicture(qm::Editor& editor, const QImage& image, ColourImportReques
     switch (settings.Family) {
         case ImportFamily::InkOnPaper: {
             // The ink-on-paper methods' random numbers run on for the whole program.
-            auto conversion = std::make_unique<qm::ImportConversion>(editor.Import);
-            conversion->Source = result.Prepared;
-            const qm::BwPicture bw = conversion->Convert();
-            editor.Import.RandomState = conversion->RandomState;
+            auto converting = std::make_unique<qm::ImportConversion>(conversion);
+            converting->Source = result.Prepared;
+            const qm::BwPicture bw = converting->Convert();
+            conversion.RandomState = converting->RandomState;
             editor.PasteBw(bw, area, x, y);
             break;
         }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "app/import/colour_import_job.h"
+#include "core/convert/import_conversion.h"
 #include "core/screen/edit_mode.h"
 
 namespace qm {
@@ -17,8 +18,8 @@ namespace qm::app {
 // it, with their pixels and colours. A colour conversion uses the current mode's: GigaScreen
 // colour in GigaScreen, Colour elsewhere (IFLI gets the same picture on both screens). Returns
 // the failure to tell the user, empty when the block floats.
-QString PastePicture(qm::Editor& editor, const QImage& image, ColourImportRequest settings, int x,
-                     int y);
+QString PastePicture(qm::Editor& editor, qm::ImportConversion& conversion, const QImage& image,
+                     ColourImportRequest settings, int x, int y);
 
 // The colour conversion a mode pastes with.
 ImportFamily ColourFamilyOf(qm::EditMode mode);

@@ -89,7 +89,7 @@ void MainWindow::buildClientArea() {
     for (const qm::EditMode mode : qm::AllEditModes) {
         QScrollArea* panel = modePanel(mode);
         panel->setGeometry(2, 230, widths[qm::ModeIndex(mode)], 205);
-        panel->setVisible(mode == qm::EditMode::Normal);
+        panel->setVisible(mode == editor_.Mode());
     }
 
     Panel1 = new QFrame(client_);

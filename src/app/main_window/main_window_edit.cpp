@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <memory>
 
 #include "app/common/prompts.h"
 #include "app/common/view_image.h"
@@ -56,7 +57,10 @@ void MainWindow::onPaste() {
         const QImage image = qvariant_cast<QImage>(data->imageData());
         const ColourImportRequest settings =
             windows_.Import ? windows_.Import->settings() : ColourImportRequest{};
-        const QString failure = PastePicture(editor_, image, settings, x, y);
+        auto unshared = std::make_unique<qm::ImportConversion>();
+        qm::ImportConversion& conversion =
+            windows_.Import ? windows_.Import->conversion() : *unshared;
+        const QString failure = PastePicture(editor_, conversion, image, settings, x, y);
         if (!failure.isEmpty()) CurrentPrompts().showError(this, failure);
     } else {
         editor_.PasteClipboard(x, y);

@@ -88,7 +88,7 @@ void MainWindow::buildDrawingTools() {
         b->setGeometry(x, 0, ToolSide, ToolSide);
         x += ToolSide;
         b->setCheckable(true);
-        b->setChecked(t.tool == editor_.CurrentTool);
+        b->setChecked(t.tool == editor_.CurrentTool());
         b->setAccessibleName(QString::fromUtf8(t.caption));
         b->setToolTip(QStringLiteral("%1 (%2)%3")
                           .arg(QString::fromUtf8(t.caption), QString::fromLatin1(t.key),

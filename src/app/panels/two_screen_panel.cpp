@@ -36,7 +36,7 @@ constexpr ScreenControlNames IfliNames[2] = {
 TwoScreenPanel::TwoScreenPanel(qm::Editor& editor, ViewHost& host, qm::EditMode mode,
                                QWidget* parent)
     : QScrollArea(parent), editor_(editor), host_(host), mode_(mode) {
-    const bool ifli = mode == qm::EditMode::Ifli;
+    const bool ifli = qm::TraitsOf(mode).HasMask;
     setObjectName(ifli ? QStringLiteral("ScrollBox5") : QStringLiteral("ScrollBox3"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -73,7 +73,7 @@ void TwoScreenPanel::buildScreen(QWidget* page, int index, const ScreenControlNa
     auto* group =
         Place<QGroupBox>(page, n.group, 4, top, 257, 105, index == 0 ? "Screen1" : "Screen2");
     Place<QLabel>(group, "InkLabel", 8, 20, 32, 20, "INK")->setFont(PanelFont(16));
-    const int papX = (index == 0 && mode_ == qm::EditMode::Giga) ? 4 : 8;
+    const int papX = (index == 0 && !qm::TraitsOf(mode_).HasMask) ? 4 : 8;
     Place<QLabel>(group, "PapLabel", papX, 48, 36, 20, "PAP")->setFont(PanelFont(16));
     s.ink = Place<ColourStrip>(group, n.inkStrip, 40, 16, 184, 25, editor_, s.pen,
                                ColourStrip::Part::Ink);

@@ -43,11 +43,12 @@ std::string QuotedName(const TrdosFile& file) {
 }
 
 std::optional<EditMode> ScreenModeOfLength(std::size_t length) {
-    if (length == sizeof(ScreenImage) || length == sizeof(ScreenImage::Bitmap))
-        return EditMode::Normal;
-    if (length == sizeof(GigaImage)) return EditMode::Giga;
-    const ModeTraits& ifli = TraitsOf(EditMode::Ifli);
-    if (length == ifli.ReadCount || length == ifli.FileSize) return EditMode::Ifli;
+    if (length == sizeof(ScreenImage::Bitmap)) length = sizeof(ScreenImage);  // a bitmap alone
+    for (const EditMode mode : AllEditModes) {
+        const ModeTraits& traits = TraitsOf(mode);
+        if (traits.OnDisks && (length == traits.ReadCount || length == traits.FileSize))
+            return mode;
+    }
     return std::nullopt;
 }
 

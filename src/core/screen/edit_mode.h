@@ -41,6 +41,7 @@ struct ModeTraits {
     const char* DocumentSaveFilter;
     bool ReadsContainers;    // the picture also comes from tapes and snapshots
     bool AlternatesScreens;  // the hardware shows the two screens in turn, 50 times a second
+    bool OnDisks;            // a TR-DOS file of the picture's length is one of these
 };
 
 const ModeTraits& TraitsOf(EditMode mode);
