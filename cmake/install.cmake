@@ -28,6 +28,7 @@ add_dependencies(quillmark help_page)
 # the programs open: they are made from their templates in data/ and the core's format table.
 add_executable(quillmark-desktop-files src/desktop_files/main.cpp)
 target_link_libraries(quillmark-desktop-files PRIVATE quillmark_core)
+set_target_properties(quillmark-desktop-files PROPERTIES AUTOMOC OFF)
 set(QUILLMARK_DESKTOP_DIR "${CMAKE_BINARY_DIR}/desktop")
 file(MAKE_DIRECTORY "${QUILLMARK_DESKTOP_DIR}")
 set(QUILLMARK_DESKTOP_FILES)

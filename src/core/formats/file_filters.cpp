@@ -18,8 +18,8 @@ constexpr char EverythingRead[] = "ZX Spectrum screens, tapes, snapshots and dis
 std::string LoadEntryOf(const char* description, const Entry& kinds) {
     std::string shown, patterns;
     for (const FileKind* k : kinds) {
-        shown += (shown.empty() ? "*" : ",*") + std::string(k->Extension);
-        patterns += (patterns.empty() ? "" : ";") + std::string(k->LoadPatterns);
+        shown.append(shown.empty() ? "*" : ",*").append(k->Extension);
+        patterns.append(patterns.empty() ? "" : ";").append(k->LoadPatterns);
     }
     return std::string(description) + " (" + shown + ")|" + patterns;
 }
@@ -47,9 +47,9 @@ std::string SaveFilter(EditMode mode, bool ownOnly) {
         const WriteRoute route = k.RouteOf(DocumentOf(mode));
         if (!k.SaveOffered || route == WriteRoute::Refused) continue;
         if (ownOnly && route != WriteRoute::OwnFile) continue;
-        const std::string pattern = "*" + std::string(k.Extension);
-        filter += (filter.empty() ? "" : "|") + std::string(k.Description) + " (" + pattern + ")|" +
-                  pattern;
+        const std::string pattern = std::string("*").append(k.Extension);
+        filter.append(filter.empty() ? "" : "|").append(k.Description);
+        filter.append(" (").append(pattern).append(")|").append(pattern);
     }
     return filter;
 }

@@ -115,8 +115,7 @@ template <typename Pass>
 std::string ExtensionsListed(Pass pass) {
     std::string list;
     for (const auto& entry : ByLoadEntry(pass))
-        for (const FileKind* k : entry)
-            list += (list.empty() ? "" : ", ") + std::string(k->Extension);
+        for (const FileKind* k : entry) list.append(list.empty() ? "" : ", ").append(k->Extension);
     return list;
 }
 
