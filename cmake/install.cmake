@@ -24,15 +24,34 @@ add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/help.htm"
 add_custom_target(help_page ALL DEPENDS "${CMAKE_BINARY_DIR}/help.htm")
 add_dependencies(quillmark help_page)
 
+# The desktop entry, the thumbnailer and the mime package name the types and globs of the files
+# the programs open: they are made from their templates in data/ and the core's format table.
+add_executable(quillmark-desktop-files src/desktop_files/main.cpp)
+target_link_libraries(quillmark-desktop-files PRIVATE quillmark_core)
+set_target_properties(quillmark-desktop-files PROPERTIES AUTOMOC OFF)
+set(QUILLMARK_DESKTOP_DIR "${CMAKE_BINARY_DIR}/desktop")
+file(MAKE_DIRECTORY "${QUILLMARK_DESKTOP_DIR}")
+set(QUILLMARK_DESKTOP_FILES)
+foreach(name io.github.quillmark.Quillmark.desktop quillmark.thumbnailer quillmark-mime.xml)
+  add_custom_command(OUTPUT "${QUILLMARK_DESKTOP_DIR}/${name}"
+                     COMMAND quillmark-desktop-files "${CMAKE_SOURCE_DIR}/data/${name}.in"
+                             "${QUILLMARK_DESKTOP_DIR}/${name}"
+                     DEPENDS quillmark-desktop-files "data/${name}.in")
+  list(APPEND QUILLMARK_DESKTOP_FILES "${QUILLMARK_DESKTOP_DIR}/${name}")
+endforeach()
+add_custom_target(desktop_files ALL DEPENDS ${QUILLMARK_DESKTOP_FILES})
+
 set(QUILLMARK_SHARE "${CMAKE_INSTALL_DATADIR}")
 install(TARGETS quillmark quillmark-cli RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES help.htm DESTINATION "${QUILLMARK_SHARE}/quillmark")
-install(FILES data/io.github.quillmark.Quillmark.desktop DESTINATION "${QUILLMARK_SHARE}/applications")
-install(FILES data/quillmark-mime.xml DESTINATION "${QUILLMARK_SHARE}/mime/packages"
-        RENAME quillmark.xml)
+install(FILES "${QUILLMARK_DESKTOP_DIR}/io.github.quillmark.Quillmark.desktop"
+        DESTINATION "${QUILLMARK_SHARE}/applications")
+install(FILES "${QUILLMARK_DESKTOP_DIR}/quillmark-mime.xml"
+        DESTINATION "${QUILLMARK_SHARE}/mime/packages" RENAME quillmark.xml)
 install(FILES data/io.github.quillmark.Quillmark.metainfo.xml
         DESTINATION "${QUILLMARK_SHARE}/metainfo")
-install(FILES data/quillmark.thumbnailer DESTINATION "${QUILLMARK_SHARE}/thumbnailers")
+install(FILES "${QUILLMARK_DESKTOP_DIR}/quillmark.thumbnailer"
+        DESTINATION "${QUILLMARK_SHARE}/thumbnailers")
 install(FILES data/copyright DESTINATION "${QUILLMARK_SHARE}/doc/quillmark")
 foreach(size 16 32 48 64 128 256)
   install(FILES data/icons/quillmark-${size}.png

@@ -31,11 +31,12 @@ file(GLOB APP_TESTS CONFIGURE_DEPENDS tests/app/*.cpp)
 add_executable(app_tests ${APP_TESTS})
 target_link_libraries(app_tests PRIVATE quillmark_app Qt6::Test GTest::gtest)
 gtest_discover_tests(app_tests DISCOVERY_TIMEOUT 60)
-# app_tests also run the editor itself, for what it does before its window opens (the names on
-# that one file, so that the others keep their compiled objects).
-add_dependencies(app_tests quillmark)
+# app_tests also run the editor itself, for what it does before its window opens, and look for
+# the desktop entry made for it (the names on that one file, so that the others keep their
+# compiled objects).
+add_dependencies(app_tests quillmark desktop_files)
 set_source_files_properties(tests/app/program_identity_test.cpp PROPERTIES COMPILE_DEFINITIONS
-  "QUILLMARK_APP=\"$<TARGET_FILE:quillmark>\";QUILLMARK_SOURCE_DIR=\"${CMAKE_SOURCE_DIR}\"")
+  "QUILLMARK_APP=\"$<TARGET_FILE:quillmark>\";QUILLMARK_DESKTOP_DIR=\"${QUILLMARK_DESKTOP_DIR}\"")
 
 # Installs into a temporary prefix and checks the tree and the validators. Needs the default
 # target built: the programs and the compressed pages (scripts/test.sh builds everything first).

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
+#include <vector>
 
 #include "cli/cli_disk_input.h"
 #include "cli/cli_status.h"
+#include "core/formats/container_kinds.h"
 #include "core/formats/disk_screen.h"
+#include "core/formats/format_table.h"
 #include "core/formats/screen_containers.h"
 #include "core/render/view_render.h"
 #include "core/screen/file_extension.h"
@@ -14,60 +18,57 @@
 namespace qm::cli {
 
 namespace {
-constexpr ScreenFormat Formats[] = {
-    {"scr", EditMode::Normal, "ZX Spectrum screen"},
-    {"gsc", EditMode::Giga, "GigaScreen"},
-    {"lce", EditMode::Giga, "GigaScreen"},
-    {"icr", EditMode::Ifli, "IFLI"},
-};
-// Known by its extension only, as are the tapes and snapshots.
-constexpr ScreenFormat FlashColor{"fcr", EditMode::Flash, "FlashColor"};
-// Known by their extensions only (--format names the plain screen files), in the order of
-// ScreenContainer.
-constexpr ScreenFormat Containers[] = {
-    {"tap", EditMode::Normal, "ZX Spectrum tape", true},
-    {"tzx", EditMode::Normal, "ZX Spectrum tape", true},
-    {"pzx", EditMode::Normal, "ZX Spectrum tape", true},
-    {"sna", EditMode::Normal, "ZX Spectrum snapshot", true, true},
-    {"z80", EditMode::Normal, "ZX Spectrum snapshot", true, true},
-    {"szx", EditMode::Normal, "ZX Spectrum snapshot", true, true},
-    {"sp", EditMode::Normal, "ZX Spectrum snapshot", true, true},
-    {"snp", EditMode::Normal, "ZX Spectrum snapshot", true, true},
-    {"zxs", EditMode::Normal, "ZX Spectrum snapshot", true, true},
-    {"rzx", EditMode::Normal, "ZX Spectrum input recording", true, true},
-};
-static_assert(std::size(Containers) == int(ScreenContainer::Rzx) + 1);
-// Known by their extensions only, in the order of DiskFormat.
-constexpr ScreenFormat Disks[] = {
-    {.Name = "trd", .Mode = EditMode::Normal, .Description = "TR-DOS disk image", .Disk = true},
-    {.Name = "scl", .Mode = EditMode::Normal, .Description = "SCL file", .Disk = true},
-    {.Name = "hobeta", .Mode = EditMode::Normal, .Description = "Hobeta file", .Disk = true},
-};
-const ScreenFormat NormalScreen{"scr", EditMode::Normal, "ZX Spectrum screen"};
+
+ScreenFormat ScreenFormatOf(const FileKind& kind) {
+    const bool snapshot = kind.Container && KindOf(*kind.Container).Family != ContainerFamily::Tape;
+    return {.Name = kind.NameOnCommandLine(),
+            .Mode = kind.Mode,
+            .Description = kind.CommandDescription,
+            .Container = kind.Kind == FormatKind::Container,
+            .Snapshot = snapshot,
+            .Disk = kind.Kind == FormatKind::Disk};
+}
+
+// "scr, gsc, lce or icr": what --format takes.
+std::string FormatOptionNames() {
+    std::vector<std::string_view> names;
+    for (const FileKind& k : FileKinds())
+        if (k.FormatOption) names.push_back(k.NameOnCommandLine());
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) list += i + 1 == names.size() ? " or " : ", ";
+        list += names[i];
+    }
+    return list;
+}
+
 }  // namespace
 
+// Tapes, snapshots, disks and FlashColor pictures are known by their extensions only.
 std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string& formatOption,
                                      std::string& error) {
     if (formatOption.empty()) {
-        if (const auto kind = ScreenContainerOf(path)) return Containers[int(*kind)];
-        if (const auto disk = DiskFormatOf(path)) return Disks[int(*disk)];
-        if (HasExtension(path, ".fcr")) return FlashColor;
+        if (const auto kind = ScreenContainerOf(path)) return ScreenFormatOf(FileKindOf(*kind));
+        if (const auto disk = DiskFormatOf(path)) return ScreenFormatOf(FileKindOf(*disk));
     }
-    for (const ScreenFormat& f : Formats) {
-        if (formatOption.empty() ? HasExtension(path, std::string(".") + f.Name)
-                                 : formatOption == f.Name)
-            return f;
+    for (const FileKind& k : FileKinds()) {
+        if (formatOption.empty() ? k.Kind == FormatKind::ModeFile && HasExtension(path, k.Extension)
+                                 : k.FormatOption && formatOption == k.NameOnCommandLine())
+            return ScreenFormatOf(k);
     }
     error = formatOption.empty()
                 ? "cannot tell the format of " + path + " from its name; give --format"
-                : "unknown format '" + formatOption + "' (scr, gsc, lce or icr)";
+                : "unknown format '" + formatOption + "' (" + FormatOptionNames() + ")";
     return std::nullopt;
 }
 
 ScreenFormat NormalFormatOf(const std::string& path) {
-    if (const auto disk = DiskFormatOf(path)) return Disks[int(*disk)];
-    const auto kind = ScreenContainerOf(path);
-    return kind ? Containers[int(*kind)] : NormalScreen;
+    if (const auto disk = DiskFormatOf(path)) return ScreenFormatOf(FileKindOf(*disk));
+    if (const auto kind = ScreenContainerOf(path)) return ScreenFormatOf(FileKindOf(*kind));
+    const auto kinds = FileKinds();
+    return ScreenFormatOf(*std::find_if(kinds.begin(), kinds.end(), [](const FileKind& k) {
+        return k.Kind == FormatKind::ModeFile && k.Mode == EditMode::Normal;
+    }));
 }
 
 std::string DiskFileOptionError(const ScreenFormat& format, const std::string& diskFile) {

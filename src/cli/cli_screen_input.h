@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "core/render/palette.h"
 #include "core/render/view_picture.h"
@@ -16,9 +17,10 @@ namespace qm::cli {
 // or both as a GigaScreen picture (page 5 its first screen).
 enum class PageChoice { Shown, Five, Seven, Both };
 
-// A screen file format the command line reads: its name and the editing mode that reads it.
+// A screen file format the command line reads: its name and the editing mode that reads it, as
+// its row of the format table gives them.
 struct ScreenFormat {
-    const char* Name;  // "scr", "gsc", "lce", "icr", or a tape or snapshot: "tap", "tzx", ...
+    std::string_view Name;  // "scr", "gsc", "lce", "icr", or a tape or snapshot: "tap", "tzx", ...
     EditMode Mode;
     const char* Description;
     bool Container = false;  // a tape or snapshot whose screen is read as a Normal one

@@ -4,6 +4,7 @@
 
 #include "core/editor.h"
 #include "core/formats/disk_screen.h"
+#include "core/formats/file_filters.h"
 #include "core/formats/file_kinds.h"
 #include "core/formats/screen_choices.h"
 #include "core/formats/screen_containers.h"
@@ -17,6 +18,11 @@ namespace {
 
 bool InContainer(qm::EditMode mode, const std::string& path) {
     return TraitsOf(mode).ReadsContainers && ScreenContainerOf(path).has_value();
+}
+
+// A mode's own file, tape or snapshot opens in its row's mode.
+bool OpensByExtension(const FileKind& kind) {
+    return kind.Kind == FormatKind::ModeFile || kind.Kind == FormatKind::Container;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -156,11 +162,11 @@ bool Editor::WriteContainer(const std::string& path, const ScreenImage& screen, 
 // ---- File commands ----
 
 const char* Editor::LoadFilter() const {
-    return space_.Current().Traits().DocumentLoadFilter;
+    return DocumentLoadFilterOf(space_.Mode).c_str();
 }
 
 const char* Editor::SaveFilter() const {
-    return space_.Current().Traits().DocumentSaveFilter;
+    return DocumentSaveFilterOf(space_.Mode).c_str();
 }
 
 const std::string& Editor::DocumentName() const {
@@ -235,22 +241,9 @@ void Editor::RecoverLeftOverAutosaves() {
 }
 
 bool Editor::OpenAtStart(const std::string& path, const std::string& part) {
-    struct Named {
-        const char* Extension;
-        qm::EditMode Mode;
-    };
-    static constexpr Named Modes[] = {
-        {".scr", qm::EditMode::Normal}, {".tap", qm::EditMode::Normal},
-        {".tzx", qm::EditMode::Normal}, {".pzx", qm::EditMode::Normal},
-        {".sna", qm::EditMode::Normal}, {".z80", qm::EditMode::Normal},
-        {".szx", qm::EditMode::Normal}, {".sp", qm::EditMode::Normal},
-        {".snp", qm::EditMode::Normal}, {".zxs", qm::EditMode::Normal},
-        {".rzx", qm::EditMode::Normal}, {".gsc", qm::EditMode::Giga},
-        {".lce", qm::EditMode::Giga},   {".icr", qm::EditMode::Ifli},
-        {".fcr", qm::EditMode::Flash}};
     std::optional<qm::EditMode> named;
-    for (const Named& n : Modes)
-        if (!named && HasExtension(path, n.Extension)) named = n.Mode;
+    for (const FileKind& k : FileKinds())
+        if (!named && OpensByExtension(k) && HasExtension(path, k.Extension)) named = k.Mode;
     // A disk's file decides the mode itself.
     if (DiskFormatOf(path)) named = qm::EditMode::Normal;
     if (named) {
@@ -260,14 +253,13 @@ bool Editor::OpenAtStart(const std::string& path, const std::string& part) {
         SetEditMode(read);
         return true;
     }
-    Report(path +
-           ": Not a picture this program reads (.scr, .gsc, .lce, .icr, .fcr, .tap, .tzx, .pzx, "
-           ".sna, .z80, .szx, .sp, .snp, .zxs, .rzx, .trd, .scl, .$c)");
+    Report(path + ": Not a picture this program reads (" +
+           ExtensionsListed([](const FileKind&) { return true; }) + ")");
     return false;
 }
 
 const char* Editor::HalfLoadFilter() {
-    return TraitsOf(qm::EditMode::Normal).LoadFilter;
+    return LoadFilterOf(qm::EditMode::Normal).c_str();
 }
 
 // Each half is a Normal screen, offered under the Normal document's name.
@@ -276,7 +268,7 @@ std::string Editor::HalfSavePreset() const {
 }
 
 const char* Editor::HalfSaveFilter() {
-    return TraitsOf(qm::EditMode::Normal).SaveFilter;
+    return SaveFilterOf(qm::EditMode::Normal).c_str();
 }
 
 bool Editor::LoadHalf(qm::EditMode mode, int screen, const std::optional<std::string>& path) {

@@ -71,7 +71,7 @@ TEST(ProgramIdentityTest, DesktopEntryAndIcon) {
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Quillmark"));
     EXPECT_EQ(QCoreApplication::applicationVersion(), QString::fromLatin1(qm::Version));
     const QString desktopFile = QGuiApplication::desktopFileName();
-    EXPECT_TRUE(QFileInfo::exists(QStringLiteral(QUILLMARK_SOURCE_DIR "/data/%1.desktop")
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral(QUILLMARK_DESKTOP_DIR "/%1.desktop")
                                       .arg(desktopFile)))
         << desktopFile.toStdString();
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();

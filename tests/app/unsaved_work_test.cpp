@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 
+#include "core/formats/file_filters.h"
 #include "main_window_fixture.h"
 #include "editor_access.h"
 
@@ -137,7 +138,7 @@ TEST_F(UnsavedWorkTest, ClosingAsksForEachChangedDocument) {
     EXPECT_TRUE(closed());
     EXPECT_EQ(fake.questionsSeen, both);
     EXPECT_EQ(fake.filtersSeen.last(),
-              QString::fromLatin1(qm::TraitsOf(qm::EditMode::Ifli).DocumentSaveFilter));
+              QString::fromStdString(qm::DocumentSaveFilterOf(qm::EditMode::Ifli)));
     EXPECT_EQ(readFile(ifli).size(), 14080);
     EXPECT_FALSE(editor->IsModified(qm::EditMode::Ifli));
     EXPECT_TRUE(fake.captionsSeen.isEmpty());

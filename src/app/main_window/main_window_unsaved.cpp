@@ -4,6 +4,7 @@
 #include "app/common/prompts.h"
 #include "app/main_window/main_window.h"
 #include "core/editor.h"
+#include "core/formats/file_filters.h"
 #include "core/formats/file_kinds.h"
 #include "core/screen/longer_file.h"
 
@@ -49,7 +50,7 @@ bool MainWindow::saveDocument(qm::EditMode mode, bool askName) {
 // A name typed without an extension gets the one of the kind chosen in the dialog, so that the
 // file is known by it afterwards.
 std::optional<std::string> MainWindow::askSaveName(qm::EditMode mode, const std::string& name) {
-    const QString filter = QString::fromLatin1(qm::TraitsOf(mode).DocumentSaveFilter);
+    const QString filter = QString::fromStdString(qm::DocumentSaveFilterOf(mode));
     const std::optional<SaveChoice> choice =
         CurrentPrompts().saveFileAndFilter(this, filter, ShownPath(qm::SaveNameOf(name, mode)));
     if (!choice) return std::nullopt;

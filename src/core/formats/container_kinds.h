@@ -1,8 +1,6 @@
 #pragma once
 #include <libspectrum.h>
 
-#include <string_view>
-
 #include "core/formats/screen_containers.h"
 
 namespace qm {
@@ -15,9 +13,9 @@ enum class ContainerFamily {
     SpFile,     // read and patched here (see sp_snapshot.h)
 };
 
+// Its extension and names are its row of the format table (format_table.h).
 struct ContainerKind {
     ScreenContainer Kind;
-    std::string_view Extension;  // ".tap"
     ContainerFamily Family;
     libspectrum_id_t Id;
     bool Writable;  // an existing file can take a screen
@@ -25,16 +23,16 @@ struct ContainerKind {
 
 // Every kind, in the order of ScreenContainer.
 inline constexpr ContainerKind ContainerKinds[] = {
-    {ScreenContainer::Tap, ".tap", ContainerFamily::Tape, LIBSPECTRUM_ID_TAPE_TAP, true},
-    {ScreenContainer::Tzx, ".tzx", ContainerFamily::Tape, LIBSPECTRUM_ID_TAPE_TZX, true},
-    {ScreenContainer::Pzx, ".pzx", ContainerFamily::Tape, LIBSPECTRUM_ID_TAPE_PZX, true},
-    {ScreenContainer::Sna, ".sna", ContainerFamily::Snapshot, LIBSPECTRUM_ID_SNAPSHOT_SNA, true},
-    {ScreenContainer::Z80, ".z80", ContainerFamily::Snapshot, LIBSPECTRUM_ID_SNAPSHOT_Z80, true},
-    {ScreenContainer::Szx, ".szx", ContainerFamily::Snapshot, LIBSPECTRUM_ID_SNAPSHOT_SZX, true},
-    {ScreenContainer::Sp, ".sp", ContainerFamily::SpFile, LIBSPECTRUM_ID_SNAPSHOT_SP, true},
-    {ScreenContainer::Snp, ".snp", ContainerFamily::Snapshot, LIBSPECTRUM_ID_SNAPSHOT_SNP, false},
-    {ScreenContainer::Zxs, ".zxs", ContainerFamily::Snapshot, LIBSPECTRUM_ID_SNAPSHOT_ZXS, false},
-    {ScreenContainer::Rzx, ".rzx", ContainerFamily::Recording, LIBSPECTRUM_ID_RECORDING_RZX, false},
+    {ScreenContainer::Tap, ContainerFamily::Tape, LIBSPECTRUM_ID_TAPE_TAP, true},
+    {ScreenContainer::Tzx, ContainerFamily::Tape, LIBSPECTRUM_ID_TAPE_TZX, true},
+    {ScreenContainer::Pzx, ContainerFamily::Tape, LIBSPECTRUM_ID_TAPE_PZX, true},
+    {ScreenContainer::Sna, ContainerFamily::Snapshot, LIBSPECTRUM_ID_SNAPSHOT_SNA, true},
+    {ScreenContainer::Z80, ContainerFamily::Snapshot, LIBSPECTRUM_ID_SNAPSHOT_Z80, true},
+    {ScreenContainer::Szx, ContainerFamily::Snapshot, LIBSPECTRUM_ID_SNAPSHOT_SZX, true},
+    {ScreenContainer::Sp, ContainerFamily::SpFile, LIBSPECTRUM_ID_SNAPSHOT_SP, true},
+    {ScreenContainer::Snp, ContainerFamily::Snapshot, LIBSPECTRUM_ID_SNAPSHOT_SNP, false},
+    {ScreenContainer::Zxs, ContainerFamily::Snapshot, LIBSPECTRUM_ID_SNAPSHOT_ZXS, false},
+    {ScreenContainer::Rzx, ContainerFamily::Recording, LIBSPECTRUM_ID_RECORDING_RZX, false},
 };
 
 inline const ContainerKind& KindOf(ScreenContainer kind) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/formats/container_kinds.h"
+#include "core/formats/format_table.h"
 #include "core/formats/screen_containers.h"
 #include "core/formats/snapshot_reading.h"
 #include "core/formats/sp_snapshot.h"
@@ -160,7 +161,7 @@ IoStatus WriteIntoSp(const std::string& path, const ScreenImage& screen) {
 }
 
 std::string CannotWrite(const ContainerKind& kind) {
-    return "A screen cannot be written into a " + std::string(kind.Extension) +
+    return "A screen cannot be written into a " + std::string(FileKindOf(kind.Kind).Extension) +
            " file: it can only be read";
 }
 

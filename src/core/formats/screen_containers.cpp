@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/formats/container_kinds.h"
+#include "core/formats/format_table.h"
 #include "core/formats/snapshot_reading.h"
 #include "core/formats/sp_snapshot.h"
 #include "core/formats/tape_reading.h"
@@ -18,6 +19,10 @@ bool EndsWithNoCase(std::string_view text, std::string_view ending) {
            std::equal(ending.begin(), ending.end(), text.end() - ending.size(), [](char a, char b) {
                return a == std::tolower(static_cast<unsigned char>(b));
            });
+}
+
+bool IsContainer(const FileKind& kind) {
+    return kind.Container.has_value();
 }
 
 ScreenReading ScreenFromSnapshot(libspectrum_id_t type, std::span<const std::uint8_t> bytes) {
@@ -45,8 +50,9 @@ ScreenReading ScreenFromRzx(std::span<const std::uint8_t> bytes) {
 std::optional<ScreenContainer> ScreenContainerOf(std::string_view path) {
     const auto slash = path.find_last_of('/');
     const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    for (const ContainerKind& k : ContainerKinds)
-        if (name.size() > k.Extension.size() && EndsWithNoCase(name, k.Extension)) return k.Kind;
+    for (const FileKind& k : FileKinds())
+        if (k.Container && name.size() > k.Extension.size() && EndsWithNoCase(name, k.Extension))
+            return k.Container;
     return std::nullopt;
 }
 
@@ -68,9 +74,8 @@ ScreenReading ScreenFromContainer(ScreenContainer kind, std::span<const std::uin
 IoStatus ReadContainer(const std::string& path, ScreenReading& reading) {
     const auto kind = ScreenContainerOf(path);
     if (!kind)
-        return IoStatus::Fail(path,
-                              "Not a tape or snapshot file (.tap, .tzx, .pzx, .sna, .z80, .szx, "
-                              ".sp, .snp, .zxs, .rzx)");
+        return IoStatus::Fail(
+            path, "Not a tape or snapshot file (" + ExtensionsListed(IsContainer) + ")");
     std::vector<std::uint8_t> bytes;
     if (IoStatus status = ReadWholeFile(path, bytes); !status) return status;
     ScreenReading read = ScreenFromContainer(*kind, bytes);

@@ -20,9 +20,10 @@ constexpr const char* ModeName(EditMode mode) {
     return names[ModeIndex(mode)];
 }
 
-// What a mode's document is, fixed for the whole program: its file, what the file dialogs offer,
-// its name before anything is loaded, its autosave file and how it is edited. A rule that differs
-// between the modes is a field here.
+// What a mode's document is, fixed for the whole program: its file, its name before anything is
+// loaded, its autosave file and how it is edited (what the file dialogs offer is made from the
+// format table, core/formats/file_filters.h). A rule that differs between the modes is a field
+// here.
 struct ModeTraits {
     std::size_t FileSize;   // bytes a writer writes
     std::size_t ReadCount;  // bytes a reader needs (an IFLI file may leave out its trailer)
@@ -31,14 +32,7 @@ struct ModeTraits {
     bool HasMask;           // the IFLI line mask
     bool ClearsWithPen;     // Clear screen fills the attributes with the pen's colours
     const char* DefaultName;
-    // The mode's own file alone, "description|patterns|description|patterns".
-    const char* LoadFilter;
-    const char* SaveFilter;
     const char* AutosaveName;  // empty: never autosaved
-    // What Load screen and Save screen offer: the mode's own file and whatever else can carry
-    // its picture.
-    const char* DocumentLoadFilter;
-    const char* DocumentSaveFilter;
     bool ReadsContainers;    // the picture also comes from tapes and snapshots
     bool AlternatesScreens;  // the hardware shows the two screens in turn, 50 times a second
     bool OnDisks;            // a TR-DOS file of the picture's length is one of these
