@@ -9,6 +9,7 @@
 #include "cli/cli_status.h"
 #include "core/formats/container_kinds.h"
 #include "core/formats/disk_screen.h"
+#include "core/formats/file_kinds.h"
 #include "core/formats/format_table.h"
 #include "core/formats/screen_containers.h"
 #include "core/render/view_render.h"
@@ -65,10 +66,11 @@ std::optional<ScreenFormat> FormatOf(const std::string& path, const std::string&
 ScreenFormat NormalFormatOf(const std::string& path) {
     if (const auto disk = DiskFormatOf(path)) return ScreenFormatOf(FileKindOf(*disk));
     if (const auto kind = ScreenContainerOf(path)) return ScreenFormatOf(FileKindOf(*kind));
+    // Anything else is read as a Normal screen.
+    const std::string_view own = OwnExtensionOf(EditMode::Normal);
     const auto kinds = FileKinds();
-    return ScreenFormatOf(*std::find_if(kinds.begin(), kinds.end(), [](const FileKind& k) {
-        return k.Kind == FormatKind::ModeFile && k.Mode == EditMode::Normal;
-    }));
+    return ScreenFormatOf(*std::find_if(kinds.begin(), kinds.end(),
+                                        [&](const FileKind& k) { return k.Extension == own; }));
 }
 
 std::string DiskFileOptionError(const ScreenFormat& format, const std::string& diskFile) {

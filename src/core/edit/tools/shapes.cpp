@@ -9,10 +9,6 @@ namespace qm {
 
 namespace {
 
-PixelPoint WithinReach(PixelPoint p) {
-    return {std::clamp(p.X, -ShapeReach, ShapeReach), std::clamp(p.Y, -ShapeReach, ShapeReach)};
-}
-
 // The rows of an ellipse inscribed in a box of w x h pixels, in doubled coordinates so that a
 // box of even size, whose centre falls between pixels, needs no fractions: pixel x of row y is
 // inside when |2x - cx2| <= HalfWidth(y). Pixel centres inside the ellipse through the box's

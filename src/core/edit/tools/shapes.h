@@ -60,15 +60,16 @@ inline std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {  // d > 0
 
 }  // namespace line_detail
 
+// The point moved onto the nearest point a shape's end may take.
+inline PixelPoint WithinReach(PixelPoint p) {
+    return {std::clamp(p.X, -ShapeReach, ShapeReach), std::clamp(p.Y, -ShapeReach, ShapeReach)};
+}
+
 // Steps along the major axis from the end whose major coordinate is the smaller; the minor
 // coordinate is rounded half up, so one order of the ends decides every pixel.
 template <typename Visit>
 void ForEachLinePixel(PixelPoint a, PixelPoint b, const ScreenRect& area, Visit visit) {
-    auto reach = [](PixelPoint p) {
-        return PixelPoint{std::clamp(p.X, -ShapeReach, ShapeReach),
-                          std::clamp(p.Y, -ShapeReach, ShapeReach)};
-    };
-    a = reach(a), b = reach(b);
+    a = WithinReach(a), b = WithinReach(b);
     const bool steep = std::abs(b.Y - a.Y) > std::abs(b.X - a.X);
     auto major = [&](PixelPoint p) { return steep ? p.Y : p.X; };
     auto minor = [&](PixelPoint p) { return steep ? p.X : p.Y; };
