@@ -154,7 +154,6 @@ public:
     void SetDefaultPalette();                        // then ApplyPalette
     void SetPaletteEntry(int index, TColor colour);  // then ApplyPalette
     void SetPalette(const PaletteTable& palette);    // then ApplyPalette
-    void ApplyPalette();  // recolours the current mode's planes and views
 
     // ---- Views ----
     TColor PreviewColour(int x, int y) const;
@@ -163,9 +162,6 @@ public:
     // The current mode shown afresh, as when it is chosen: its views, panel, pens and name.
     void Redisplay();
     void ToggleGrid();
-    // Export and Import show the views as they stand: a full refresh first.
-    void PrepareExport() { RefreshViews(); }
-    void PrepareImport() { RefreshViews(); }
     // The picture Export takes: the edit view's composition without grid dots, of the last
     // rendered mode (FlashColor renders nothing, so it keeps the previous mode's picture).
     ViewPicture ExportPicture() const;
@@ -232,13 +228,7 @@ public:
     void SetEditMode(qm::EditMode mode);  // the Mode menu: then RefreshViews
     void SetInk(PenId id, int colour);
     void SetPaper(PenId id, int colour);
-    void SetInkFromStrip(PenId id, int X);  // a press at X on a two-screen ink strip
-    void SetPaperFromStrip(PenId id, int X);
-    void ToggleBright(PenId id);
-    void ToggleInkTransp(PenId id);
-    void TogglePaperTransp(PenId id);
-    void ToggleBrightTransp(PenId id);
-    void ToggleHide(PenId id);  // then RefreshViews
+    void TogglePen(PenId id, PenSwitch part);  // Hide then refreshes the views
     void SwapInkPaper(PenId id);
     void StepPenMode(PenId id);
 
@@ -297,6 +287,7 @@ private:
     void UpdateStatusCoordinates(int x, int y);
     void FinishPlot(const PlotTarget& target, int x, int y, bool shown);
     ModeDocument& MaskDocument();
+    void ApplyPalette();  // recolours the current mode's planes and views
     void SetMaskRow(int r, int value);
     void SnapshotOf(qm::EditMode mode);
     // The mode's screens replaced as one undo step, and the mode shown.

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <utility>
 
 #include "core/editor.h"
@@ -15,45 +14,27 @@ void Editor::SetPaper(PenId id, int colour) {
     changes_.Pens = true;
 }
 
-// The strips are eight cells of 23 pixels; a press on the strip's last pixel column still
-// belongs to the last cell.
 namespace {
-int StripCell(int X) {
-    return std::clamp(X / 23, 0, 7);
-}
+
+// By PenSwitch: the field each switch flips, and whether the views change with it.
+struct SwitchRow {
+    int Pen::*Field;
+    bool Refreshes;
+};
+constexpr SwitchRow Switches[] = {
+    {.Field = &Pen::Bright, .Refreshes = false},
+    {.Field = &Pen::InkTransp, .Refreshes = false},
+    {.Field = &Pen::PaperTransp, .Refreshes = false},
+    {.Field = &Pen::BrightTransp, .Refreshes = false},
+    {.Field = &Pen::Hide, .Refreshes = true},
+};
+
 }  // namespace
 
-void Editor::SetInkFromStrip(PenId id, int X) {
-    SetInk(id, StripCell(X));
-}
-
-void Editor::SetPaperFromStrip(PenId id, int X) {
-    SetPaper(id, StripCell(X));
-}
-
-void Editor::ToggleBright(PenId id) {
-    EditPen(id).Bright ^= 1;
-    changes_.Pens = true;
-}
-
-void Editor::ToggleInkTransp(PenId id) {
-    EditPen(id).InkTransp ^= 1;
-    changes_.Pens = true;
-}
-
-void Editor::TogglePaperTransp(PenId id) {
-    EditPen(id).PaperTransp ^= 1;
-    changes_.Pens = true;
-}
-
-void Editor::ToggleBrightTransp(PenId id) {
-    EditPen(id).BrightTransp ^= 1;
-    changes_.Pens = true;
-}
-
-void Editor::ToggleHide(PenId id) {
-    EditPen(id).Hide ^= 1;
-    RefreshViews();
+void Editor::TogglePen(PenId id, PenSwitch part) {
+    const SwitchRow& row = Switches[static_cast<int>(part)];
+    EditPen(id).*row.Field ^= 1;
+    if (row.Refreshes) RefreshViews();
     changes_.Pens = true;
 }
 

@@ -42,7 +42,7 @@ TEST_F(AccessibilityTest, SwatchesTellTheirNameAndTheColourChosen) {
     editor->SetInk(qm::PenId::Normal, 2);
     main->showChanges();
     EXPECT_EQ(text(ink, QAccessible::Value), QStringLiteral("red"));
-    editor->ToggleBright(qm::PenId::Normal);
+    editor->TogglePen(qm::PenId::Normal, qm::PenSwitch::Bright);
     main->showChanges();
     EXPECT_EQ(text(ink, QAccessible::Value), QStringLiteral("bright red"));
     EXPECT_EQ(text(paper, QAccessible::Value), QStringLiteral("bright ") + paperBefore);

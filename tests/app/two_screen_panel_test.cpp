@@ -46,6 +46,21 @@ TEST_F(TwoScreenPanelTest, StripsChooseColoursAndMarkTheChoice) {
         EXPECT_EQ(strip.pixel(23 * k + 11, 12), rgbOf(SpaceOf(editor).Palette.PaletteColour(k))) << k;
 }
 
+// Eight cells of 23 pixels; the strip's last pixel column is still the last cell's.
+TEST_F(TwoScreenPanelTest, StripPressPicksTheCellUnderThePointer) {
+    action("GigaScreen1")->trigger();
+    struct {
+        int x, colour;
+    } cases[] = {{0, 0}, {22, 0}, {23, 1}, {45, 1}, {46, 2}, {160, 6}, {161, 7}, {183, 7}};
+    for (const auto& c : cases) {
+        QTest::mousePress(control("Image19"), Qt::LeftButton, {}, QPoint(c.x, 12));
+        QTest::mousePress(control("Image22"), Qt::LeftButton, {}, QPoint(c.x, 12));
+        EXPECT_EQ(PenOf(editor, qm::PenId::Giga1).Ink, c.colour) << c.x;
+        EXPECT_EQ(PenOf(editor, qm::PenId::Giga1).Paper, c.colour) << c.x;
+    }
+    EXPECT_EQ(PenOf(editor, qm::PenId::Giga2).Ink, 7);  // the other screen's pen is untouched
+}
+
 TEST_F(TwoScreenPanelTest, ButtonsToggleTheirScreensPenOnly) {
     action("IFLI1")->trigger();
     const char* penModes[] = {"DEL", "Transp", "Merge", "SET"};

@@ -25,31 +25,18 @@ TEST_F(PanelsTest, PenModeButtonsStepThroughTheirCaptions) {
     }
 }
 
-TEST_F(PanelsTest, StripPressPicksTheCellUnderThePointer) {
-    struct {
-        int X, colour;
-    } cases[] = {{0, 0}, {22, 0}, {23, 1}, {45, 1}, {46, 2}, {160, 6}, {161, 7}, {183, 7}};
-    for (const auto& c : cases) {
-        e->SetInkFromStrip(PenId::Giga2, c.X);
-        e->SetPaperFromStrip(PenId::Ifli1, c.X);
-        EXPECT_EQ(GigaDoc(e).Pens[1].Ink, c.colour) << c.X;
-        EXPECT_EQ(IfliDoc(e).Pens[0].Paper, c.colour) << c.X;
-    }
-    EXPECT_EQ(GigaDoc(e).Pens[0].Ink, 7);  // the other screen's pen is untouched
-}
-
 TEST_F(PanelsTest, TogglesFlipOneFieldOfOnePenAndTheirCaptionsFollow) {
-    e->ToggleBright(PenId::Ifli2);
-    e->ToggleInkTransp(PenId::Giga1);
-    e->TogglePaperTransp(PenId::Normal);
-    e->ToggleBrightTransp(PenId::Giga2);
+    e->TogglePen(PenId::Ifli2, PenSwitch::Bright);
+    e->TogglePen(PenId::Giga1, PenSwitch::InkTransp);
+    e->TogglePen(PenId::Normal, PenSwitch::PaperTransp);
+    e->TogglePen(PenId::Giga2, PenSwitch::BrightTransp);
     EXPECT_STREQ(BrightCaption(IfliDoc(e).Pens[1].Bright), "Bright ON");
     EXPECT_STREQ(BrightCaption(IfliDoc(e).Pens[0].Bright), "Bright OFF");
     EXPECT_STREQ(TranspCaption(GigaDoc(e).Pens[0].InkTransp), "T");
     EXPECT_STREQ(TranspCaption(GigaDoc(e).Pens[1].InkTransp), " ");
     EXPECT_EQ(NormalDoc(e).Pens[0].PaperTransp, 1);
     EXPECT_EQ(GigaDoc(e).Pens[1].BrightTransp, 1);
-    e->ToggleBright(PenId::Ifli2);
+    e->TogglePen(PenId::Ifli2, PenSwitch::Bright);
     EXPECT_EQ(IfliDoc(e).Pens[1].Bright, 0);
 }
 
@@ -60,13 +47,13 @@ TEST_F(PanelsTest, HideTogglesAndRedrawsTheEditViewOnly) {
     UnpackMode(e, qm::EditMode::Giga);
     e->RefreshViews();
     e->TakeChanges();
-    e->ToggleHide(PenId::Giga1);
+    e->TogglePen(PenId::Giga1, PenSwitch::Hide);
     EXPECT_STREQ(HideCaption(GigaDoc(e).Pens[0].Hide), "Hide ON");
     EXPECT_TRUE(e->TakeChanges().FullRender);
     EXPECT_EQ(e->EditView().ColourAt(3, 3), 0u);
     EXPECT_EQ(e->PreviewView().ColourAt(3, 3), 0x7F7F7Fu);
-    e->ToggleHide(PenId::Giga2);
-    e->ToggleHide(PenId::Giga1);
+    e->TogglePen(PenId::Giga2, PenSwitch::Hide);
+    e->TogglePen(PenId::Giga1, PenSwitch::Hide);
     EXPECT_EQ(e->EditView().ColourAt(3, 3), 0x7F7F7Fu);  // Screen1 alone, halved
 }
 

@@ -73,10 +73,10 @@ TEST_F(ViewsTest, BrightWhiteOverBlackWithTheDefaultPalette) {
     e->RefreshViews();
     EXPECT_EQ(e->PreviewView().ColourAt(0, 0), 0x7F7F7Fu);
     EXPECT_EQ(e->EditView().ColourAt(0, 0), 0x7F7F7Fu);
-    e->ToggleHide(PenId::Giga2);
+    e->TogglePen(PenId::Giga2, PenSwitch::Hide);
     EXPECT_EQ(e->EditView().ColourAt(0, 0), 0x7F7F7Fu);
-    e->ToggleHide(PenId::Giga2);
-    e->ToggleHide(PenId::Giga1);
+    e->TogglePen(PenId::Giga2, PenSwitch::Hide);
+    e->TogglePen(PenId::Giga1, PenSwitch::Hide);
     EXPECT_EQ(e->EditView().ColourAt(0, 0), 0u);
     EXPECT_EQ(e->PreviewView().ColourAt(0, 0), 0x7F7F7Fu);
 }

@@ -253,7 +253,7 @@ void ImportDialog::readFinished() {
     }
     takePicture(read);
     onConvert();
-    editor_.PrepareImport();
+    editor_.RefreshViews();  // Import shows the views as they stand
     host_.showChanges();
 }
 

@@ -78,7 +78,7 @@ void MainWindow::onImport() {
 }
 
 void MainWindow::onExport() {
-    editor_.PrepareExport();
+    editor_.RefreshViews();  // Export shows the views as they stand
     showChanges();
     windows_.Export->showExport();
 }

@@ -109,22 +109,22 @@ void NormalPanel::setCaptions() {
 }
 
 void NormalPanel::onBright() {
-    editor_.ToggleBright(PenId::Normal);
+    editor_.TogglePen(PenId::Normal, qm::PenSwitch::Bright);
     host_.showChanges();
 }
 
 void NormalPanel::onInkTransparent() {
-    editor_.ToggleInkTransp(PenId::Normal);
+    editor_.TogglePen(PenId::Normal, qm::PenSwitch::InkTransp);
     host_.showChanges();
 }
 
 void NormalPanel::onPaperTransparent() {
-    editor_.TogglePaperTransp(PenId::Normal);
+    editor_.TogglePen(PenId::Normal, qm::PenSwitch::PaperTransp);
     host_.showChanges();
 }
 
 void NormalPanel::onBrightTransparent() {
-    editor_.ToggleBrightTransp(PenId::Normal);
+    editor_.TogglePen(PenId::Normal, qm::PenSwitch::BrightTransp);
     host_.showChanges();
 }
 

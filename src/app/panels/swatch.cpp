@@ -1,5 +1,7 @@
 #include "app/panels/swatch.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -69,7 +71,7 @@ void ColourStrip::paintEvent(QPaintEvent*) {
 }
 
 void ColourStrip::mousePressEvent(QMouseEvent* event) {
-    emit pressedAt(static_cast<int>(event->position().x()));
+    emit pressedColour(std::clamp(static_cast<int>(event->position().x()) / 23, 0, 7));
 }
 
 }  // namespace qm::app

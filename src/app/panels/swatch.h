@@ -52,7 +52,9 @@ public:
     QString accessibleValue() const override;
 
 signals:
-    void pressedAt(int x);
+    // The colour of the cell pressed: eight cells of 23 pixels, the last pixel column still the
+    // last cell's.
+    void pressedColour(int colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

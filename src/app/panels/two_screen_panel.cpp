@@ -91,26 +91,29 @@ void TwoScreenPanel::buildScreen(QWidget* page, int index, const ScreenControlNa
     s.brightT = Place<QPushButton>(group, n.brightT, 228, 72, 21, 25, "");
 
     const qm::PenId pen = s.pen;
-    connect(s.ink, &ColourStrip::pressedAt, this, [this, pen](int x) {
-        editor_.SetInkFromStrip(pen, x);
+    connect(s.ink, &ColourStrip::pressedColour, this, [this, pen](int colour) {
+        editor_.SetInk(pen, colour);
         host_.showChanges();
     });
-    connect(s.paper, &ColourStrip::pressedAt, this, [this, pen](int x) {
-        editor_.SetPaperFromStrip(pen, x);
+    connect(s.paper, &ColourStrip::pressedColour, this, [this, pen](int colour) {
+        editor_.SetPaper(pen, colour);
         host_.showChanges();
     });
-    const auto toggler = [this, pen](void (qm::Editor::*toggle)(qm::PenId)) {
-        return [this, pen, toggle] {
-            (editor_.*toggle)(pen);
+    const auto toggler = [this, pen](qm::PenSwitch part) {
+        return [this, pen, part] {
+            editor_.TogglePen(pen, part);
             host_.showChanges();
         };
     };
-    connect(s.hide, &QPushButton::clicked, this, toggler(&qm::Editor::ToggleHide));
-    connect(s.bright, &QPushButton::clicked, this, toggler(&qm::Editor::ToggleBright));
-    connect(s.inkT, &QPushButton::clicked, this, toggler(&qm::Editor::ToggleInkTransp));
-    connect(s.paperT, &QPushButton::clicked, this, toggler(&qm::Editor::TogglePaperTransp));
-    connect(s.brightT, &QPushButton::clicked, this, toggler(&qm::Editor::ToggleBrightTransp));
-    connect(s.penMode, &QPushButton::clicked, this, toggler(&qm::Editor::StepPenMode));
+    connect(s.hide, &QPushButton::clicked, this, toggler(qm::PenSwitch::Hide));
+    connect(s.bright, &QPushButton::clicked, this, toggler(qm::PenSwitch::Bright));
+    connect(s.inkT, &QPushButton::clicked, this, toggler(qm::PenSwitch::InkTransp));
+    connect(s.paperT, &QPushButton::clicked, this, toggler(qm::PenSwitch::PaperTransp));
+    connect(s.brightT, &QPushButton::clicked, this, toggler(qm::PenSwitch::BrightTransp));
+    connect(s.penMode, &QPushButton::clicked, this, [this, pen] {
+        editor_.StepPenMode(pen);
+        host_.showChanges();
+    });
 }
 
 void TwoScreenPanel::buildHalfFiles(QWidget* page, int index, const ScreenControlNames& n,

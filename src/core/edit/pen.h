@@ -5,6 +5,9 @@ namespace qm {
 // Which pen: Normal mode has one, GigaScreen and IFLI one per screen.
 enum class PenId { Normal, Giga1, Giga2, Ifli1, Ifli2 };
 
+// The switches of a pen: Bright, each part's "T" (left as it is by a plot), and Hide.
+enum class PenSwitch { Bright, InkTransp, PaperTransp, BrightTransp, Hide };
+
 // What a plot does to the pixel.
 enum class PenOp { Set, Del, Merge, Transp };
 
