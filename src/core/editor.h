@@ -267,7 +267,8 @@ private:
     void TakeName(qm::EditMode mode, const std::string& path, const std::string& part);
     bool WriteDisk(const std::string& path, const std::string& part, const ModeDocument& d);
     bool WriteMode(qm::EditMode mode, const std::string& path);
-    bool SaveMode(qm::EditMode mode, const std::string& path);  // WriteMode, then MarkSaved
+    // WriteMode, then the document's picture is the saved one.
+    bool SaveMode(qm::EditMode mode, const std::string& path);
     void NoteRead(qm::EditMode mode, const std::string& path, std::uint64_t unread);
     void NoteModifiedFlags();  // into changes_ when a document's flag differs from the one shown
     bool WriteOut(const std::string& path, const void* data, std::size_t size,
@@ -303,16 +304,8 @@ private:
     std::unique_ptr<ToolCanvas> MakeToolCanvas();
     friend class EditorToolCanvas;
 
-    std::unique_ptr<ToolCanvas> toolCanvas_ = MakeToolCanvas();
-    ToolSession session_{*toolCanvas_};
-    // The undo steps below bring the session's selection back with each picture.
-    ScreenRect& selection_ = session_.SelectionSlot();
-    EditorChanges changes_;
-    qm::EditMode lastRenderedMode_ = qm::EditMode::Normal;
-    AutosaveSession autosaveSession_;  // outlives the writer: no write lands after its lock goes
-    BackgroundWriter autosaveWriter_{"Autosave failed: "};
-    std::string autosaveFolderReady_;  // the folder found able to hold the autosave files
-    bool autosaveLockReported_ = false;
+    // The documents and views come first: what works on them (the tools, the autosave writer) is
+    // made after them and goes before them.
     Workspace space_;
     qm::Tool currentTool_ = qm::Tool::Brush;
     EditorFolders folders_;
@@ -321,6 +314,16 @@ private:
     ViewPicture editView_{};
     ViewPicture previewView_{};
     std::string statusCoordinates_ = "Coordinates:";
+    std::unique_ptr<ToolCanvas> toolCanvas_ = MakeToolCanvas();
+    ToolSession session_{*toolCanvas_};
+    // Undo and Redo bring the session's selection back with each picture.
+    ScreenRect& selection_ = session_.SelectionSlot();
+    EditorChanges changes_;
+    qm::EditMode lastRenderedMode_ = qm::EditMode::Normal;
+    AutosaveSession autosaveSession_;  // outlives the writer: no write lands after its lock goes
+    BackgroundWriter autosaveWriter_{"Autosave failed: "};
+    std::string autosaveFolderReady_;  // the folder found able to hold the autosave files
+    bool autosaveLockReported_ = false;
 };
 
 }  // namespace qm
