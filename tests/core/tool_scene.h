@@ -45,14 +45,16 @@ struct Scene {
             GridOn};
     }
 
-    // Random pictures, line mask and pens for the mode; the views drawn from them.
-    void Randomise(EditMode mode, std::mt19937& rng) {
+    // Random pictures, line mask and pens for the mode; the views drawn from them. A cell height
+    // below 8 makes multicolour screens, one attribute to 8 x cellHeight pixels.
+    void Randomise(EditMode mode, std::mt19937& rng, int cellHeight = 8) {
         Mode = mode;
         for (ScreenPlanes* planes : {&Planes1, &Planes2}) {
             ScreenImage image;
+            std::vector<std::uint8_t> attributes(AttributeCount(cellHeight));
             for (auto& b : image.Bitmap) b = static_cast<std::uint8_t>(rng());
-            for (auto& b : image.Attributes) b = static_cast<std::uint8_t>(rng());
-            UnpackScreen(image, *planes, Palette);
+            for (auto& b : attributes) b = static_cast<std::uint8_t>(rng());
+            UnpackScreen(image.Bitmap.data(), attributes.data(), cellHeight, *planes, Palette);
         }
         for (auto& m : Mask) m = 1 + static_cast<int>(rng() % 3);
         Pen1 = RandomPen(rng);
@@ -101,9 +103,9 @@ struct Scene {
     }
 };
 
-inline std::unique_ptr<Scene> RandomScene(EditMode mode, std::mt19937& rng) {
+inline std::unique_ptr<Scene> RandomScene(EditMode mode, std::mt19937& rng, int cellHeight = 8) {
     auto s = std::make_unique<Scene>();
-    s->Randomise(mode, rng);
+    s->Randomise(mode, rng, cellHeight);
     return s;
 }
 
@@ -149,8 +151,8 @@ inline void ExpectConsistent(const Scene& s) {
     auto fresh = CopyOf(s);
     for (ScreenPlanes* p : {&fresh->Planes1, &fresh->Planes2})
         for (int i = 0; i < ScreenPixels; ++i)
-            p->ColourPlane[i] = PixelColour(s.Palette, p->AttrPlane[(i / 2048) * 32 + i % 256 / 8],
-                                            p->PixelPlane[i]);
+            p->ColourPlane[i] =
+                PixelColour(s.Palette, p->Attr(i % ScreenWidth, i / ScreenWidth), p->PixelPlane[i]);
     EXPECT_TRUE(SameArray("colours 1", s.Planes1.ColourPlane, fresh->Planes1.ColourPlane));
     if (s.TwoScreens()) {
         EXPECT_TRUE(SameArray("colours 2", s.Planes2.ColourPlane, fresh->Planes2.ColourPlane));

@@ -6,11 +6,10 @@ namespace qm {
 
 bool RecolourCell(const PlotTarget& t, const PaletteTable& palette, int col, int row,
                   ViewPicture* edit, ViewPicture* preview) {
-    const int cell = row * CellColumns + col;
-    const int a1 = t.First->AttrPlane[cell];
-    const int a2 = t.Second->AttrPlane[cell];
     bool written = false;
     for (int py = row * 8; py < row * 8 + 8; ++py) {
+        const int a1 = t.First->Attr(col * 8, py);
+        const int a2 = t.Second->Attr(col * 8, py);
         const int maskValue = (*t.Mask)[py];
         const RowRule editRule = EditRowRule(t.Mode, maskValue, t.Hide1, t.Hide2);
         const RowRule previewRule = PreviewRowRule(t.Mode, maskValue);

@@ -20,13 +20,13 @@ struct PlotTarget {
 
 // The attribute rule and the pixel rule of one plot on one screen.
 inline void PaintPixel(ScreenPlanes& s, const Pen& pen, int x, int y, bool rightButton) {
-    std::int32_t& a = s.AttrPlane[(y / 8) * CellColumns + x / 8];
+    std::int32_t& a = s.Attr(x, y);
     a = pen.ApplyToAttribute(a);
     std::int32_t& p = s.PixelPlane[y * ScreenWidth + x];
     p = pen.ApplyToPixel(p, rightButton);
 }
 
-// Recolours the 64 pixels of a cell from its new attribute. Only pixels whose colour changed on
+// Recolours the 64 pixels of an 8 x 8 cell from its attributes. Only pixels whose colour changed on
 // either screen are written, into the colour planes and, when views is set, into the edit view
 // and the preview by the mode's colour rules. Returns whether a view pixel was written.
 bool RecolourCell(const PlotTarget& target, const PaletteTable& palette, int col, int row,

@@ -4,14 +4,21 @@
 
 #include "core/render/colour.h"
 #include "core/screen/screen_image.h"
+#include "core/screen/spectrum_picture.h"
 
 namespace qm {
 
 // The working form of one screen, what drawing and the views use.
 struct ScreenPlanes {
-    std::array<std::int32_t, CellCount> AttrPlane;      // row * 32 + col: attribute, flash clear
+    // One attribute per 8 x CellHeight pixels: 8 on a standard screen, down to 1 in multicolour.
+    int CellHeight = 8;
+    // CellIndex(x, y, CellHeight): the attribute, flash clear
+    std::array<std::int32_t, AttributeCount(1)> AttrPlane;
     std::array<std::int32_t, ScreenPixels> PixelPlane;  // y * 256 + x: 0 paper, 1 ink
     std::array<TColor, ScreenPixels> ColourPlane;       // y * 256 + x: the pixel's own colour
+
+    std::int32_t& Attr(int x, int y) { return AttrPlane[CellIndex(x, y, CellHeight)]; }
+    std::int32_t Attr(int x, int y) const { return AttrPlane[CellIndex(x, y, CellHeight)]; }
 };
 
 // LineMask values: which IFLI screen a pixel row shows.

@@ -11,11 +11,14 @@ const char IfliIdentification[64] =
 static_assert(sizeof(IfliIdentification) == 64);
 
 // Row by row, so the planes are written in order.
-void UnpackScreen(const ScreenImage& image, ScreenPlanes& planes, const PaletteTable& palette) {
-    for (int i = 0; i < CellCount; ++i) planes.AttrPlane[i] = image.Attributes[i] & 0x7F;
+void UnpackScreen(const std::uint8_t* bitmap, const std::uint8_t* attributes, int cellHeight,
+                  ScreenPlanes& planes, const PaletteTable& palette) {
+    planes.CellHeight = cellHeight;
+    const int count = AttributeCount(cellHeight);
+    for (int i = 0; i < count; ++i) planes.AttrPlane[i] = attributes[i] & 0x7F;
     for (int y = 0; y < ScreenHeight; ++y) {
-        const std::int32_t* attrs = &planes.AttrPlane[AttrIndex(0, y / 8)];
-        const std::uint8_t* bytes = &image.Bitmap[BitmapIndex(0, y)];
+        const std::int32_t* attrs = &planes.AttrPlane[CellIndex(0, y, cellHeight)];
+        const std::uint8_t* bytes = &bitmap[BitmapIndex(0, y)];
         std::int32_t* pixels = &planes.PixelPlane[PixelIndex(0, y)];
         TColor* colours = &planes.ColourPlane[PixelIndex(0, y)];
         for (int col = 0; col < CellColumns; ++col) {
@@ -33,16 +36,25 @@ void UnpackScreen(const ScreenImage& image, ScreenPlanes& planes, const PaletteT
     }
 }
 
-void CommitScreen(const ScreenPlanes& planes, ScreenImage& image) {
-    for (int i = 0; i < CellCount; ++i) image.Attributes[i] = planes.AttrPlane[i] & 0xFF;
+void CommitScreen(const ScreenPlanes& planes, std::uint8_t* bitmap, std::uint8_t* attributes) {
+    const int count = AttributeCount(planes.CellHeight);
+    for (int i = 0; i < count; ++i) attributes[i] = planes.AttrPlane[i] & 0xFF;
     for (int y = 0; y < ScreenHeight; ++y) {
         for (int col = 0; col < CellColumns; ++col) {
             unsigned acc = 0;
             const int* p = &planes.PixelPlane[PixelIndex(col * 8, y)];
             for (int m = 0; m < 8; ++m) acc = (acc << 1) | (p[m] & 1);
-            image.Bitmap[BitmapIndex(col * 8, y)] = acc & 0xFF;
+            bitmap[BitmapIndex(col * 8, y)] = acc & 0xFF;
         }
     }
+}
+
+void UnpackScreen(const ScreenImage& image, ScreenPlanes& planes, const PaletteTable& palette) {
+    UnpackScreen(image.Bitmap.data(), image.Attributes.data(), 8, planes, palette);
+}
+
+void CommitScreen(const ScreenPlanes& planes, ScreenImage& image) {
+    CommitScreen(planes, image.Bitmap.data(), image.Attributes.data());
 }
 
 void UnpackMask(const IfliImage& image, LineMaskArray& mask) {

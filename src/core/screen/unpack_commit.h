@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "core/render/palette.h"
 #include "core/screen/screen_image.h"
 #include "core/screen/screen_planes.h"
@@ -10,6 +12,13 @@ void UnpackScreen(const ScreenImage& image, ScreenPlanes& planes, const PaletteT
 
 // Planes to packed image.
 void CommitScreen(const ScreenPlanes& planes, ScreenImage& image);
+
+// The same for a bitmap in screen order and AttributeCount(cellHeight) attributes, cell row by
+// cell row: a multicolour screen, one attribute to 8 x cellHeight pixels. The planes take the
+// cell height; committing writes as many attributes as it gives.
+void UnpackScreen(const std::uint8_t* bitmap, const std::uint8_t* attributes, int cellHeight,
+                  ScreenPlanes& planes, const PaletteTable& palette);
+void CommitScreen(const ScreenPlanes& planes, std::uint8_t* bitmap, std::uint8_t* attributes);
 
 // MaskBytes to LineMask: only the low two bits count, and 0 reads as interlace.
 void UnpackMask(const IfliImage& image, LineMaskArray& mask);

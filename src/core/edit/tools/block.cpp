@@ -36,8 +36,9 @@ void CopyBlock(const PlotTarget& t, ScreenRect selection, Block& b) {
     for (int s = 0; s < b.Screens; ++s)
         for (int j = 0; j < b.CellsHigh; ++j)
             for (int i = 0; i < b.CellsWide; ++i)
-                b.Attribute(s, i, j) =
-                    screens[s]->AttrPlane[(firstRow + j) * CellColumns + firstCol + i];
+                for (int k = 0; k < 8; ++k)
+                    b.Attribute(s, i, j, k) =
+                        screens[s]->Attr((firstCol + i) * 8, (firstRow + j) * 8 + k);
     b.HasMask = TraitsOf(t.Mode).HasMask && b.Height > 0;
     for (int y = 0; y < b.Height && b.HasMask; ++y) b.MaskRows[y] = (*t.Mask)[r.Top + y];
 }
@@ -77,7 +78,8 @@ void BlockFromScreens(const ScreenImage& first, const ScreenImage* second, Scree
             }
         for (int j = 0; j < b.CellsHigh; ++j)
             for (int i = 0; i < b.CellsWide; ++i)
-                b.Attribute(s, i, j) = from.Attributes[AttrIndex(r.Left / 8 + i, r.Top / 8 + j)];
+                b.SetCellAttribute(s, i, j,
+                                   from.Attributes[AttrIndex(r.Left / 8 + i, r.Top / 8 + j)]);
     }
 }
 
@@ -89,7 +91,7 @@ void BlockFromBw(const BwPicture& picture, ScreenRect area, int screens,
             for (int x = 0; x < b.Width; ++x)
                 b.SetPixel(s, x, y, picture[PixelIndex(r.Left + x, r.Top + y)] != 0);
         for (int j = 0; j < b.CellsHigh; ++j)
-            for (int i = 0; i < b.CellsWide; ++i) b.Attribute(s, i, j) = attributes[s];
+            for (int i = 0; i < b.CellsWide; ++i) b.SetCellAttribute(s, i, j, attributes[s]);
     }
 }
 
@@ -107,7 +109,7 @@ void FlipHorizontal(Block& b) {
     for (int s = 0; s < b.Screens; ++s)
         for (int j = 0; j < b.CellsHigh; ++j)
             for (int i = 0, m = b.CellsWide - 1; i < m; ++i, --m)
-                std::swap(b.Attribute(s, i, j), b.Attribute(s, m, j));
+                for (int k = 0; k < 8; ++k) std::swap(b.Attribute(s, i, j, k), b.Attribute(s, m, j, k));
 }
 
 void FlipVertical(Block& b) {
@@ -119,9 +121,10 @@ void FlipVertical(Block& b) {
     for (int y = 0, m = b.Height - 1; y < m; ++y, --m) std::swap(b.MaskRows[y], b.MaskRows[m]);
     if (!b.CellAligned()) return DropCells(b);
     for (int s = 0; s < b.Screens; ++s)
-        for (int j = 0, m = b.CellsHigh - 1; j < m; ++j, --m)
+        for (int j = 0, m = b.CellsHigh - 1; j <= m; ++j, --m)
             for (int i = 0; i < b.CellsWide; ++i)
-                std::swap(b.Attribute(s, i, j), b.Attribute(s, i, m));
+                for (int k = 0; k < (j < m ? 8 : 4); ++k)
+                    std::swap(b.Attribute(s, i, j, k), b.Attribute(s, i, m, 7 - k));
 }
 
 // Pixel (x, y) goes to (Height - 1 - y, x): the left column becomes the top row.
@@ -142,7 +145,9 @@ void RotateClockwise(const Block& from, Block& to) {
     for (int s = 0; s < from.Screens; ++s)
         for (int j = 0; j < from.CellsHigh; ++j)
             for (int i = 0; i < from.CellsWide; ++i)
-                to.Attribute(s, from.CellsHigh - 1 - j, i) = from.Attribute(s, i, j);
+                // A row's attribute cannot become a column's: the turned cell takes its top
+                // row's colours.
+                to.SetCellAttribute(s, from.CellsHigh - 1 - j, i, from.Attribute(s, i, j));
 }
 
 void TurnBlock(Block& block, BlockTurn turn, Block& scratch) {

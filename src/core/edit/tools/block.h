@@ -23,9 +23,10 @@ struct Block {
     // Screen s, row y, pixel x: bit x % 64 of Pixels[s][y * WordsPerRow + x / 64].
     std::array<std::array<std::uint64_t, BlockSide * WordsPerRow>, 2> Pixels{};
     // The whole cells: cell (i, j) has its top-left corner at block pixel (CellX + 8 i, CellY + 8
-    // j) and its attribute at Attributes[s][j * 32 + i].
+    // j). Each of its eight pixel rows keeps the attribute it had, so that a multicolour picture's
+    // cells, one attribute to 1, 2 or 4 rows, travel whole; a standard cell's rows are all alike.
     int CellX = 0, CellY = 0, CellsWide = 0, CellsHigh = 0;
-    std::array<std::array<std::int32_t, 32 * 32>, 2> Attributes{};
+    std::array<std::array<std::int32_t, 32 * 32 * 8>, 2> Attributes{};
     bool HasMask = false;
     std::array<std::int32_t, BlockSide> MaskRows{};  // the line mask of each block row
 
@@ -37,8 +38,16 @@ struct Block {
         const std::uint64_t bit = std::uint64_t{1} << (x & 63);
         w = value ? w | bit : w & ~bit;
     }
-    std::int32_t& Attribute(int s, int i, int j) { return Attributes[s][j * 32 + i]; }
-    std::int32_t Attribute(int s, int i, int j) const { return Attributes[s][j * 32 + i]; }
+    // Pixel row k of cell (i, j).
+    std::int32_t& Attribute(int s, int i, int j, int k = 0) {
+        return Attributes[s][(j * 8 + k) * 32 + i];
+    }
+    std::int32_t Attribute(int s, int i, int j, int k = 0) const {
+        return Attributes[s][(j * 8 + k) * 32 + i];
+    }
+    void SetCellAttribute(int s, int i, int j, std::int32_t attribute) {
+        for (int k = 0; k < 8; ++k) Attribute(s, i, j, k) = attribute;
+    }
 
     // Made of whole cells only, so it can carry its attributes to a place on the cell grid.
     bool CellAligned() const {

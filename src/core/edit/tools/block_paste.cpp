@@ -67,7 +67,9 @@ void PutPixelsAndCells(const ToolTarget& t, const Block& b, int x, int y, const 
             for (int i = 0; i < b.CellsWide; ++i) {
                 const int col = (x + b.CellX) / 8 + i, row = (y + b.CellY) / 8 + j;
                 if (col < 0 || col >= CellColumns || row < 0 || row >= CellRows) continue;
-                screens[s]->AttrPlane[row * CellColumns + col] = b.Attribute(from, i, j);
+                // Each attribute of the screen's own cell height takes its top row's.
+                for (int k = 0; k < 8; k += screens[s]->CellHeight)
+                    screens[s]->Attr(col * 8, row * 8 + k) = b.Attribute(from, i, j, k);
             }
         }
     }

@@ -49,18 +49,19 @@ struct CellRowColours {
     std::array<std::uint32_t, ScreenWidth> Changed;  // all ones where a colour changed
 };
 
-void SpreadCellRow(const PlotTarget& t, const PaletteTable& palette, int row, std::uint32_t bits,
+// The attributes of pixel row y: every row of a cell row on a standard screen, a row of its own
+// in 8 x 1 multicolour.
+void SpreadCellRow(const PlotTarget& t, const PaletteTable& palette, int y, std::uint32_t bits,
                    int from, int to, CellRowColours& rc) {
     for (int col = from; col < to; ++col) {
-        const int a1 = t.First->AttrPlane[row * CellColumns + col];
-        const int a2 = t.Second->AttrPlane[row * CellColumns + col];
+        const int a1 = t.First->Attr(col * 8, y);
+        const int a2 = t.Second->Attr(col * 8, y);
         const TColor ink1 = PixelColour(palette, a1, 1), paper1 = PixelColour(palette, a1, 0);
         const TColor ink2 = PixelColour(palette, a2, 1), paper2 = PixelColour(palette, a2, 0);
         const std::uint32_t inSet = AllIf(bits >> col & 1);
         for (int x = col * 8; x < col * 8 + 8; ++x) {
             rc.Ink1[x] = ink1, rc.Paper1[x] = paper1, rc.Ink2[x] = ink2, rc.Paper2[x] = paper2;
             rc.InSet[x] = inSet;
-            rc.Changed[x] = 0;
         }
     }
 }
@@ -143,9 +144,12 @@ ScreenRect RecolourCells(const PlotTarget& t, const PaletteTable& palette, const
         const std::uint32_t bits = cells.Rows[row];
         if (!bits) continue;
         const int from = std::countr_zero(bits), to = CellColumns - std::countl_zero(bits);
-        SpreadCellRow(t, palette, row, bits, from, to, rc);
-        for (int y = row * 8; y < row * 8 + 8; ++y)
+        std::fill(&rc.Changed[from * 8], &rc.Changed[to * 8], 0u);
+        const int h = t.First->CellHeight;
+        for (int y = row * 8; y < row * 8 + 8; ++y) {
+            if (y % h == 0) SpreadCellRow(t, palette, y, bits, from, to, rc);
             RecolourRowOf(t, y, from * 8, to * 8, rc, edit, preview);
+        }
         if (!edit) continue;
         for (int col = from; col < to; ++col) {
             if (!(bits >> col & 1)) continue;

@@ -25,9 +25,9 @@ void ClearScreen(ScreenPlanes& s, const Pen pen, const ScreenRect& r, const Scre
         std::int32_t* row = &s.PixelPlane[y * ScreenWidth];
         for (int x = r.Left; x < r.Right; ++x) row[x] = pen.ApplyToPixel(row[x], true);
     }
-    for (int row = cells.Top; row < cells.Bottom; ++row)
+    for (int y = cells.Top * 8; y < cells.Bottom * 8; y += s.CellHeight)
         for (int col = cells.Left; col < cells.Right; ++col) {
-            std::int32_t& a = s.AttrPlane[row * CellColumns + col];
+            std::int32_t& a = s.Attr(col * 8, y);
             a = pen.ApplyToAttribute(a);
         }
 }

@@ -21,12 +21,23 @@ void ForEachCell(const PixelSet& pixels, Visit visit) {
     }
 }
 
+// Calls visit(attribute) for each attribute of the 8 x 8 cell whose rows hold a set bit: one on
+// a standard screen, up to eight in multicolour.
+template <typename Visit>
+void ForEachAttribute(ScreenPlanes& s, int col, int row, const unsigned* bits, Visit visit) {
+    const int h = s.CellHeight;
+    for (int top = 0; top < 8; top += h) {
+        unsigned any = 0;
+        for (int k = top; k < top + h; ++k) any |= bits[k];
+        if (any) visit(s.Attr(col * 8, row * 8 + top));
+    }
+}
+
 // PaintPixel for each set pixel of a cell of one screen. The attribute rule gives the same byte
-// however often it is applied, so it is applied once for the cell; the pen is a local copy so
-// that writing the pixels cannot change it and its mode is decided outside the loop.
+// however often it is applied, so it is applied once for each attribute; the pen is a local copy
+// so that writing the pixels cannot change it and its mode is decided outside the loop.
 void PaintCell(ScreenPlanes& s, const Pen pen, int col, int row, const unsigned* bits, bool right) {
-    std::int32_t& a = s.AttrPlane[row * CellColumns + col];
-    a = pen.ApplyToAttribute(a);
+    ForEachAttribute(s, col, row, bits, [&](std::int32_t& a) { a = pen.ApplyToAttribute(a); });
     for (int k = 0; k < 8; ++k) {
         std::int32_t* p = &s.PixelPlane[(row * 8 + k) * ScreenWidth + col * 8];
         if (bits[k] == 0xFF) {
@@ -55,14 +66,12 @@ ScreenRect PlotPixels(const ToolTarget& t, const PixelSet& pixels, bool rightBut
 
 ScreenRect ColourCells(const ToolTarget& t, const PixelSet& footprint) {
     CellSet cells;
-    ForEachCell(footprint, [&](int col, int row, const unsigned*) {
-        const int cell = row * CellColumns + col;
-        std::int32_t& a1 = t.Screens.First->AttrPlane[cell];
-        a1 = t.Pen1->ApplyToAttribute(a1);
-        if (t.Screens.TwoScreens) {
-            std::int32_t& a2 = t.Screens.Second->AttrPlane[cell];
-            a2 = t.Pen2->ApplyToAttribute(a2);
-        }
+    ForEachCell(footprint, [&](int col, int row, const unsigned* bits) {
+        ForEachAttribute(*t.Screens.First, col, row, bits,
+                         [&](std::int32_t& a) { a = t.Pen1->ApplyToAttribute(a); });
+        if (t.Screens.TwoScreens)
+            ForEachAttribute(*t.Screens.Second, col, row, bits,
+                             [&](std::int32_t& a) { a = t.Pen2->ApplyToAttribute(a); });
         cells.Add(col, row);
     });
     return RecolourCells(t, cells);
@@ -70,7 +79,7 @@ ScreenRect ColourCells(const ToolTarget& t, const PixelSet& footprint) {
 
 bool PickCellColour(Pen& pen, const ScreenPlanes& screen, int x, int y) {
     if (!PixelSet::OnScreen(x, y)) return false;
-    const int a = screen.AttrPlane[(y / 8) * CellColumns + x / 8];
+    const int a = screen.Attr(x, y);
     pen.Ink = a & 7;
     pen.Paper = (a >> 3) & 7;
     pen.Bright = (a >> 6) & 1;
