@@ -1,0 +1,116 @@
+#include "core/formats/screen_kind_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/formats/screen_kinds.h"
+#include "core/render/picture_render.h"
+#include "file_bytes.h"
+
+namespace qm {
+namespace {
+
+SpectrumPicture RandomPicture(ScreenKind kind, unsigned seed) {
+    test::Bytes bytes = test::RandomBytes(RowOf(kind).FileSize, seed);
+    if (RowOf(kind).HasHeader) std::memcpy(bytes.data(), "MGH", 3);
+    return *ReadPicture(bytes, kind, MulticolourLayout::Linear).Picture;
+}
+
+TEST(ScreenKindConversionTest, RoutesFollowWhatTheTargetHolds) {
+    const struct {
+        ScreenKind from, to;
+        KindRoute route;
+    } cases[] = {
+        {ScreenKind::Standard, ScreenKind::Multicolour8x1, KindRoute::Widen},
+        {ScreenKind::Standard, ScreenKind::UlaPlus, KindRoute::Widen},
+        {ScreenKind::Standard, ScreenKind::Border, KindRoute::Widen},
+        {ScreenKind::Standard, ScreenKind::Giga, KindRoute::Widen},
+        {ScreenKind::Giga, ScreenKind::MultiGiga8, KindRoute::Widen},
+        {ScreenKind::Giga, ScreenKind::MultiGiga1, KindRoute::Widen},
+        {ScreenKind::Multicolour8x2, ScreenKind::BorderMulticolour4, KindRoute::NotYet},
+        {ScreenKind::Multicolour8x4, ScreenKind::BorderMulticolour4, KindRoute::Widen},
+        {ScreenKind::AttributesOnly, ScreenKind::Standard, KindRoute::Widen},
+        {ScreenKind::Border, ScreenKind::Standard, KindRoute::Widen},
+        {ScreenKind::Multicolour8x1, ScreenKind::Standard, KindRoute::Colour},
+        {ScreenKind::BorderMulticolour4, ScreenKind::Border, KindRoute::Colour},
+        {ScreenKind::UlaPlus, ScreenKind::Standard, KindRoute::Colour},
+        {ScreenKind::Giga, ScreenKind::Standard, KindRoute::Colour},
+        {ScreenKind::Multicolour8x1, ScreenKind::Giga, KindRoute::GigaColour},
+        {ScreenKind::MultiGiga2, ScreenKind::MultiGiga8, KindRoute::GigaColour},
+        {ScreenKind::Giga, ScreenKind::Multicolour8x1, KindRoute::NotYet},
+        {ScreenKind::Giga, ScreenKind::UlaPlus, KindRoute::NotYet},
+        {ScreenKind::UlaPlus, ScreenKind::MultiGiga1, KindRoute::NotYet},
+        {ScreenKind::Standard, ScreenKind::AttributesOnly, KindRoute::NotYet},
+    };
+    for (const auto& c : cases) {
+        const SpectrumPicture source = RandomPicture(c.from, 5);
+        EXPECT_EQ(RouteTo(source, c.to), c.route) << RowOf(c.from).Name << " to " << RowOf(c.to).Name;
+        EXPECT_EQ(WidenPicture(source, c.to).has_value(), c.route == KindRoute::Widen);
+    }
+    // A bitmap that is the pattern fits an attributes-only file.
+    SpectrumPicture patterned = RandomPicture(ScreenKind::Standard, 6);
+    patterned.Bitmaps[0] = AttributesOnlyPattern();
+    EXPECT_EQ(RouteTo(patterned, ScreenKind::AttributesOnly), KindRoute::Widen);
+}
+
+TEST(ScreenKindConversionTest, WideningKeepsThePictureAsSeen) {
+    const PaletteTable palette = DefaultPalette();
+    const struct {
+        ScreenKind from, to;
+    } cases[] = {
+        {ScreenKind::Standard, ScreenKind::Multicolour8x1},
+        {ScreenKind::Standard, ScreenKind::Multicolour8x4},
+        {ScreenKind::Standard, ScreenKind::Border},
+        {ScreenKind::Standard, ScreenKind::MultiGiga2},
+        {ScreenKind::Giga, ScreenKind::MultiGiga8},
+        {ScreenKind::Giga, ScreenKind::MultiGiga1},
+        {ScreenKind::Multicolour8x4, ScreenKind::BorderMulticolour4},
+        {ScreenKind::Multicolour8x2, ScreenKind::MultiGiga1},
+        {ScreenKind::AttributesOnly, ScreenKind::Multicolour8x2},
+        {ScreenKind::BorderMulticolour4, ScreenKind::Multicolour8x1},
+    };
+    for (const auto& c : cases) {
+        const SpectrumPicture source = RandomPicture(c.from, 9);
+        const auto widened = WidenPicture(source, c.to);
+        ASSERT_TRUE(widened) << RowOf(c.from).Name << " to " << RowOf(c.to).Name;
+        EXPECT_EQ(widened->Kind, c.to);
+        EXPECT_EQ(WritePicture(*widened).size(), RowOf(c.to).FileSize);
+        EXPECT_EQ(SeenColours(*widened, palette), SeenColours(source, palette))
+            << RowOf(c.from).Name << " to " << RowOf(c.to).Name;
+    }
+}
+
+TEST(ScreenKindConversionTest, BordersAreKeptOrPlain) {
+    const SpectrumPicture bmc4 = RandomPicture(ScreenKind::BorderMulticolour4, 3);
+    const auto kept = WidenPicture(bmc4, ScreenKind::MultiGiga1);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->Border.empty());
+    const SpectrumPicture bsc = RandomPicture(ScreenKind::Border, 4);
+    const auto same = WidenPicture(bsc, ScreenKind::Border);
+    ASSERT_TRUE(same);
+    EXPECT_EQ(WritePicture(*same), WritePicture(bsc));
+    const auto plain = WidenPicture(RandomPicture(ScreenKind::Standard, 5), ScreenKind::Border);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->Border, std::vector<std::uint8_t>(4224, 0x3F));  // white, white
+}
+
+// The standard colours go into a ULAplus palette as near as GRB332 comes to them (blue has
+// only four levels: 0, 109, 182, 255).
+TEST(ScreenKindConversionTest, StandardColoursGoIntoUlaPlusPalette) {
+    const PaletteTable palette = DefaultPalette();
+    const SpectrumPicture source = RandomPicture(ScreenKind::Standard, 11);
+    const auto ula = WidenPicture(source, ScreenKind::UlaPlus);
+    ASSERT_TRUE(ula);
+    const std::vector<TColor> before = SeenColours(source, palette);
+    const std::vector<TColor> after = SeenColours(*ula, palette);
+    for (int i = 0; i < ScreenPixels; ++i)
+        for (const auto channel : {Red, Green, Blue})
+            ASSERT_NEAR(channel(after[i]), channel(before[i]), 40) << i;
+    // Pure black and bright white are GRB332 colours: exact.
+    EXPECT_EQ(UlaPlusColour(ula->UlaPalette[16 + 7]), 0xFFFFFFu);
+    EXPECT_EQ(UlaPlusColour(ula->UlaPalette[8]), 0u);
+}
+
+}  // namespace
+}  // namespace qm
