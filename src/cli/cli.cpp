@@ -13,7 +13,11 @@ const char* const Usage =
     "usage: quillmark-cli render INPUT -o OUTPUT [--format scr|gsc|lce|icr]\n"
     "           [--view edit|preview] [--hide 1|2|both] [--grid] [--palette FILE]\n"
     "           [--depth 8|16|24|32] [--enlarge [--filter]] [--page 5|7|both]\n"
+    "       quillmark-cli render PICTURE -o OUTPUT [--border] [--layout LAYOUT]\n"
+    "           [--palette FILE] [--depth 8|16|24|32]\n"
     "       quillmark-cli info INPUT [--format scr|gsc|lce|icr]\n"
+    "       quillmark-cli info PICTURE [--layout LAYOUT]\n"
+    "       quillmark-cli convert PICTURE -o OUTPUT [--layout LAYOUT]\n"
     "       quillmark-cli import IMAGE -o OUTPUT.scr [--method "
     "bw|diffusion|diffusion2|chunks2x2|chunks4x4]\n"
     "           [--weights R,G,B] [--channels rgb|rg|rb|gb|r|g|b|none] [--ink N] [--paper N]\n"
@@ -38,7 +42,13 @@ const char* const Usage =
     "  render, import, chunk and thumbnail take several inputs with -o FOLDER [--ext EXT];\n"
     "  a batch never writes over any of its inputs.\n"
     "  INPUT may be a TR-DOS disk (.trd, .scl, or a Hobeta file .$c): render, info, chunk and\n"
-    "  thumbnail read its first screen file, or the one --file NAME names.\n";
+    "  thumbnail read its first screen file, or the one --file NAME names.\n"
+    "  PICTURE is a screen picture of any published kind: .scr (6912 bytes; 6976: ULAplus;\n"
+    "  12288: multicolour 8x1), .mlt, .mc, .ifl (8x2 or 8x4), .gsc, .lce, .img, .mg1, .mg2,\n"
+    "  .mg4, .mg8, .bsc, .bmc4, .atr or .53c; thumbnail takes one too. A 12288-byte file's\n"
+    "  LAYOUT (linear, screen or mixed) is guessed unless given. --border draws the 384x304\n"
+    "  frame, a plain white border for a kind without one. convert writes the kind OUTPUT's\n"
+    "  extension names, in LAYOUT for a 12288-byte one; it never writes over its input.\n";
 
 const char* const TryHelp = "Try 'quillmark-cli --help'.\n";
 
@@ -58,6 +68,7 @@ const Command Commands[] = {
     {"import", RunImport, {RunImport, {InPlaceSwitch}, {"scr", "tap", "tzx", "sna", "z80"}}},
     {"chunk", RunChunk, {RunChunk, {InPlaceSwitch}, {"scr", "tap", "tzx", "sna", "z80"}}},
     {"thumbnail", RunThumbnail, {RunThumbnail, {InPlaceSwitch}, {"png"}}},
+    {"convert", RunConvert, {}},
 };
 
 int RunCommand(const Command& c, const std::vector<std::string>& args, std::ostream& out,

@@ -10,6 +10,7 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunChunk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunThumbnail(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace qm::cli

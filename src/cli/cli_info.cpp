@@ -5,6 +5,8 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_disk_input.h"
+#include "cli/cli_kind_commands.h"
+#include "cli/cli_kind_input.h"
 #include "cli/cli_screen_input.h"
 #include "cli/cli_status.h"
 #include "core/formats/disk_screen.h"
@@ -86,6 +88,8 @@ int PrintDiskInfo(const ScreenFormat& format, const std::string& path, const std
 // its format, or nothing is printed; a file longer than its format is described and then
 // reported as such, status 1.
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (WantsKindRoute(args, ArgSpec{{"--format", "--file"}, {}}))
+        return RunKindInfo(args, out, err);
     ParsedArgs p;
     std::string error = ParseArgs(args, ArgSpec{{"--format", "--file"}, {}}, p);
     if (error.empty() && p.Positional.size() != 1) error = "info takes one INPUT file";

@@ -3,6 +3,8 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_kind_commands.h"
+#include "cli/cli_kind_input.h"
 #include "cli/cli_output.h"
 #include "cli/cli_screen_input.h"
 #include "cli/cli_status.h"
@@ -33,12 +35,14 @@ struct RenderOptions {
 };
 
 // Fills the options from the arguments; returns the usage error in words, or an empty string.
+ArgSpec RenderSpec() {
+    return {{"-o", "--format", "--view", "--hide", "--palette", "--depth", "--page", "--file"},
+            {"--grid", "--enlarge", "--filter", "--animate", InPlaceSwitch}};
+}
+
 std::string ReadOptions(const std::vector<std::string>& args, RenderOptions& o) {
-    const ArgSpec spec{
-        {"-o", "--format", "--view", "--hide", "--palette", "--depth", "--page", "--file"},
-        {"--grid", "--enlarge", "--filter", "--animate", InPlaceSwitch}};
     ParsedArgs p;
-    if (std::string error = ParseArgs(args, spec, p); !error.empty()) return error;
+    if (std::string error = ParseArgs(args, RenderSpec(), p); !error.empty()) return error;
     if (p.Positional.size() != 1) return "render takes one INPUT file";
     if (!p.Has("-o")) return "render needs -o OUTPUT";
     o.Input = p.Positional[0];
@@ -109,7 +113,8 @@ IoStatus WriteRender(const RenderOptions& o, const ScreenViews& views) {
 // render INPUT -o OUTPUT: the edit view's (or the preview's) picture of a screen file, as a BMP
 // or, for an OUTPUT ending in .png or .gif, a PNG or a GIF (an OUTPUT of any other kind is
 // refused); with --animate, a GigaScreen's two screens alternating in a GIF.
-int RunRender(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (WantsKindRoute(args, RenderSpec())) return RunKindRender(args, out, err);
     RenderOptions o;
     if (const std::string error = ReadOptions(args, o); !error.empty())
         return UsageError("quillmark-cli render: ", error, err);

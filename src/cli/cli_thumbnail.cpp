@@ -3,6 +3,8 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_kind_commands.h"
+#include "cli/cli_kind_input.h"
 #include "cli/cli_output.h"
 #include "cli/cli_screen_input.h"
 #include "cli/cli_status.h"
@@ -67,7 +69,9 @@ std::string ReadOptions(const std::vector<std::string>& args, ThumbnailOptions& 
 
 // thumbnail INPUT OUTPUT [--size N]: the picture as the preview shows it, scaled so that its
 // longer side is N pixels, as a PNG.
-int RunThumbnail(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+int RunThumbnail(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (WantsKindRoute(args, {{"-o", "--size", "--format", "--page", "--file"}, {InPlaceSwitch}}))
+        return RunKindThumbnail(args, out, err);
     ThumbnailOptions o;
     if (const std::string error = ReadOptions(args, o); !error.empty())
         return UsageError("quillmark-cli thumbnail: ", error, err);

@@ -147,6 +147,8 @@ TEST(ScreenKindsTest, KindForFileTellsSharedExtensionsBySize) {
     EXPECT_EQ(KindForOutput(".ifl", ScreenKind::Multicolour8x4), ScreenKind::Multicolour8x4);
     EXPECT_EQ(KindForOutput(".ifl", ScreenKind::Standard), ScreenKind::Multicolour8x2);
     EXPECT_EQ(KindForOutput(".gsc", ScreenKind::Standard), std::nullopt);
+    EXPECT_EQ(KindForOutput(".SCR"), ScreenKind::Standard);
+    EXPECT_EQ(KindForOutput("mg4"), ScreenKind::MultiGiga4);
 }
 
 TEST(ScreenKindsTest, BadFilesNameTheReason) {

@@ -189,9 +189,10 @@ KindChoice KindForFile(std::string_view extension, std::uint64_t size) {
                               " bytes is none of the screen kinds (" + sizes + " bytes)"};
 }
 
-std::optional<ScreenKind> KindForOutput(std::string_view extension, ScreenKind source) {
+std::optional<ScreenKind> KindForOutput(std::string_view extension,
+                                        std::optional<ScreenKind> keep) {
     const std::string ext = Lower(extension);
-    if (RowOf(source).HasExtension(ext)) return source;
+    if (keep && RowOf(*keep).HasExtension(ext)) return keep;
     for (const ScreenKindRow& row : Rows)
         if (row.HasExtension(ext)) return row.Kind;
     return std::nullopt;

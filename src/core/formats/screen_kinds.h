@@ -84,10 +84,11 @@ struct KindChoice {
 };
 KindChoice KindForFile(std::string_view extension, std::uint64_t size);
 
-// The kind a picture of the source kind is written as in a file of this extension: the source's
-// own kind when the extension is one of its own, else the first kind the extension names
-// (.scr: a standard screen, .ifl: 8x2). nullopt when no kind has the extension.
-std::optional<ScreenKind> KindForOutput(std::string_view extension, ScreenKind source);
+// The kind a file of this extension is written as: the kept kind when the extension is one of its
+// own (a 12288-byte .scr stays one), else the first kind the extension names (.scr: a standard
+// screen, .ifl: 8x2). nullopt when no kind has the extension.
+std::optional<ScreenKind> KindForOutput(std::string_view extension,
+                                        std::optional<ScreenKind> keep = std::nullopt);
 
 // The layout a 12288-byte multicolour file is read by when none is given. See GuessLayout.
 MulticolourLayout GuessLayout(std::span<const std::uint8_t> bytes);

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_args.h"
+#include "core/render/palette.h"
+#include "core/render/view_picture.h"
+#include "core/screen/spectrum_picture.h"
+
+namespace qm::cli {
+
+// The options by which a command takes its input as a picture of one of the screen kinds
+// (core/formats/screen_kinds.h) rather than as a mode's document.
+inline constexpr char LayoutOption[] = "--layout";
+inline constexpr char BorderSwitch[] = "--border";
+
+// A file of one of the kinds the mode documents do not read: by its extension (.mlt, .ifl, .img,
+// .mg1, .bsc, ...) or a .scr of a multicolour or ULAplus size. A 6912-byte .scr, .gsc and .lce
+// stay with the modes.
+bool IsKindFile(const std::string& path);
+
+// The single input of a command whose options are parsed by the spec (and --layout, --border):
+// the kinds' route is taken for a file IsKindFile names (with no --format), or when --layout or
+// --border asks for it.
+bool WantsKindRoute(const std::vector<std::string>& args, ArgSpec spec);
+
+// The picture of a screen kind's file, read whole.
+struct KindInput {
+    SpectrumPicture Picture;
+    std::uint64_t Size = 0;
+    bool LayoutGiven = false;
+};
+
+// Reads the file as a picture of its kind, a 6912-byte .scr, .gsc and .lce included; a 12288-byte
+// file in the given layout, or else the guessed one. False after writing
+// "quillmark-cli: <path>: <reason>" to err.
+bool ReadKindFile(const std::string& path, std::optional<MulticolourLayout> layout,
+                  KindInput& input, std::ostream& err);
+
+// The value of --layout: empty when not given, or the usage error in words.
+std::string ReadLayoutOption(const ParsedArgs& p, std::optional<MulticolourLayout>& layout);
+
+// The picture's colours as the views' pixels.
+ViewPicture SeenView(const SpectrumPicture& picture, const PaletteTable& palette);
+
+// Whether the extension is one of the files of two screens in turn (.gsc, .lce).
+bool ScreensInTurn(const std::string& path);
+
+}  // namespace qm::cli
