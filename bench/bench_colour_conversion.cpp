@@ -45,6 +45,29 @@ void BM_ConvertGigaColour(benchmark::State& state) {
     }
 }
 
+// Arguments: the cell height, then the dither.
+void BM_ConvertColourAt(benchmark::State& state) {
+    const auto source = PhotoLikeSource();
+    const qm::PaletteTable palette = qm::DefaultPalette();
+    const int height = static_cast<int>(state.range(0));
+    const auto dither = static_cast<qm::DitherMethod>(state.range(1));
+    for (auto _ : state) {
+        qm::SpectrumPicture picture = qm::ConvertColourAt(source, palette, dither, 100, height);
+        benchmark::DoNotOptimize(picture.Bitmaps[0].data());
+    }
+}
+
+void BM_ConvertGigaColourAt(benchmark::State& state) {
+    const auto source = PhotoLikeSource();
+    const qm::PaletteTable palette = qm::DefaultPalette();
+    const int height = static_cast<int>(state.range(0));
+    const auto dither = static_cast<qm::DitherMethod>(state.range(1));
+    for (auto _ : state) {
+        qm::SpectrumPicture picture = qm::ConvertGigaColourAt(source, palette, dither, 100, height);
+        benchmark::DoNotOptimize(picture.Bitmaps[0].data());
+    }
+}
+
 // A phone photograph's 8000 x 6000 pixels of gradients and texture.
 std::shared_ptr<const qm::SourcePicture> LargePicture() {
     static const auto picture = [] {
@@ -99,5 +122,11 @@ BENCHMARK(BM_PrepareLargePictureKept)->Arg(0)->Arg(1)->Unit(benchmark::kMillisec
 // Argument: the dither, None 0, Ordered4 1, Ordered8 2, FloydSteinberg 3, CellAware 4.
 BENCHMARK(BM_ConvertColour)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertGigaColour)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertColourAt)
+    ->ArgsProduct({{1, 2, 4}, benchmark::CreateDenseRange(0, 4, 1)})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertGigaColourAt)
+    ->ArgsProduct({{1, 2, 4}, benchmark::CreateDenseRange(0, 4, 1)})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
