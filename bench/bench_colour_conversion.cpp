@@ -6,6 +6,7 @@
 #include "core/convert/colour_conversion.h"
 #include "core/convert/giga_colour_conversion.h"
 #include "core/convert/scaled_picture_cache.h"
+#include "core/convert/ulaplus_conversion.h"
 
 namespace {
 
@@ -68,6 +69,15 @@ void BM_ConvertGigaColourAt(benchmark::State& state) {
     }
 }
 
+void BM_ConvertUlaPlus(benchmark::State& state) {
+    const auto source = PhotoLikeSource();
+    const auto dither = static_cast<qm::DitherMethod>(state.range(0));
+    for (auto _ : state) {
+        qm::SpectrumPicture picture = qm::ConvertUlaPlus(source, dither, 100);
+        benchmark::DoNotOptimize(picture.Bitmaps[0].data());
+    }
+}
+
 // A phone photograph's 8000 x 6000 pixels of gradients and texture.
 std::shared_ptr<const qm::SourcePicture> LargePicture() {
     static const auto picture = [] {
@@ -122,6 +132,7 @@ BENCHMARK(BM_PrepareLargePictureKept)->Arg(0)->Arg(1)->Unit(benchmark::kMillisec
 // Argument: the dither, None 0, Ordered4 1, Ordered8 2, FloydSteinberg 3, CellAware 4.
 BENCHMARK(BM_ConvertColour)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertGigaColour)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertUlaPlus)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertColourAt)
     ->ArgsProduct({{1, 2, 4}, benchmark::CreateDenseRange(0, 4, 1)})
     ->Unit(benchmark::kMillisecond);
