@@ -6,6 +6,7 @@
 #include "core/convert/colour_conversion.h"
 #include "core/convert/giga_colour_conversion.h"
 #include "core/convert/scaled_picture_cache.h"
+#include "core/convert/ulaplus_conversion.h"
 
 namespace {
 
@@ -42,6 +43,38 @@ void BM_ConvertGigaColour(benchmark::State& state) {
     for (auto _ : state) {
         qm::GigaImage giga = qm::ConvertGigaColour(source, palette, dither, 100);
         benchmark::DoNotOptimize(giga.Screen1.Bitmap.data());
+    }
+}
+
+// Arguments: the cell height, then the dither.
+void BM_ConvertColourAt(benchmark::State& state) {
+    const auto source = PhotoLikeSource();
+    const qm::PaletteTable palette = qm::DefaultPalette();
+    const int height = static_cast<int>(state.range(0));
+    const auto dither = static_cast<qm::DitherMethod>(state.range(1));
+    for (auto _ : state) {
+        qm::SpectrumPicture picture = qm::ConvertColourAt(source, palette, dither, 100, height);
+        benchmark::DoNotOptimize(picture.Bitmaps[0].data());
+    }
+}
+
+void BM_ConvertGigaColourAt(benchmark::State& state) {
+    const auto source = PhotoLikeSource();
+    const qm::PaletteTable palette = qm::DefaultPalette();
+    const int height = static_cast<int>(state.range(0));
+    const auto dither = static_cast<qm::DitherMethod>(state.range(1));
+    for (auto _ : state) {
+        qm::SpectrumPicture picture = qm::ConvertGigaColourAt(source, palette, dither, 100, height);
+        benchmark::DoNotOptimize(picture.Bitmaps[0].data());
+    }
+}
+
+void BM_ConvertUlaPlus(benchmark::State& state) {
+    const auto source = PhotoLikeSource();
+    const auto dither = static_cast<qm::DitherMethod>(state.range(0));
+    for (auto _ : state) {
+        qm::SpectrumPicture picture = qm::ConvertUlaPlus(source, dither, 100);
+        benchmark::DoNotOptimize(picture.Bitmaps[0].data());
     }
 }
 
@@ -99,5 +132,12 @@ BENCHMARK(BM_PrepareLargePictureKept)->Arg(0)->Arg(1)->Unit(benchmark::kMillisec
 // Argument: the dither, None 0, Ordered4 1, Ordered8 2, FloydSteinberg 3, CellAware 4.
 BENCHMARK(BM_ConvertColour)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertGigaColour)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertUlaPlus)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertColourAt)
+    ->ArgsProduct({{1, 2, 4}, benchmark::CreateDenseRange(0, 4, 1)})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertGigaColourAt)
+    ->ArgsProduct({{1, 2, 4}, benchmark::CreateDenseRange(0, 4, 1)})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

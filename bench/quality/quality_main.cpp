@@ -4,7 +4,8 @@
 // and prints the seen difference (see seen_difference.h) of each result from the picture, then
 // the means. GigaScreen results also give their flicker: the mean OkLab lightness difference
 // (x 100) between the two screens' colours at each pixel. Method names: bw50 diffusion diffusion2
-// chunks2x2 chunks4x4 colour giga-colour.
+// chunks2x2 chunks4x4 colour giga-colour, and the other kinds of screen: mc8x1 mc8x2 mc8x4
+// mgiga1 mgiga2 mgiga4 ulaplus, each also set against "colour" at the end.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include "core/convert/giga_colour_conversion.h"
 #include "core/convert/import_conversion.h"
 #include "core/convert/picture_preparation.h"
+#include "core/convert/ulaplus_conversion.h"
 #include "picture_io/picture_reader.h"
 #include "picture_io/source_picture_image.h"
 #include "shown_picture.h"
@@ -77,6 +79,51 @@ Picture ShownOld(const Picture& prepared, qm::ImportMethod method,
     return shown;
 }
 
+// The colour conversions to the other kinds of screen, with how close to "colour" (best dither
+// against best dither, mean seen difference) each is meant to come; 0 where none is set.
+struct KindMethod {
+    const char* Name;
+    qm::SpectrumPicture (*Convert)(const Picture&, const qm::PaletteTable&, qm::DitherMethod);
+    double Target;
+};
+const KindMethod KindMethods[] = {
+    {"mc8x1",
+     [](const Picture& p, const qm::PaletteTable& t, qm::DitherMethod d) {
+         return qm::ConvertColourAt(p, t, d, 100, 1);
+     },
+     0.8},
+    {"mc8x2",
+     [](const Picture& p, const qm::PaletteTable& t, qm::DitherMethod d) {
+         return qm::ConvertColourAt(p, t, d, 100, 2);
+     },
+     0.85},
+    {"mc8x4",
+     [](const Picture& p, const qm::PaletteTable& t, qm::DitherMethod d) {
+         return qm::ConvertColourAt(p, t, d, 100, 4);
+     },
+     0},
+    {"mgiga1",
+     [](const Picture& p, const qm::PaletteTable& t, qm::DitherMethod d) {
+         return qm::ConvertGigaColourAt(p, t, d, 100, 1);
+     },
+     0},
+    {"mgiga2",
+     [](const Picture& p, const qm::PaletteTable& t, qm::DitherMethod d) {
+         return qm::ConvertGigaColourAt(p, t, d, 100, 2);
+     },
+     0},
+    {"mgiga4",
+     [](const Picture& p, const qm::PaletteTable& t, qm::DitherMethod d) {
+         return qm::ConvertGigaColourAt(p, t, d, 100, 4);
+     },
+     0},
+    {"ulaplus",
+     [](const Picture& p, const qm::PaletteTable&, qm::DitherMethod d) {
+         return qm::ConvertUlaPlus(p, d, 100);
+     },
+     0.6},
+};
+
 struct Row {
     std::string Method, Dither;
 };
@@ -85,6 +132,45 @@ struct Sum {
     double Mean = 0, P95 = 0, Flicker = 0;
     int Count = 0;
 };
+
+double MeanOf(const Sum& s) {
+    return s.Mean / s.Count;
+}
+
+// Each other kind's best dither against the best "colour" on the same pictures: the mean seen
+// difference per picture and over all, and their ratio.
+void CompareWithColour(const std::map<std::string, Sum>& sums,
+                       const std::map<std::string, std::map<std::string, double>>& byPicture,
+                       const std::string& colourKey, const std::string& paletteName) {
+    std::vector<std::string> columns = {colourKey};
+    std::vector<double> targets = {0};
+    for (const KindMethod& m : KindMethods) {
+        std::string best;
+        for (const auto& [key, sum] : sums)
+            if (key.rfind(std::string(m.Name) + " ", 0) == 0 &&
+                (best.empty() || MeanOf(sum) < MeanOf(sums.at(best))))
+                best = key;
+        if (!best.empty()) columns.push_back(best), targets.push_back(m.Target);
+    }
+    if (columns.size() < 2) return;
+    std::printf("\nAgainst %s, palette %s (best dither of each)\n%-20s", colourKey.c_str(),
+                paletteName.c_str(), "picture");
+    for (const std::string& c : columns) std::printf(" %16s", c.c_str());
+    std::printf("\n");
+    for (const auto& [picture, mean] : byPicture.at(colourKey)) {
+        std::printf("%-20s", picture.c_str());
+        for (const std::string& c : columns) std::printf(" %16.2f", byPicture.at(c).at(picture));
+        std::printf("\n");
+    }
+    const double reference = MeanOf(sums.at(colourKey));
+    std::printf("%-20s", "mean");
+    for (const std::string& c : columns) std::printf(" %16.2f", MeanOf(sums.at(c)));
+    std::printf("\n%-20s", "x colour");
+    for (const std::string& c : columns) std::printf(" %16.3f", MeanOf(sums.at(c)) / reference);
+    std::printf("\n%-20s", "target <=");
+    for (const double t : targets) t > 0 ? std::printf(" %16.2f", t) : std::printf(" %16s", "-");
+    std::printf("\n");
+}
 
 }  // namespace
 
@@ -111,6 +197,8 @@ int main(int argc, char** argv) {
     for (const NamedPalette& palette : palettes) {
         std::map<std::string, Sum> sums;
         std::vector<std::string> order;
+        // Each picture's mean seen difference by "method dither", for the comparison at the end.
+        std::map<std::string, std::map<std::string, double>> byPicture;
         std::printf("\nPalette %s\n%-20s %-12s %-9s %7s %7s %8s\n", palette.Name.c_str(), "picture",
                     "method", "dither", "mean", "p95", "flicker");
         const auto report = [&](const std::string& picture, const std::string& method,
@@ -120,6 +208,7 @@ int main(int argc, char** argv) {
             std::printf("%-20s %-12s %-9s %7.2f %7.2f %8.2f\n", picture.c_str(), method.c_str(),
                         dither.c_str(), d.Mean, d.Percentile95, flicker);
             const std::string key = method + " " + dither;
+            byPicture[key][picture] = d.Mean;
             if (!sums.count(key)) order.push_back(key);
             Sum& s = sums[key];
             s.Mean += d.Mean, s.P95 += d.Percentile95, s.Flicker += flicker, ++s.Count;
@@ -153,6 +242,12 @@ int main(int argc, char** argv) {
                            quality::ShownGiga(giga, palette.Table),
                            quality::MeanFlicker(giga, palette.Table));
                 }
+                for (const KindMethod& m : KindMethods) {
+                    if (!wanted(m.Name)) continue;
+                    const qm::SpectrumPicture made = m.Convert(prepared, palette.Table, d.Dither);
+                    report(name, m.Name, d.Name, prepared, quality::ShownSeen(made, palette.Table),
+                           quality::MeanFlicker(made, palette.Table));
+                }
             }
         }
         std::printf("\nMeans over %d pictures, palette %s\n%-33s %7s %7s %8s\n",
@@ -172,7 +267,7 @@ int main(int argc, char** argv) {
                 keep(mean, key, bestColour, bestColourName);
             else if (key.rfind("giga-colour", 0) == 0)
                 keep(mean, key, bestGiga, bestGigaName);
-            else
+            else if (key.back() == '-')  // the ink-on-paper methods have no dither
                 keep(mean, key, bestOld, bestOldName);
         }
         if (!bestOldName.empty()) {
@@ -184,6 +279,8 @@ int main(int argc, char** argv) {
                 std::printf("best giga: %s %.2f = %.3f x best old (target <= 0.45)\n",
                             bestGigaName.c_str(), bestGiga, bestGiga / bestOld);
         }
+        if (!bestColourName.empty())
+            CompareWithColour(sums, byPicture, bestColourName, palette.Name);
     }
     return 0;
 }

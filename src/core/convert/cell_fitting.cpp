@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "core/convert/oklab.h"
+#include "core/screen/spectrum_picture.h"
 
 namespace qm {
 
@@ -29,12 +31,20 @@ float Within01(float v) {
 // The eye's blur, a Gaussian of sigma one pixel over five taps.
 constexpr float Gauss5[5] = {0.05448868f, 0.24420134f, 0.40261995f, 0.24420134f, 0.05448868f};
 
-// The cell is weighed in a 16 x 16 window around it (the cell at 4..11), blurred errors counted
-// over 12 x 12 (2..13): every place where the cell's pixels change the blurred picture.
+// The cell is weighed in a window reaching four pixels beyond it on every side (16 wide, the
+// cell at 4..11), blurred errors counted two pixels beyond it (12 wide, 2..13): every place where
+// the cell's pixels change the blurred picture. A thin cell's window is as deep as its rows plus
+// the same margins, so the rows placed above it still count.
 constexpr int Window = 16;
 constexpr int CellAt = 4;
 constexpr int OutAt = 2;
 constexpr int OutSize = 12;
+constexpr int WindowDepth(int height) {
+    return height + 2 * CellAt;
+}
+constexpr int OutDepth(int height) {
+    return height + 2 * (CellAt - OutAt);
+}
 
 // The quick estimate of a two-colour choice under dithering counts each pixel's distance to the
 // line between the two colours; this much of the pattern's own noise, alpha (1 - alpha) |b - a|^2,
@@ -55,17 +65,28 @@ constexpr float HopefulMargin = 1e-4f;
 // a GigaScreen picture comes back as itself.
 constexpr float ExactBonus = 1.0f;  // above any cell's total penalty
 
+// A cell of 8 x Height pixels; Pixels = 8 * Height.
+template <int Height>
 struct Trial {
-    std::array<std::uint8_t, 64> Pixels{};
-    std::array<Vec, 8> OutRight{};            // error carried to (x0 + 8, y0 + row)
-    std::array<Vec, 10> OutBelow{};           // error carried to (x0 - 1 + i, y0 + 8)
-    float Blurred[3][OutSize][OutSize] = {};  // the window's blurred error, by channel
+    std::array<std::uint8_t, 8 * Height> Pixels{};
+    std::array<Vec, Height> OutRight{};  // error carried to (x0 + 8, y0 + row)
+    std::array<Vec, 10> OutBelow{};      // error carried to (x0 - 1 + i, y0 + Height)
+    float Blurred[3][OutDepth(Height)][OutSize] = {};  // the window's blurred error, by channel
     float Score = 0;
     bool Exact = false;  // every pixel shows its source colour
 };
 
+template <int Height>
 class Fitter {
 public:
+    static constexpr int Pixels = 8 * Height;
+    static constexpr int Depth = WindowDepth(Height);
+    static constexpr int OutRows = OutDepth(Height);
+    // The quick estimate compares with at most this many colours of the cell: a cell of 8 x 1
+    // has no more than its 8 pixels.
+    static constexpr int Samples = Pixels < 16 ? Pixels : 16;
+    using Trial = qm::Trial<Height>;
+
     Fitter(const std::array<TColor, ScreenPixels>& source, const ShownColours& colours,
            const std::vector<CellChoice>& choices, const FitSettings& settings);
     std::vector<CellFit> Run();
@@ -84,23 +105,23 @@ private:
     int x0_ = 0, y0_ = 0;
     Matrix3 slope_;
     std::vector<Vec> colourJ_;     // the shown colours in the cell's OkLab-linearised space
-    std::array<Vec, 64> targetJ_;  // the source pixels in that space
-    float targetJ3_[3][64];        // the same, channel by channel
+    std::array<Vec, Pixels> targetJ_;  // the source pixels in that space
+    float targetJ3_[3][Pixels];        // the same, channel by channel
     // The ordered dither's thresholds at the cell's pixels, for the first screen's bit (or the
     // only one) and the second's.
-    float thresholds_[2][64];
-    float fixedBlurred_[3][OutSize][OutSize];  // the placed cells' error, blurred
-    std::array<bool, OutSize * OutSize> outInside_;
-    float outWeight_[OutSize][OutSize];  // 1 inside the screen, 0 beyond
+    float thresholds_[2][Pixels];
+    float fixedBlurred_[3][OutRows][OutSize];  // the placed cells' error, blurred
+    std::array<bool, OutRows * OutSize> outInside_;
+    float outWeight_[OutRows][OutSize];  // 1 inside the screen, 0 beyond
     float kernel2_[9];                   // the blur applied twice
     float selfWeight_ = 0;               // sum of the squared 2-D blur weights
     int samples_ = 0;
-    std::array<Vec, 64> sampleJ_;
-    std::array<float, 64> sampleWeight_;
-    // Colour by colour, the distance squared plus penalty to each sample (16 places, the unused
+    std::array<Vec, Samples> sampleJ_;
+    std::array<float, Samples> sampleWeight_;
+    // Colour by colour, the distance squared plus penalty to each sample (Samples places, the unused
     // ones 0), and which samples are the very colour (bit s): the quick estimate of every choice
     // reads these, so one colour's are side by side.
-    std::vector<std::array<float, 16>> sampleDistance_;
+    std::vector<std::array<float, Samples>> sampleDistance_;
     std::vector<std::uint16_t> sampleHits_;
 
     void PrepareCell(int col, int row);
@@ -115,8 +136,9 @@ private:
     void Commit(const CellChoice& c, const Trial& t);
 };
 
-Fitter::Fitter(const std::array<TColor, ScreenPixels>& source, const ShownColours& colours,
-               const std::vector<CellChoice>& choices, const FitSettings& settings)
+template <int Height>
+Fitter<Height>::Fitter(const std::array<TColor, ScreenPixels>& source, const ShownColours& colours,
+                       const std::vector<CellChoice>& choices, const FitSettings& settings)
     : colours_(colours),
       choices_(choices),
       settings_(settings),
@@ -140,14 +162,15 @@ Fitter::Fitter(const std::array<TColor, ScreenPixels>& source, const ShownColour
     for (int i = 0; i < ScreenPixels; ++i) target_[i] = ToLinear(source[i]);
 }
 
-void Fitter::PrepareCell(int col, int row) {
-    x0_ = col * 8, y0_ = row * 8;
+template <int Height>
+void Fitter<Height>::PrepareCell(int col, int row) {
+    x0_ = col * 8, y0_ = row * Height;
     Vec mean;
-    for (int r = 0; r < 8; ++r)
+    for (int r = 0; r < Height; ++r)
         for (int c = 0; c < 8; ++c) mean += target_[(y0_ + r) * ScreenWidth + x0_ + c];
-    slope_ = OkLabSlopeAt(mean * (1.0f / 64));
+    slope_ = OkLabSlopeAt(mean * (1.0f / Pixels));
     for (std::size_t i = 0; i < colourJ_.size(); ++i) colourJ_[i] = slope_ * colours_.Linear[i];
-    for (int k = 0; k < 64; ++k) {
+    for (int k = 0; k < Pixels; ++k) {
         targetJ_[k] = slope_ * target_[(y0_ + k / 8) * ScreenWidth + x0_ + k % 8];
         targetJ3_[0][k] = targetJ_[k].R, targetJ3_[1][k] = targetJ_[k].G;
         targetJ3_[2][k] = targetJ_[k].B;
@@ -155,7 +178,7 @@ void Fitter::PrepareCell(int col, int row) {
     if (settings_.Dither == DitherMethod::Ordered4 || settings_.Dither == DitherMethod::Ordered8) {
         const int size = settings_.Dither == DitherMethod::Ordered8 ? 8 : 4;
         const auto threshold = [&](float m) { return 0.5f + strength_ * (m - 0.5f); };
-        for (int k = 0; k < 64; ++k) {
+        for (int k = 0; k < Pixels; ++k) {
             const int x = x0_ + k % 8, y = y0_ + k / 8;
             thresholds_[0][k] = threshold(BayerThreshold(size, x, y));
             thresholds_[1][k] = threshold(SecondBayerThreshold(size, x, y));
@@ -164,24 +187,24 @@ void Fitter::PrepareCell(int col, int row) {
 
     // The placed cells' error around the cell, blurred once: the cell's own pixels add theirs.
     // Beyond the screen's edge the nearest placed pixel repeats, as in the measure.
-    std::array<Vec, Window * Window> fixed;
-    for (int wy = 0; wy < Window; ++wy) {
+    std::array<Vec, Depth * Window> fixed;
+    for (int wy = 0; wy < Depth; ++wy) {
         for (int wx = 0; wx < Window; ++wx) {
             const int x = std::clamp(x0_ - CellAt + wx, 0, ScreenWidth - 1);
             const int y = std::clamp(y0_ - CellAt + wy, 0, ScreenHeight - 1);
-            const bool placed = (y / 8) * CellColumns + x / 8 < row * CellColumns + col;
+            const bool placed = (y / Height) * CellColumns + x / 8 < row * CellColumns + col;
             fixed[wy * Window + wx] = placed ? slope_ * shownError_[y * ScreenWidth + x] : Vec{};
         }
     }
-    std::array<Vec, Window * OutSize> across;
-    for (int wy = 0; wy < Window; ++wy) {
+    std::array<Vec, Depth * OutSize> across;
+    for (int wy = 0; wy < Depth; ++wy) {
         for (int ox = 0; ox < OutSize; ++ox) {
             Vec sum;
             for (int i = 0; i < 5; ++i) sum += fixed[wy * Window + OutAt - 2 + ox + i] * kernel_[i];
             across[wy * OutSize + ox] = sum;
         }
     }
-    for (int oy = 0; oy < OutSize; ++oy) {
+    for (int oy = 0; oy < OutRows; ++oy) {
         for (int ox = 0; ox < OutSize; ++ox) {
             Vec sum;
             for (int i = 0; i < 5; ++i)
@@ -199,23 +222,24 @@ void Fitter::PrepareCell(int col, int row) {
 
 // What the quick estimate compares with: the cell's distinct colours when it has few (a drawing,
 // or a Spectrum screen, comes back exactly), else the means of its 2 x 2 blocks.
-void Fitter::PrepareSamples() {
+template <int Height>
+void Fitter<Height>::PrepareSamples() {
     const bool carries = settings_.Dither == DitherMethod::FloydSteinberg ||
                          settings_.Dither == DitherMethod::CellAware;
-    std::array<Vec, 64> pixels;
-    for (int k = 0; k < 64; ++k) {
+    std::array<Vec, Pixels> pixels;
+    for (int k = 0; k < Pixels; ++k) {
         const int p = (y0_ + k / 8) * ScreenWidth + x0_ + k % 8;
         pixels[k] = carries ? slope_ * Clamp01(target_[p] + carried_[p]) : targetJ_[k];
     }
     samples_ = 0;
     bool few = true;
-    for (int k = 0; k < 64 && few; ++k) {
+    for (int k = 0; k < Pixels && few; ++k) {
         int s = 0;
         while (s < samples_ && (sampleJ_[s].R != pixels[k].R || sampleJ_[s].G != pixels[k].G ||
                                 sampleJ_[s].B != pixels[k].B))
             ++s;
         if (s == samples_) {
-            if (samples_ == 16) {
+            if (samples_ == Samples) {
                 few = false;
                 break;
             }
@@ -223,12 +247,15 @@ void Fitter::PrepareSamples() {
         }
         sampleWeight_[s] += 1;
     }
-    if (!few) {
-        samples_ = 16;
-        for (int b = 0; b < 16; ++b) {
-            const int k = (b / 4) * 16 + (b % 4) * 2;
-            sampleJ_[b] = (pixels[k] + pixels[k + 1] + pixels[k + 8] + pixels[k + 9]) * 0.25f;
-            sampleWeight_[b] = 4;
+    // A cell of 16 pixels or fewer always has few colours.
+    if constexpr (Pixels > Samples) {
+        if (!few) {
+            samples_ = Pixels / 4;
+            for (int b = 0; b < samples_; ++b) {
+                const int k = (b / 4) * 16 + (b % 4) * 2;
+                sampleJ_[b] = (pixels[k] + pixels[k + 1] + pixels[k + 8] + pixels[k + 9]) * 0.25f;
+                sampleWeight_[b] = 4;
+            }
         }
     }
     const std::size_t n = colourJ_.size();
@@ -245,7 +272,8 @@ void Fitter::PrepareSamples() {
     }
 }
 
-float Fitter::Estimate(const CellChoice& c) const {
+template <int Height>
+float Fitter<Height>::Estimate(const CellChoice& c) const {
     float cost = 0;
     if (c.Count == 2 && settings_.Dither != DitherMethod::None && strength_ > 0) {
         const Vec a = colourJ_[c.Colours[0]];
@@ -265,12 +293,12 @@ float Fitter::Estimate(const CellChoice& c) const {
     // A choice of two reads its first colour again in place of the last two, which changes no
     // minimum, so that every choice takes the same straight path.
     const int last = c.Count - 1;
-    const std::array<float, 16>& d0 = sampleDistance_[c.Colours[0]];
-    const std::array<float, 16>& d1 = sampleDistance_[c.Colours[1]];
-    const std::array<float, 16>& d2 = sampleDistance_[c.Colours[std::min(2, last)]];
-    const std::array<float, 16>& d3 = sampleDistance_[c.Colours[std::min(3, last)]];
-    alignas(16) float best[16];
-    for (int s = 0; s < 16; ++s) {
+    const std::array<float, Samples>& d0 = sampleDistance_[c.Colours[0]];
+    const std::array<float, Samples>& d1 = sampleDistance_[c.Colours[1]];
+    const std::array<float, Samples>& d2 = sampleDistance_[c.Colours[std::min(2, last)]];
+    const std::array<float, Samples>& d3 = sampleDistance_[c.Colours[std::min(3, last)]];
+    alignas(16) float best[Samples];
+    for (int s = 0; s < Samples; ++s) {
         const float m01 = d1[s] < d0[s] ? d1[s] : d0[s];
         const float m23 = d3[s] < d2[s] ? d3[s] : d2[s];
         best[s] = m23 < m01 ? m23 : m01;
@@ -282,7 +310,8 @@ float Fitter::Estimate(const CellChoice& c) const {
     return exact ? cost - ExactBonus : cost;
 }
 
-int Fitter::Nearest(const CellChoice& c, const Vec& u) const {
+template <int Height>
+int Fitter<Height>::Nearest(const CellChoice& c, const Vec& u) const {
     int best = 0;
     float bestCost = 0;
     for (int v = 0; v < c.Count; ++v) {
@@ -293,19 +322,22 @@ int Fitter::Nearest(const CellChoice& c, const Vec& u) const {
     return best;
 }
 
-void Fitter::RenderNearest(const CellChoice& c, Trial& t) const {
-    for (int k = 0; k < 64; ++k) t.Pixels[k] = static_cast<std::uint8_t>(Nearest(c, targetJ_[k]));
+template <int Height>
+void Fitter<Height>::RenderNearest(const CellChoice& c, Trial& t) const {
+    for (int k = 0; k < Pixels; ++k)
+        t.Pixels[k] = static_cast<std::uint8_t>(Nearest(c, targetJ_[k]));
 }
 
 // Two colours: the pixel's share of the second colour along the line between them, against the
 // threshold. Four (two screens): the shares of each screen's second colour, found on the
 // bilinear patch through the four mixes, each against its own pattern.
-void Fitter::RenderOrdered(const CellChoice& c, Trial& t) const {
+template <int Height>
+void Fitter<Height>::RenderOrdered(const CellChoice& c, Trial& t) const {
     if (c.Count == 2) {
         const Vec a = colourJ_[c.Colours[0]];
         const Vec d = colourJ_[c.Colours[1]] - a;
         const float dd = Dot(d, d);
-        for (int k = 0; k < 64; ++k) {
+        for (int k = 0; k < Pixels; ++k) {
             const float alpha = dd > 0 ? Dot(targetJ_[k] - a, d) / dd : 0.0f;
             t.Pixels[k] = alpha > thresholds_[0][k] ? 1 : 0;
         }
@@ -318,11 +350,11 @@ void Fitter::RenderOrdered(const CellChoice& c, Trial& t) const {
     // The nearest point of the bilinear patch through the four colours, by Gauss-Newton from the
     // middle; a colour at a corner comes out exactly at it. Every pixel takes the same steps,
     // without branches, so that the compiler runs several pixels at once.
-    float alphas[64], betas[64];
-    std::fill(alphas, alphas + 64, 0.5f);
-    std::fill(betas, betas + 64, 0.5f);
+    float alphas[Pixels], betas[Pixels];
+    std::fill(alphas, alphas + Pixels, 0.5f);
+    std::fill(betas, betas + Pixels, 0.5f);
     for (int step = 0; step < 4; ++step) {
-        for (int k = 0; k < 64; ++k) {
+        for (int k = 0; k < Pixels; ++k) {
             const float alpha = alphas[k], beta = betas[k];
             const Vec target{targetJ3_[0][k], targetJ3_[1][k], targetJ3_[2][k]};
             const Vec da = ea + twist * beta, db = eb + twist * alpha;
@@ -342,7 +374,7 @@ void Fitter::RenderOrdered(const CellChoice& c, Trial& t) const {
             betas[k] = Within01(beta + betaOver / betaUnder);
         }
     }
-    for (int k = 0; k < 64; ++k) {
+    for (int k = 0; k < Pixels; ++k) {
         // A colour the cell shows as it is needs no pattern.
         const int nearest = Nearest(c, targetJ_[k]);
         const Vec off = targetJ_[k] - colourJ_[c.Colours[nearest]];
@@ -359,7 +391,8 @@ void Fitter::RenderOrdered(const CellChoice& c, Trial& t) const {
 // Floyd-Steinberg within the cell, serpentine by screen row. With carry, the error carried in
 // from the cells before is taken up and what leaves to the right and below is kept for the
 // neighbours; error that would go back into a placed cell is dropped.
-void Fitter::RenderDiffused(const CellChoice& c, bool carry, Trial& t) const {
+template <int Height>
+void Fitter<Height>::RenderDiffused(const CellChoice& c, bool carry, Trial& t) const {
     Vec shownJ[4], shown[4];
     float penalty[4];
     for (int v = 0; v < c.Count; ++v) {
@@ -367,8 +400,8 @@ void Fitter::RenderDiffused(const CellChoice& c, bool carry, Trial& t) const {
         shown[v] = colours_.Linear[c.Colours[v]];
         penalty[v] = colours_.Penalty[c.Colours[v]];
     }
-    Vec local[9][10] = {};  // rows 0..8, columns -1..8
-    for (int r = 0; r < 8; ++r) {
+    Vec local[Height + 1][10] = {};  // rows 0..Height, columns -1..8
+    for (int r = 0; r < Height; ++r) {
         const bool forward = (y0_ + r) % 2 == 0;
         const int dir = forward ? 1 : -1;
         Vec* row = &local[r][1];
@@ -397,14 +430,15 @@ void Fitter::RenderDiffused(const CellChoice& c, bool carry, Trial& t) const {
             below[col + dir] += err * (1.0f / 16);
         }
     }
-    for (int r = 0; r < 8; ++r) t.OutRight[r] = local[r][9];
-    for (int i = 0; i < 10; ++i) t.OutBelow[i] = local[8][i];
+    for (int r = 0; r < Height; ++r) t.OutRight[r] = local[r][9];
+    for (int i = 0; i < 10; ++i) t.OutBelow[i] = local[Height][i];
 }
 
-void Fitter::Score(const CellChoice& c, Trial& t) const {
-    float error[3][8][8];
+template <int Height>
+void Fitter<Height>::Score(const CellChoice& c, Trial& t) const {
+    float error[3][Height][8];
     float penalty = 0;
-    for (int k = 0; k < 64; ++k) {
+    for (int k = 0; k < Pixels; ++k) {
         const int colour = c.Colours[t.Pixels[k]];
         const Vec e = colourJ_[colour] - targetJ_[k];
         error[0][k / 8][k % 8] = e.R, error[1][k / 8][k % 8] = e.G, error[2][k / 8][k % 8] = e.B;
@@ -417,8 +451,8 @@ void Fitter::Score(const CellChoice& c, Trial& t) const {
     std::copy(kernel_, kernel_ + 5, kernel);
     float total = 0;
     for (int ch = 0; ch < 3; ++ch) {
-        float across[8][OutSize] = {};
-        for (int r = 0; r < 8; ++r) {
+        float across[Height][OutSize] = {};
+        for (int r = 0; r < Height; ++r) {
             const float* __restrict in = error[ch][r];
             for (int i = 0; i < 5; ++i) {
                 float* __restrict out = &across[r][4 - i];
@@ -426,10 +460,10 @@ void Fitter::Score(const CellChoice& c, Trial& t) const {
                 for (int x = 0; x < 8; ++x) out[x] += in[x] * k;
             }
         }
-        float blurred[OutSize][OutSize];
-        std::copy(&fixedBlurred_[ch][0][0], &fixedBlurred_[ch][0][0] + OutSize * OutSize,
+        float blurred[OutRows][OutSize];
+        std::copy(&fixedBlurred_[ch][0][0], &fixedBlurred_[ch][0][0] + OutRows * OutSize,
                   &blurred[0][0]);
-        for (int r = 0; r < 8; ++r) {
+        for (int r = 0; r < Height; ++r) {
             const float* __restrict in = across[r];
             for (int i = 0; i < 5; ++i) {
                 float* __restrict out = blurred[r + 4 - i];
@@ -438,14 +472,14 @@ void Fitter::Score(const CellChoice& c, Trial& t) const {
             }
         }
         float sums[OutSize] = {};
-        for (int oy = 0; oy < OutSize; ++oy)
+        for (int oy = 0; oy < OutRows; ++oy)
             for (int ox = 0; ox < OutSize; ++ox)
                 sums[ox] += outWeight_[oy][ox] * blurred[oy][ox] * blurred[oy][ox];
         for (float v : sums) total += v;
-        std::copy(&blurred[0][0], &blurred[0][0] + OutSize * OutSize, &t.Blurred[ch][0][0]);
+        std::copy(&blurred[0][0], &blurred[0][0] + OutRows * OutSize, &t.Blurred[ch][0][0]);
     }
     bool exact = true;
-    for (int k = 0; k < 64 && exact; ++k)
+    for (int k = 0; k < Pixels && exact; ++k)
         exact = error[0][k / 8][k % 8] == 0 && error[1][k / 8][k % 8] == 0 &&
                 error[2][k / 8][k % 8] == 0;
     t.Exact = exact;
@@ -457,25 +491,26 @@ void Fitter::Score(const CellChoice& c, Trial& t) const {
 // 2 d . (blur of the blurred error)(p) + |d|^2 (sum of squared weights); that field is kept up to
 // date through the blur applied twice. The screen's edges are left out here; the score after the
 // search counts them again.
-void Fitter::Refine(const CellChoice& c, Trial& t) const {
-    std::array<Vec, 64> field;
-    float fieldCh[3][8][8];
+template <int Height>
+void Fitter<Height>::Refine(const CellChoice& c, Trial& t) const {
+    std::array<Vec, Pixels> field;
+    float fieldCh[3][Height][8];
     for (int ch = 0; ch < 3; ++ch) {
-        float across[OutSize][8] = {};
-        for (int oy = 0; oy < OutSize; ++oy)
+        float across[OutRows][8] = {};
+        for (int oy = 0; oy < OutRows; ++oy)
             for (int i = 0; i < 5; ++i)
                 for (int x = 0; x < 8; ++x) across[oy][x] += t.Blurred[ch][oy][x + i] * kernel_[i];
-        for (int y = 0; y < 8; ++y) {
+        for (int y = 0; y < Height; ++y) {
             for (int x = 0; x < 8; ++x) fieldCh[ch][y][x] = 0;
             for (int i = 0; i < 5; ++i)
                 for (int x = 0; x < 8; ++x) fieldCh[ch][y][x] += across[y + i][x] * kernel_[i];
         }
     }
-    for (int k = 0; k < 64; ++k)
+    for (int k = 0; k < Pixels; ++k)
         field[k] = {fieldCh[0][k / 8][k % 8], fieldCh[1][k / 8][k % 8], fieldCh[2][k / 8][k % 8]};
     for (int pass = 0; pass < RefinePasses; ++pass) {
         bool changed = false;
-        for (int k = 0; k < 64; ++k) {
+        for (int k = 0; k < Pixels; ++k) {
             const int from = c.Colours[t.Pixels[k]];
             int bestV = -1;
             float bestGain = -1e-9f;
@@ -491,7 +526,7 @@ void Fitter::Refine(const CellChoice& c, Trial& t) const {
             if (bestV < 0) continue;
             t.Pixels[k] = static_cast<std::uint8_t>(bestV);
             const int kx = k % 8, ky = k / 8;
-            for (int ry = std::max(0, ky - 4); ry <= std::min(7, ky + 4); ++ry) {
+            for (int ry = std::max(0, ky - 4); ry <= std::min(Height - 1, ky + 4); ++ry) {
                 const float wy = kernel2_[ry - ky + 4];
                 for (int rx = std::max(0, kx - 4); rx <= std::min(7, kx + 4); ++rx)
                     field[ry * 8 + rx] += bestDelta * (wy * kernel2_[rx - kx + 4]);
@@ -503,8 +538,9 @@ void Fitter::Refine(const CellChoice& c, Trial& t) const {
     Score(c, t);
 }
 
-void Fitter::Commit(const CellChoice& c, const Trial& t) {
-    for (int k = 0; k < 64; ++k) {
+template <int Height>
+void Fitter<Height>::Commit(const CellChoice& c, const Trial& t) {
+    for (int k = 0; k < Pixels; ++k) {
         const int p = (y0_ + k / 8) * ScreenWidth + x0_ + k % 8;
         shownError_[p] = colours_.Linear[c.Colours[t.Pixels[k]]] - target_[p];
     }
@@ -512,22 +548,24 @@ void Fitter::Commit(const CellChoice& c, const Trial& t) {
         settings_.Dither != DitherMethod::CellAware)
         return;
     if (x0_ + 8 < ScreenWidth)
-        for (int r = 0; r < 8; ++r) carried_[(y0_ + r) * ScreenWidth + x0_ + 8] += t.OutRight[r];
-    if (y0_ + 8 < ScreenHeight) {
+        for (int r = 0; r < Height; ++r)
+            carried_[(y0_ + r) * ScreenWidth + x0_ + 8] += t.OutRight[r];
+    if (y0_ + Height < ScreenHeight) {
         for (int i = 0; i < 10; ++i) {
             const int x = x0_ - 1 + i;
-            if (x >= 0 && x < ScreenWidth) carried_[(y0_ + 8) * ScreenWidth + x] += t.OutBelow[i];
+            if (x >= 0 && x < ScreenWidth) carried_[(y0_ + Height) * ScreenWidth + x] += t.OutBelow[i];
         }
     }
 }
 
-std::vector<CellFit> Fitter::Run() {
-    std::vector<CellFit> fits(CellCount);
+template <int Height>
+std::vector<CellFit> Fitter<Height>::Run() {
+    std::vector<CellFit> fits(AttributeCount(Height));
     const int count = static_cast<int>(choices_.size());
     const int trials = std::clamp(settings_.Trials, 1, count);
     std::vector<std::pair<float, int>> ranked(count);
     std::vector<Trial> tried(trials);
-    for (int row = 0; row < CellRows; ++row) {
+    for (int row = 0; row < ScreenHeight / Height; ++row) {
         for (int col = 0; col < CellColumns; ++col) {
             PrepareCell(col, row);
             for (int i = 0; i < count; ++i) ranked[i] = {Estimate(choices_[i]), i};
@@ -573,10 +611,17 @@ std::vector<CellFit> Fitter::Run() {
             Commit(choices_[ranked[best].second], tried[best]);
             CellFit& fit = fits[row * CellColumns + col];
             fit.Choice = ranked[best].second;
-            fit.Pixels = tried[best].Pixels;
+            std::copy(tried[best].Pixels.begin(), tried[best].Pixels.end(), fit.Pixels.begin());
         }
     }
     return fits;
+}
+
+template <int Height>
+std::vector<CellFit> RunFitter(const std::array<TColor, ScreenPixels>& source,
+                               const ShownColours& colours, const std::vector<CellChoice>& choices,
+                               const FitSettings& settings) {
+    return Fitter<Height>(source, colours, choices, settings).Run();
 }
 
 }  // namespace
@@ -584,7 +629,23 @@ std::vector<CellFit> Fitter::Run() {
 std::vector<CellFit> FitCells(const std::array<TColor, ScreenPixels>& source,
                               const ShownColours& colours, const std::vector<CellChoice>& choices,
                               const FitSettings& settings) {
-    return Fitter(source, colours, choices, settings).Run();
+    using Fit = std::vector<CellFit> (*)(const std::array<TColor, ScreenPixels>&,
+                                         const ShownColours&, const std::vector<CellChoice>&,
+                                         const FitSettings&);
+    struct HeightFitter {
+        int Height;
+        Fit Run;
+    };
+    // Each cell height has a fitter of its own, sized at compile time like the 8 x 8 one.
+    static constexpr HeightFitter Fitters[] = {
+        {.Height = 1, .Run = RunFitter<1>},
+        {.Height = 2, .Run = RunFitter<2>},
+        {.Height = 4, .Run = RunFitter<4>},
+        {.Height = 8, .Run = RunFitter<8>},
+    };
+    for (const HeightFitter& f : Fitters)
+        if (f.Height == settings.CellHeight) return f.Run(source, colours, choices, settings);
+    throw std::out_of_range("a cell height other than 1, 2, 4 or 8");
 }
 
 }  // namespace qm

@@ -25,7 +25,7 @@ struct CellChoice {
 };
 
 // What was chosen for one cell: the index of its CellChoice and, for each pixel (row by row),
-// the position of its colour in that set.
+// the position of its colour in that set. A cell of 8 x h pixels uses the first 8 h.
 struct CellFit {
     int Choice = 0;
     std::array<std::uint8_t, 64> Pixels{};
@@ -35,9 +35,10 @@ struct FitSettings {
     DitherMethod Dither = DitherMethod::CellAware;
     int Strength = MaxDitherStrength;
     int Trials = 6;  // choices per cell tried in full after the quick estimate
+    int CellHeight = 8;  // 1, 2, 4 or 8 pixel rows to a cell, each cell 8 pixels wide
 };
 
-// Picks for every cell, in reading order, the choice and the pixels that make it look closest to
+// Picks for every cell (8 x CellHeight pixels), in reading order, the choice and the pixels that make it look closest to
 // the source as seen from a distance: the error is weighed through a Gaussian blur of one pixel
 // in OkLab units, linearised at the cell's colour, including the cells already placed around it.
 std::vector<CellFit> FitCells(const std::array<TColor, ScreenPixels>& source,

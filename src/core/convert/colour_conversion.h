@@ -4,6 +4,7 @@
 #include "core/convert/dither.h"
 #include "core/render/palette.h"
 #include "core/screen/screen_image.h"
+#include "core/screen/spectrum_picture.h"
 
 namespace qm {
 
@@ -13,5 +14,11 @@ namespace qm {
 // Flash is left clear.
 ScreenImage ConvertColour(const std::array<TColor, ScreenPixels>& picture,
                           const PaletteTable& palette, DitherMethod dither, int strength);
+
+// The same at cells of 8 x cellHeight pixels (1, 2, 4 or 8; std::out_of_range otherwise): a
+// multicolour picture, or at 8 the Normal screen ConvertColour makes.
+SpectrumPicture ConvertColourAt(const std::array<TColor, ScreenPixels>& picture,
+                                const PaletteTable& palette, DitherMethod dither, int strength,
+                                int cellHeight);
 
 }  // namespace qm

@@ -1,6 +1,9 @@
 #include "core/convert/giga_colour_conversion.h"
 
+#include <span>
+
 #include "core/convert/cell_fitting.h"
+#include "core/convert/cell_height_kinds.h"
 #include "core/convert/oklab.h"
 #include "core/screen/screen_address.h"
 
@@ -27,11 +30,19 @@ int MixIndex(int i, int j) {
 
 constexpr int GigaTrials = 8;
 
-void WriteCell(ScreenImage& screen, int cell, const CellPair& pair, const CellFit& fit, int shift) {
+// One screen's side of the cells: its bitmap in screen order, its attributes cell row by cell
+// row.
+struct ScreenSide {
+    std::span<std::uint8_t> Bitmap;
+    std::span<std::uint8_t> Attributes;
+};
+
+void WriteCell(const ScreenSide& screen, int cell, int cellHeight, const CellPair& pair,
+               const CellFit& fit, int shift) {
     screen.Attributes[cell] =
         static_cast<std::uint8_t>(pair.Bright << 6 | pair.Paper << 3 | pair.Ink);
-    const int x0 = cell % CellColumns * 8, y0 = cell / CellColumns * 8;
-    for (int r = 0; r < 8; ++r) {
+    const int x0 = cell % CellColumns * 8, y0 = cell / CellColumns * cellHeight;
+    for (int r = 0; r < cellHeight; ++r) {
         int bits = 0;
         for (int col = 0; col < 8; ++col)
             bits = bits << 1 | ((fit.Pixels[r * 8 + col] >> shift) & 1);
@@ -39,10 +50,9 @@ void WriteCell(ScreenImage& screen, int cell, const CellPair& pair, const CellFi
     }
 }
 
-}  // namespace
-
-GigaImage ConvertGigaColour(const std::array<TColor, ScreenPixels>& picture,
-                            const PaletteTable& palette, DitherMethod dither, int strength) {
+void ConvertInto(const std::array<TColor, ScreenPixels>& picture, const PaletteTable& palette,
+                 DitherMethod dither, int strength, int cellHeight, const ScreenSide& first,
+                 const ScreenSide& second) {
     ShownColours colours;
     float lightness[16];
     for (int i = 0; i < 16; ++i) lightness[i] = ToOkLab(ToLinear(palette.PaletteColour(i))).L;
@@ -76,15 +86,36 @@ GigaImage ConvertGigaColour(const std::array<TColor, ScreenPixels>& picture,
         }
     }
     const std::vector<CellFit> fits =
-        FitCells(picture, colours, choices, {dither, strength, GigaTrials});
-
-    GigaImage giga{};
-    for (int cell = 0; cell < CellCount; ++cell) {
+        FitCells(picture, colours, choices, {dither, strength, GigaTrials, cellHeight});
+    for (int cell = 0; cell < static_cast<int>(fits.size()); ++cell) {
         const auto [p1, p2] = chosenPairs[fits[cell].Choice];
-        WriteCell(giga.Screen1, cell, pairs[p1], fits[cell], 1);
-        WriteCell(giga.Screen2, cell, pairs[p2], fits[cell], 0);
+        WriteCell(first, cell, cellHeight, pairs[p1], fits[cell], 1);
+        WriteCell(second, cell, cellHeight, pairs[p2], fits[cell], 0);
     }
+}
+
+}  // namespace
+
+GigaImage ConvertGigaColour(const std::array<TColor, ScreenPixels>& picture,
+                            const PaletteTable& palette, DitherMethod dither, int strength) {
+    GigaImage giga{};
+    ConvertInto(picture, palette, dither, strength, 8,
+                {giga.Screen1.Bitmap, giga.Screen1.Attributes},
+                {giga.Screen2.Bitmap, giga.Screen2.Attributes});
     return giga;
+}
+
+SpectrumPicture ConvertGigaColourAt(const std::array<TColor, ScreenPixels>& picture,
+                                    const PaletteTable& palette, DitherMethod dither, int strength,
+                                    int cellHeight) {
+    SpectrumPicture out;
+    out.Kind = KindsAtCellHeight(cellHeight).TwoScreens;
+    out.CellHeight = cellHeight;
+    out.ScreenCount = 2;
+    for (auto& attributes : out.Attributes) attributes.assign(AttributeCount(cellHeight), 0);
+    ConvertInto(picture, palette, dither, strength, cellHeight,
+                {out.Bitmaps[0], out.Attributes[0]}, {out.Bitmaps[1], out.Attributes[1]});
+    return out;
 }
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 #include "core/convert/dither.h"
 #include "core/render/palette.h"
 #include "core/screen/screen_image.h"
+#include "core/screen/spectrum_picture.h"
 
 namespace qm {
 
@@ -21,5 +22,11 @@ constexpr float FlickerWeight = 0.001f;
 // ConvertColour.
 GigaImage ConvertGigaColour(const std::array<TColor, ScreenPixels>& picture,
                             const PaletteTable& palette, DitherMethod dither, int strength);
+
+// The same at cells of 8 x cellHeight pixels (1, 2, 4 or 8; std::out_of_range otherwise): a
+// MultiGigaScreen picture, whose two screens at 8 are those ConvertGigaColour makes.
+SpectrumPicture ConvertGigaColourAt(const std::array<TColor, ScreenPixels>& picture,
+                                    const PaletteTable& palette, DitherMethod dither, int strength,
+                                    int cellHeight);
 
 }  // namespace qm
