@@ -41,34 +41,14 @@ std::unique_ptr<std::array<TColor, ScreenPixels>> Seen(const SpectrumPicture& pi
     return seen;
 }
 
-// The picture as one of the target kind, or the reason in words why not.
-std::optional<SpectrumPicture> IntoKind(const SpectrumPicture& source, ScreenKind target,
-                                        std::string& why) {
-    const PaletteTable palette = DefaultPalette();
-    std::optional<SpectrumPicture> converted;
-    switch (RouteTo(source, target)) {
-        case KindRoute::Widen:
-            return WidenPicture(source, target);
-        case KindRoute::Colour:
-            converted = WidenPicture(
-                PictureOfScreen(ConvertColour(*Seen(source), palette, ConvertDither, ConvertStrength)),
-                target);
-            break;
-        case KindRoute::GigaColour:
-            converted = WidenPicture(PictureOfGiga(ConvertGigaColour(*Seen(source), palette,
-                                                                     ConvertDither, ConvertStrength)),
-                                     target);
-            break;
-        case KindRoute::NotYet:
-            // The conversion of a richer picture into multicolour, ULAplus or attributes-only
-            // colours is to come here.
-            why = std::string("converting a ") + RowOf(source.Kind).Name + " picture into " +
-                  RowOf(target).Name + " is not yet possible";
-            return std::nullopt;
-    }
+// The picture as one of the target kind: unchanged where the kind holds it, else converted as
+// seen.
+SpectrumPicture IntoKind(const SpectrumPicture& source, ScreenKind target) {
+    if (RouteTo(source, target) == KindRoute::Widen) return *WidenPicture(source, target);
+    SpectrumPicture converted =
+        ConvertIntoKind(*Seen(source), target, DefaultPalette(), ConvertDither, ConvertStrength);
     // A border kind's border goes with the picture into another border kind.
-    if (converted && !converted->Border.empty() && !source.Border.empty())
-        converted->Border = source.Border;
+    if (!converted.Border.empty() && !source.Border.empty()) converted.Border = source.Border;
     return converted;
 }
 
@@ -114,14 +94,9 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "quillmark-cli: " << output << ": convert writes " << OutputExtensions() << '\n';
         return 1;
     }
-    std::string why;
-    std::optional<SpectrumPicture> picture = IntoKind(read.Picture, *target, why);
-    if (!picture) {
-        err << "quillmark-cli: " << output << ": " << why << '\n';
-        return 1;
-    }
-    if (layout) picture->Layout = *layout;
-    const std::vector<std::uint8_t> bytes = FileBytes(*picture, screensInTurn);
+    SpectrumPicture picture = IntoKind(read.Picture, *target);
+    if (layout) picture.Layout = *layout;
+    const std::vector<std::uint8_t> bytes = FileBytes(picture, screensInTurn);
     return WrittenOutput(output, WriteFileAtomic(output, bytes.data(), bytes.size()), out, err);
 }
 

@@ -182,13 +182,20 @@ TEST_F(CliKindsTest, ConvertIntoPoorerKindsGoesThroughTheColourConversion) {
     r = RunCli({"convert", mlt, "-o", dir / "b.mg8"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(qm::test::ReadBytes(dir / "b.mg8").size(), 14080u);
-    // Not yet: into multicolour from a richer picture.
-    r = RunCli({"convert", Write("g.gsc", 13824, 13), "-o", dir / "c.mlt"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "quillmark-cli: " + (dir / "c.mlt") +
-                         ": converting a GigaScreen picture into Multicolour 8×1 is not yet "
-                         "possible\n");
-    EXPECT_FALSE(std::filesystem::exists(dir / "c.mlt"));
+    // Into every poorer kind, multicolour and attributes only included: the file reads back as
+    // the kind its extension names.
+    const std::string gsc = Write("g.gsc", 13824, 13);
+    const std::pair<const char*, const char*> outputs[] = {{"c.mlt", "Multicolour 8×1"},
+                                                           {"c.ifl", "Multicolour 8×2"},
+                                                           {"c.atr", "Attributes only"},
+                                                           {"c.mg4", "MultiGigaScreen 8×4"}};
+    for (const auto& [name, kind] : outputs) {
+        const std::string out = dir / name;
+        r = RunCli({"convert", gsc, "-o", out});
+        ASSERT_EQ(r.status, 0) << name << ": " << r.err;
+        r = RunCli({"info", out});
+        EXPECT_NE(r.out.find(kind), std::string::npos) << r.out;
+    }
 }
 
 TEST_F(CliKindsTest, ConvertNeverWritesOverItsInput) {

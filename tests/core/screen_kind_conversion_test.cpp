@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "core/formats/screen_kinds.h"
 #include "core/render/picture_render.h"
@@ -28,7 +31,7 @@ TEST(ScreenKindConversionTest, RoutesFollowWhatTheTargetHolds) {
         {ScreenKind::Standard, ScreenKind::Giga, KindRoute::Widen},
         {ScreenKind::Giga, ScreenKind::MultiGiga8, KindRoute::Widen},
         {ScreenKind::Giga, ScreenKind::MultiGiga1, KindRoute::Widen},
-        {ScreenKind::Multicolour8x2, ScreenKind::BorderMulticolour4, KindRoute::NotYet},
+        {ScreenKind::Multicolour8x2, ScreenKind::BorderMulticolour4, KindRoute::Colour},
         {ScreenKind::Multicolour8x4, ScreenKind::BorderMulticolour4, KindRoute::Widen},
         {ScreenKind::AttributesOnly, ScreenKind::Standard, KindRoute::Widen},
         {ScreenKind::Border, ScreenKind::Standard, KindRoute::Widen},
@@ -38,10 +41,10 @@ TEST(ScreenKindConversionTest, RoutesFollowWhatTheTargetHolds) {
         {ScreenKind::Giga, ScreenKind::Standard, KindRoute::Colour},
         {ScreenKind::Multicolour8x1, ScreenKind::Giga, KindRoute::GigaColour},
         {ScreenKind::MultiGiga2, ScreenKind::MultiGiga8, KindRoute::GigaColour},
-        {ScreenKind::Giga, ScreenKind::Multicolour8x1, KindRoute::NotYet},
-        {ScreenKind::Giga, ScreenKind::UlaPlus, KindRoute::NotYet},
-        {ScreenKind::UlaPlus, ScreenKind::MultiGiga1, KindRoute::NotYet},
-        {ScreenKind::Standard, ScreenKind::AttributesOnly, KindRoute::NotYet},
+        {ScreenKind::Giga, ScreenKind::Multicolour8x1, KindRoute::Colour},
+        {ScreenKind::Giga, ScreenKind::UlaPlus, KindRoute::Colour},
+        {ScreenKind::UlaPlus, ScreenKind::MultiGiga1, KindRoute::GigaColour},
+        {ScreenKind::Standard, ScreenKind::AttributesOnly, KindRoute::Colour},
     };
     for (const auto& c : cases) {
         const SpectrumPicture source = RandomPicture(c.from, 5);
@@ -110,6 +113,40 @@ TEST(ScreenKindConversionTest, StandardColoursGoIntoUlaPlusPalette) {
     // Pure black and bright white are GRB332 colours: exact.
     EXPECT_EQ(UlaPlusColour(ula->UlaPalette[16 + 7]), 0xFFFFFFu);
     EXPECT_EQ(UlaPlusColour(ula->UlaPalette[8]), 0u);
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// Every kind takes a converted picture: of its own kind, written at its file's size and read
+// back the same, and a flat palette colour shown exactly wherever the kind's colours are the
+// palette's (a ULAplus palette holds only GRB332 colours, so there it is only near).
+TEST(ConvertIntoKindTest, EveryKindTakesAConvertedPictureAndShowsAFlatColourExactly) {
+    const PaletteTable palette = DefaultPalette();
+    auto flat = std::make_unique<std::array<TColor, ScreenPixels>>();
+    flat->fill(palette.PaletteColour(8 + 2));  // bright red
+    for (const ScreenKindRow& row : ScreenKindRows()) {
+        SCOPED_TRACE(row.Name);
+        const SpectrumPicture picture =
+            ConvertIntoKind(*flat, row.Kind, palette, DitherMethod::FloydSteinberg, 100);
+        EXPECT_EQ(picture.Kind, row.Kind);
+        const std::vector<std::uint8_t> bytes = WritePicture(picture);
+        ASSERT_EQ(bytes.size(), row.FileSize);
+        const ReadResult read = ReadPicture(bytes, row.Kind);
+        ASSERT_TRUE(read.Picture) << read.Error;
+        EXPECT_EQ(WritePicture(*read.Picture), bytes);
+        const std::vector<TColor> seen = SeenColours(picture, palette);
+        const int wrong = static_cast<int>(std::count_if(
+            seen.begin(), seen.end(), [&](TColor c) { return c != (*flat)[0]; }));
+        if (!row.HasPalette) {
+            EXPECT_EQ(wrong, 0);
+        } else {
+            for (const TColor c : seen) ASSERT_LE(std::abs(Red(c) - Red((*flat)[0])), 40);
+        }
+    }
 }
 
 }  // namespace

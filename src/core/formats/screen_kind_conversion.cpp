@@ -1,5 +1,9 @@
 #include "core/formats/screen_kind_conversion.h"
 
+#include "core/convert/colour_conversion.h"
+#include "core/convert/giga_colour_conversion.h"
+#include "core/convert/pattern_attributes.h"
+#include "core/convert/ulaplus_conversion.h"
 #include "core/formats/screen_kinds.h"
 
 namespace qm {
@@ -27,7 +31,6 @@ bool Holds(const ScreenKindRow& to, const SpectrumPicture& source) {
 KindRoute RouteTo(const SpectrumPicture& source, ScreenKind target) {
     const ScreenKindRow& to = RowOf(target);
     if (Holds(to, source)) return KindRoute::Widen;
-    if (to.CellHeight != 8 || to.HasPalette || to.FixedBitmap) return KindRoute::NotYet;
     return to.ScreenCount == 2 ? KindRoute::GigaColour : KindRoute::Colour;
 }
 
@@ -49,6 +52,37 @@ std::optional<SpectrumPicture> WidenPicture(const SpectrumPicture& source, Scree
     }
     if (to.HasBorder && !source.Border.empty()) picture.Border = source.Border;
     return picture;
+}
+
+namespace {
+
+SpectrumPicture ConvertedScreens(const std::array<TColor, ScreenPixels>& picture,
+                                 const ScreenKindRow& row, const PaletteTable& palette,
+                                 DitherMethod dither, int strength) {
+    if (row.FixedBitmap) {
+        SpectrumPicture patterned = BlankPicture(row.Kind);
+        patterned.Attributes[0] = FitAttributesToPattern(picture, patterned.Bitmaps[0], palette);
+        return patterned;
+    }
+    if (row.HasPalette) return ConvertUlaPlus(picture, dither, strength);
+    if (row.ScreenCount == 2)
+        return ConvertGigaColourAt(picture, palette, dither, strength, row.CellHeight);
+    return ConvertColourAt(picture, palette, dither, strength, row.CellHeight);
+}
+
+}  // namespace
+
+SpectrumPicture ConvertIntoKind(const std::array<TColor, ScreenPixels>& picture, ScreenKind kind,
+                                const PaletteTable& palette, DitherMethod dither, int strength) {
+    const ScreenKindRow& row = RowOf(kind);
+    const SpectrumPicture screens = ConvertedScreens(picture, row, palette, dither, strength);
+    // The conversions make the kind's cells and screens; its header and border are a new
+    // picture's.
+    SpectrumPicture converted = BlankPicture(kind);
+    converted.Bitmaps = screens.Bitmaps;
+    converted.Attributes = screens.Attributes;
+    if (row.HasPalette) converted.UlaPalette = screens.UlaPalette;
+    return converted;
 }
 
 }  // namespace qm

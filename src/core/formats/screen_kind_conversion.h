@@ -1,5 +1,9 @@
 #pragma once
+#include <array>
 #include <optional>
+
+#include "core/convert/dither.h"
+#include "core/render/palette.h"
 
 #include "core/screen/spectrum_picture.h"
 
@@ -8,11 +12,9 @@ namespace qm {
 // How a picture goes into a file of another kind.
 enum class KindRoute {
     Widen,       // the target holds all the source shows: WidenPicture, unchanged as seen
-    Colour,      // the target holds less and is one 8x8 screen: the colour conversion of the
-                 // picture as seen (ConvertColour), then WidenPicture
-    GigaColour,  // the target holds less and is two 8x8 screens: ConvertGigaColour, then widen
-    NotYet,      // the target holds less and is multicolour, ULAplus or attributes only: no
-                 // conversion into it yet
+    Colour,      // the target holds less and has one screen: the "Colour" conversion of the
+                 // picture as seen, at the target's cells (ConvertIntoKind)
+    GigaColour,  // the target holds less and has two screens: the "GigaScreen colour" one
 };
 KindRoute RouteTo(const SpectrumPicture& source, ScreenKind target);
 
@@ -21,5 +23,11 @@ KindRoute RouteTo(const SpectrumPicture& source, ScreenKind target);
 // (as near as GRB332 comes to them), a border kept from a border kind or else plain. nullopt when
 // the target holds less (RouteTo says so).
 std::optional<SpectrumPicture> WidenPicture(const SpectrumPicture& source, ScreenKind target);
+
+// A prepared picture converted into the kind: "Colour" at its cell height for one screen,
+// "GigaScreen colour" for two, the palette chosen with the cells for ULAplus, the attributes only
+// over an attributes-only picture's pattern; a border kind gets a plain border.
+SpectrumPicture ConvertIntoKind(const std::array<TColor, ScreenPixels>& picture, ScreenKind kind,
+                                const PaletteTable& palette, DitherMethod dither, int strength);
 
 }  // namespace qm
