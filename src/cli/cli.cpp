@@ -24,6 +24,7 @@ const char* const Usage =
     "           [--bright 0|1] [PREPARE]\n"
     "       quillmark-cli import IMAGE -o OUTPUT.scr --method colour [COLOUR] [PREPARE]\n"
     "       quillmark-cli import IMAGE -o OUTPUT.gsc --method giga-colour [COLOUR] [PREPARE]\n"
+    "       quillmark-cli import IMAGE -o PICTURE [--method ...] [--ulaplus] [COLOUR] [PREPARE]\n"
     "           COLOUR:  [--dither none|ordered4|ordered8|fs|cell] [--strength 0..100]\n"
     "                    [--palette FILE]\n"
     "           PREPARE: [--scale none|fit|fill] [--brightness -100..100]\n"
@@ -48,7 +49,9 @@ const char* const Usage =
     "  .mg4, .mg8, .bsc, .bmc4, .atr or .53c; thumbnail takes one too. A 12288-byte file's\n"
     "  LAYOUT (linear, screen or mixed) is guessed unless given. --border draws the 384x304\n"
     "  frame, a plain white border for a kind without one. convert writes the kind OUTPUT's\n"
-    "  extension names, in LAYOUT for a 12288-byte one; it never writes over its input.\n";
+    "  extension names, in LAYOUT for a 12288-byte one; it never writes over its input.\n"
+    "  import into a PICTURE converts at its kind's cells (giga-colour for .img and .mg*);\n"
+    "  --ulaplus makes a .scr a 6976-byte ULAplus picture, its palette chosen with the cells.\n";
 
 const char* const TryHelp = "Try 'quillmark-cli --help'.\n";
 

@@ -3,10 +3,13 @@
 #include <charconv>
 #include <cstdint>
 #include <memory>
+#include <filesystem>
 #include <new>
+#include <optional>
 
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_kind_input.h"
 #include "cli/cli_output.h"
 #include "cli/cli_screen_input.h"
 #include "cli/cli_status.h"
@@ -17,7 +20,11 @@
 #include "core/convert/picture_preparation.h"
 #include "core/edit/pen.h"
 #include "core/formats/disk_screen.h"
+#include "core/formats/screen_kind_conversion.h"
+#include "core/formats/screen_kinds.h"
+#include "core/formats/screen_pictures.h"
 #include "core/render/palette.h"
+#include "core/screen/file_extension.h"
 #include "core/screen/file_io.h"
 #include "core/screen/unpack_commit.h"
 #include "picture_io/prepared_picture_read.h"
@@ -42,7 +49,19 @@ struct ImportOptions {
     std::string PaletteFile;
     PrepareOptions Prepare;
     bool InPlace = false;
+    // A kind the mode documents do not hold (multicolour, ULAplus, MultiGigaScreen, border,
+    // attributes only), named by the output's extension or, for a .scr, --ulaplus.
+    std::optional<ScreenKind> Target;
 };
+
+inline constexpr char UlaPlusSwitch[] = "--ulaplus";
+
+// The kind an output names when it is not one of the mode documents' own files.
+std::optional<ScreenKind> KindTargetOf(const std::string& output, bool ulaplus) {
+    if (ulaplus) return HasExtension(output, ".scr") ? std::optional(ScreenKind::UlaPlus) : std::nullopt;
+    if (!IsKindFile(output) || HasExtension(output, ".scr")) return std::nullopt;
+    return KindForOutput(std::filesystem::path(output).extension().string(), std::nullopt);
+}
 
 std::optional<int> ParseInt(const std::string& text, int low, int high) {
     int value = 0;
@@ -189,7 +208,19 @@ std::string CheckOptionsFitMethod(const ParsedArgs& p, const ImportOptions& o) {
             return option + (colour ? " is for the ink-on-paper methods only"
                                     : " is for --method colour and giga-colour only");
     }
+    if (p.Switches.count(UlaPlusSwitch) && !o.Target)
+        return "--ulaplus writes a 6976-byte ULAplus .scr: the output must end in .scr";
     // Two screens go to a .gsc and one screen never does: a file's name says what it holds.
+    if (o.Target) {
+        const bool twoScreens = RowOf(*o.Target).ScreenCount == 2;
+        if (twoScreens && o.Kind != Family::GigaColour)
+            return std::string("a ") + RowOf(*o.Target).Name +
+                   " output holds two screens: it needs --method giga-colour";
+        if (!twoScreens && o.Kind == Family::GigaColour)
+            return std::string("--method giga-colour writes two screens: a ") +
+                   RowOf(*o.Target).Name + " output holds one";
+        return "";
+    }
     if (o.Kind == Family::GigaColour && !EndsWithGsc(o.Output))
         return "--method giga-colour writes a GigaScreen picture: the output must end in .gsc";
     if (o.Kind != Family::GigaColour && EndsWithGsc(o.Output))
@@ -202,7 +233,7 @@ std::string ParseImport(const std::vector<std::string>& args, ImportOptions& o) 
     const ArgSpec spec{{"-o", "--method", "--weights", "--channels", "--ink", "--paper", "--bright",
                         "--dither", "--strength", "--scale", "--brightness", "--contrast",
                         "--saturation", "--gamma", "--palette"},
-                       {InPlaceSwitch}};
+                       {InPlaceSwitch, UlaPlusSwitch}};
     ParsedArgs p;
     if (std::string error = ParseArgs(args, spec, p); !error.empty()) return error;
     if (p.Positional.empty()) return "no input image";
@@ -211,6 +242,7 @@ std::string ParseImport(const std::vector<std::string>& args, ImportOptions& o) 
     o.Output = p.Value("-o");
     if (o.Output.empty()) return "no output file (-o OUTPUT.scr)";
     o.InPlace = p.Switches.count(InPlaceSwitch) != 0;
+    o.Target = KindTargetOf(o.Output, p.Switches.count(UlaPlusSwitch) != 0);
     for (const auto& [option, v] : p.Values) {
         if (option != "-o" && !ParseValue(option, v, o))
             return "bad value '" + v + "' for " + option;
@@ -239,10 +271,24 @@ ScreenImage ConvertInkOnPaper(const ImportOptions& o,
     return screen;
 }
 
+// Into one of the kinds: the colour methods convert at the kind's cells, palette and screens;
+// the ink-on-paper ones make a standard screen, which the kind holds as it is.
+int ConvertIntoKindAndWrite(const ImportOptions& o, const PaletteTable& palette,
+                            const std::array<TColor, ScreenPixels>& prepared, std::ostream& out,
+                            std::ostream& err) {
+    const SpectrumPicture picture =
+        o.Kind == Family::InkOnPaper
+            ? *WidenPicture(PictureOfScreen(ConvertInkOnPaper(o, prepared)), *o.Target)
+            : ConvertIntoKind(prepared, *o.Target, palette, o.Dither, o.Strength);
+    const std::vector<std::uint8_t> bytes = WritePicture(picture);
+    return WrittenOutput(o.Output, WriteFileAtomic(o.Output, bytes.data(), bytes.size()), out, err);
+}
+
 // Nothing is written until the conversion is whole.
 int ConvertAndWrite(const ImportOptions& o, const PaletteTable& palette,
                     const std::array<TColor, ScreenPixels>& prepared, std::ostream& out,
                     std::ostream& err) {
+    if (o.Target) return ConvertIntoKindAndWrite(o, palette, prepared, out, err);
     switch (o.Kind) {
         case Family::GigaColour: {
             const auto giga = std::make_unique<GigaImage>(
@@ -273,7 +319,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     const OutputContent written =
         o.Kind == Family::GigaColour ? OutputContent::GigaDocument : OutputContent::Screen;
     if (RefusesOwnInput(o.Image, o.Output, o.InPlace, err) ||
-        Refused(PlanOutput(o.Output, written, "import"), err))
+        (!o.Target && Refused(PlanOutput(o.Output, written, "import"), err)))
         return 1;
     PaletteTable palette;
     if (!ReadPaletteOption(o.PaletteFile, palette, err)) return 1;

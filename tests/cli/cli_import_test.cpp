@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -359,6 +360,44 @@ TEST_F(CliImportTest, AMissingPaletteFileIsAFileErrorAndWritesNothing) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find(dir / "none.dat"), std::string::npos) << r.err;
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"good.bmp"});
+}
+
+}  // namespace
+
+namespace {
+
+// The colour methods write every kind the output's extension names (a ULAplus .scr with
+// --ulaplus), each the kind's size and read back as that kind; a kind of two screens needs
+// giga-colour and one of one screen refuses it, before anything is written.
+TEST_F(CliImportTest, TheOutputsExtensionNamesTheKindConvertedInto) {
+    const std::string in = Write("square.bmp", qm::test::BmpOf(40, 24, 24, Square));
+    struct Case {
+        const char* output;
+        std::vector<std::string> options;
+        std::size_t size;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"a.mlt", {"--method", "colour"}, 12288, "Multicolour 8×1"},
+        {"a.ifl", {"--method", "colour", "--dither", "cell"}, 9216, "Multicolour 8×2"},
+        {"u.scr", {"--method", "colour", "--ulaplus"}, 6976, "ULAplus"},
+        {"a.mg4", {"--method", "giga-colour"}, 256 + 2 * 6144 + 2 * 1536, "MultiGigaScreen 8×4"},
+        {"a.bsc", {"--method", "bw"}, 11136, "Border screen"},
+        {"a.atr", {"--method", "colour"}, 768, "Attributes only"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"import", in, "-o", dir / c.output};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliResult r = RunCli(args);
+        ASSERT_EQ(r.status, 0) << c.output << ": " << r.err;
+        EXPECT_EQ(qm::test::ReadBytes(dir / c.output).size(), c.size) << c.output;
+        EXPECT_NE(RunCli({"info", dir / c.output}).out.find(c.kind), std::string::npos) << c.output;
+    }
+    EXPECT_EQ(RunCli({"import", in, "-o", dir / "b.mg2", "--method", "colour"}).status, 2);
+    EXPECT_EQ(RunCli({"import", in, "-o", dir / "b.mlt", "--method", "giga-colour"}).status, 2);
+    EXPECT_EQ(RunCli({"import", in, "-o", dir / "b.gsc", "--method", "colour", "--ulaplus"}).status, 2);
+    for (const char* name : {"b.mg2", "b.mlt", "b.gsc"})
+        EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
 }
 
 }  // namespace

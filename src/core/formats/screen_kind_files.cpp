@@ -120,8 +120,9 @@ ReadResult ReadPicture(std::span<const std::uint8_t> bytes, ScreenKind kind,
         return {std::nullopt, std::string("Not a ") + row.Name + " file: its header does not start with \"" +
                                   MultiGigaSignature + "\""};
     SpectrumPicture picture = BlankPicture(kind);
-    const PartCodec codec{row, row.GuessedLayout ? layout.value_or(GuessLayout(bytes))
-                                                 : MulticolourLayout::Linear};
+    const PartCodec codec{row, !row.GuessedLayout ? MulticolourLayout::Linear
+                               : layout           ? *layout
+                                                  : GuessLayout(bytes)};
     picture.Layout = codec.Layout;
     std::size_t offset = 0;
     for (const FilePart part : row.FileParts()) {
