@@ -37,7 +37,10 @@ bool IsKindFile(const std::string& path) {
     if (choice.Kind) return *choice.Kind != ScreenKind::Standard;
     // An extension only the kinds know (a .mlt of the wrong size) is still theirs to refuse.
     bool modes = false;
-    for (const FileKind& k : FileKinds()) modes = modes || HasExtension(path, k.Extension);
+    // The multicolour modes' files are the kinds' too.
+    for (const FileKind& k : FileKinds())
+        modes = modes || (HasExtension(path, k.Extension) &&
+                          !(k.Kind == FormatKind::ModeFile && TraitsOf(k.Mode).Kind));
     for (const ScreenKindRow& row : ScreenKindRows())
         for (const std::string_view e : row.Extensions)
             if (!e.empty() && !modes && HasExtension(path, e)) return true;

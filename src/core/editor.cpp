@@ -28,7 +28,10 @@ const Pen& Editor::PenOf(PenId id) const {
                                        {qm::EditMode::Giga, 1},
                                        {qm::EditMode::Giga, 2},
                                        {qm::EditMode::Ifli, 1},
-                                       {qm::EditMode::Ifli, 2}};
+                                       {qm::EditMode::Ifli, 2},
+                                       {qm::EditMode::Multicolour8x1, 1},
+                                       {qm::EditMode::Multicolour8x2, 1},
+                                       {qm::EditMode::Multicolour8x4, 1}};
     const Owner& o = owners[static_cast<int>(id)];
     return space_.Document(o.Mode).PenOf(o.Screen);
 }

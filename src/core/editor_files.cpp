@@ -225,6 +225,7 @@ bool Editor::LoadAutosave(const AutosaveFile& file) {
     }
     d.NoteBefore();
     std::memcpy(&d.Image, &recovered, d.Traits().ReadCount);
+    d.NoteFileLayout();
     UnpackMode(file.mode);
     CommitMode(file.mode);
     d.StoreStep(selection_);
@@ -311,8 +312,7 @@ void Editor::ClsHalf(qm::EditMode mode, int screen) {
 void Editor::ClearDocument(qm::EditMode mode) {
     ModeDocument& d = Doc(mode);
     if (d.Traits().ClearsWithPen) {
-        d.Screen(1).Bitmap.fill(0);
-        d.Screen(1).Attributes.fill(d.PenOf(1).ClearAttribute());
+        d.ClearScreens({d.PenOf(1).ClearAttribute(), d.PenOf(2).ClearAttribute()});
     } else {
         std::memset(&d.Image, 0, d.FileSize());
     }
@@ -328,8 +328,8 @@ void Editor::NewDocument(bool confirmed) {
     CommitMode(mode);
     d.NoteBefore();
     std::memset(&d.Image, 0, d.FileSize());
-    for (int screen = 1; screen <= d.Traits().ScreenCount; ++screen)
-        d.Screen(screen).Attributes.fill(d.PenOf(screen).ClearAttribute());
+    d.ClearScreens({d.PenOf(1).ClearAttribute(), d.PenOf(2).ClearAttribute()});
+    d.SetLayout(MulticolourLayout::Linear);
     UnpackMode(mode);
     CommitMode(mode);
     d.StoreStep(selection_);

@@ -34,6 +34,7 @@ bool Editor::SaveMode(qm::EditMode mode, const std::string& path) {
 // A file longer than its picture is read all the same; the status bar says what was left.
 void Editor::NoteRead(qm::EditMode mode, const std::string& path, std::uint64_t unread) {
     const std::uint64_t beyond = BytesBeyondKind(mode, unread);
+    Doc(mode).NoteFileLayout();
     Doc(mode).MarkSaved(beyond);
     if (beyond) changes_.Note = UnreadBytesNote(mode, path, beyond);
 }

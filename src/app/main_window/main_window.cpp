@@ -85,7 +85,15 @@ void MainWindow::buildClientArea() {
     ScrollBox3 = new TwoScreenPanel(editor_, *this, qm::EditMode::Giga, client_);
     ScrollBox4 = new FlashPanel(client_);
     ScrollBox5 = new TwoScreenPanel(editor_, *this, qm::EditMode::Ifli, client_);
-    const int widths[4] = {287, 287, 297, 287};
+    multicolourPanels_ = {
+        new NormalPanel(editor_, *this, client_, qm::PenId::Multicolour8x1, "MulticolourPanel1",
+                        "Multicolour 8×1 mode"),
+        new NormalPanel(editor_, *this, client_, qm::PenId::Multicolour8x2, "MulticolourPanel2",
+                        "Multicolour 8×2 mode"),
+        new NormalPanel(editor_, *this, client_, qm::PenId::Multicolour8x4, "MulticolourPanel4",
+                        "Multicolour 8×4 mode")};
+    const int widths[] = {287, 287, 297, 287, 287, 287, 287};
+    static_assert(std::size(widths) == qm::AllEditModes.size());
     for (const qm::EditMode mode : qm::AllEditModes) {
         QScrollArea* panel = modePanel(mode);
         panel->setGeometry(2, 230, widths[qm::ModeIndex(mode)], 205);
@@ -124,8 +132,17 @@ int MainWindow::zoom() const {
 }
 
 QScrollArea* MainWindow::modePanel(qm::EditMode mode) const {
-    QScrollArea* const panels[4] = {ScrollBox2, ScrollBox3, ScrollBox4, ScrollBox5};
+    QScrollArea* const panels[] = {ScrollBox2, ScrollBox3, ScrollBox4, ScrollBox5,
+                                   multicolourPanels_[0], multicolourPanels_[1],
+                                   multicolourPanels_[2]};
+    static_assert(std::size(panels) == qm::AllEditModes.size());
     return panels[qm::ModeIndex(mode)];
+}
+
+std::vector<QWidget*> MainWindow::modePanels() const {
+    std::vector<QWidget*> panels;
+    for (const qm::EditMode mode : qm::AllEditModes) panels.push_back(modePanel(mode));
+    return panels;
 }
 
 // Shows what the editor's operations changed, and only that: a freshly composed edit view comes

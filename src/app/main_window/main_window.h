@@ -64,6 +64,9 @@ public slots:
     void onGigaMode();
     void onFlashMode();
     void onIfliMode();
+    void onMulticolour8x1Mode();
+    void onMulticolour8x2Mode();
+    void onMulticolour8x4Mode();
     // Options
     void onFullscreenEdit();
     void onGrid();
@@ -154,6 +157,7 @@ private:
     TwoScreenPanel* ScrollBox3 = nullptr;
     QScrollArea* ScrollBox4 = nullptr;
     TwoScreenPanel* ScrollBox5 = nullptr;
+    std::array<NormalPanel*, 3> multicolourPanels_{};  // 8x1, 8x2, 8x4
     std::array<QWidget*, 4> toolButtons_{};  // BitBtn4, BitBtn5, BitBtn1, BitBtn2
     ViewNavigation* navigation_ = nullptr;
     QWidget* drawingTools_ = nullptr;  // the Brush ... Pick colour buttons
@@ -161,7 +165,9 @@ private:
     StatusPanel* statusCoordinates_ = nullptr;
     StatusPanel* statusZoom_ = nullptr;
 
-    std::array<QAction*, 4> modeItems_{};  // Normalscreen1 ... IFLI1, by EditMode
+    std::array<QAction*, qm::AllEditModes.size()> modeItems_{};  // by EditMode
+    // Every mode's panel, the one of the current mode shown.
+    std::vector<QWidget*> modePanels() const;
     QAction* Fullscreenedit1 = nullptr;
     QAction* Grid1 = nullptr;
     QAction* Previewfiltering1 = nullptr;

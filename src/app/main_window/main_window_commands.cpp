@@ -133,6 +133,15 @@ void MainWindow::onFlashMode() {
 void MainWindow::onIfliMode() {
     setMode(qm::EditMode::Ifli);
 }
+void MainWindow::onMulticolour8x1Mode() {
+    setMode(qm::EditMode::Multicolour8x1);
+}
+void MainWindow::onMulticolour8x2Mode() {
+    setMode(qm::EditMode::Multicolour8x2);
+}
+void MainWindow::onMulticolour8x4Mode() {
+    setMode(qm::EditMode::Multicolour8x4);
+}
 
 // ---- Options ----
 

@@ -67,8 +67,7 @@ void MainWindow::fitToWindowSize() {
     else
         ScrollBox1->setGeometry(290, 2, window.width() - 295, window.height() - 72);
     const int panelHeight = placeDrawingTools(window.height() - 300);
-    for (QWidget* panel : {static_cast<QWidget*>(ScrollBox2), static_cast<QWidget*>(ScrollBox3),
-                           static_cast<QWidget*>(ScrollBox4), static_cast<QWidget*>(ScrollBox5)})
+    for (QWidget* panel : modePanels())
         panel->setGeometry(panel->x(), 230, panel->width(), panelHeight);
     ToolBar1->setGeometry(0, 0, client_->width(), 30);
 }
@@ -129,9 +128,7 @@ void MainWindow::EnterFullscreenEdit() {
     View1->setVisible(true);
     state_.FullscreenEdit = true;
     ToolBar1->hide();
-    for (QWidget* panel : {static_cast<QWidget*>(ScrollBox2), static_cast<QWidget*>(ScrollBox3),
-                           static_cast<QWidget*>(ScrollBox4), static_cast<QWidget*>(ScrollBox5)})
-        panel->hide();
+    for (QWidget* panel : modePanels()) panel->hide();
     for (QWidget* button : toolButtons_) button->hide();
     drawingTools_->hide();
     Panel1->setVisible(PreviewScreen1->isChecked());

@@ -59,8 +59,10 @@ void MainWindow::buildMenus() {
             addAction(action);
         }
     }
-    const char* modeNames[4] = {"Normalscreen1", "GigaScreen1", "FlashColor1", "IFLI1"};
-    for (int i = 0; i < 4; ++i) modeItems_[i] = menuItem(modeNames[i]);
+    const char* modeNames[] = {"Normalscreen1", "GigaScreen1",   "FlashColor1",  "IFLI1",
+                               "Multicolour1",  "Multicolour2",  "Multicolour4"};
+    static_assert(std::size(modeNames) == qm::AllEditModes.size());
+    for (std::size_t i = 0; i < std::size(modeNames); ++i) modeItems_[i] = menuItem(modeNames[i]);
     Fullscreenedit1 = menuItem("Fullscreenedit1");
     Grid1 = menuItem("Grid1");
     Previewfiltering1 = menuItem("Previewfiltering1");

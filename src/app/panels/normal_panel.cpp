@@ -16,18 +16,19 @@ namespace qm::app {
 
 using qm::PenId;
 
-NormalPanel::NormalPanel(qm::Editor& editor, ViewHost& host, QWidget* parent)
-    : QScrollArea(parent), editor_(editor), host_(host) {
-    setObjectName(QStringLiteral("ScrollBox2"));
+NormalPanel::NormalPanel(qm::Editor& editor, ViewHost& host, QWidget* parent, qm::PenId penId,
+                         const char* objectName, const char* caption)
+    : QScrollArea(parent), editor_(editor), host_(host), pen_(penId) {
+    setObjectName(QString::fromLatin1(objectName));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;
     content->setFont(PanelFont());
     content->setFixedSize(283, 205);
 
-    auto* group = Place<QGroupBox>(content, "GroupBox5", 4, 0, 273, 49, "NormalScreen mode");
+    auto* group = Place<QGroupBox>(content, "GroupBox5", 4, 0, 273, 49, caption);
     Place<QLabel>(group, "Label5", 4, 17, 28, 20, "Ink:")->setFont(PanelFont(16));
-    const qm::Pen& pen = editor_.PenOf(qm::PenId::Normal);
+    const qm::Pen& pen = editor_.PenOf(pen_);
     const qm::PaletteTable& pal = editor_.Palette();
     ink_ = Place<Swatch>(group, "Image20", 32, 16, 25, 25, pal,
                          [&pen] { return pen.Bright * 8 + pen.Ink; });
@@ -60,7 +61,7 @@ NormalPanel::NormalPanel(qm::Editor& editor, ViewHost& host, QWidget* parent)
 void NormalPanel::buildColourPage(QWidget* page) {
     Place<QLabel>(page, "Label2", 8, 18, 28, 20, "Ink:")->setFont(PanelFont(16));
     Place<QLabel>(page, "Label3", 0, 50, 34, 20, "Pap:")->setFont(PanelFont(16));
-    const qm::Pen& pen = editor_.PenOf(qm::PenId::Normal);
+    const qm::Pen& pen = editor_.PenOf(pen_);
     const qm::PaletteTable& pal = editor_.Palette();
     for (int k = 0; k < 8; ++k) {
         const auto colour = [&pen, k] { return pen.Bright * 8 + k; };
@@ -73,11 +74,11 @@ void NormalPanel::buildColourPage(QWidget* page) {
         swatches_[k]->setAccessibleName(QStringLiteral("Ink choice %1").arg(k));
         swatches_[8 + k]->setAccessibleName(QStringLiteral("Paper choice %1").arg(k));
         connect(swatches_[k], &Swatch::clicked, this, [this, k] {
-            editor_.SetInk(PenId::Normal, k);
+            editor_.SetInk(pen_, k);
             host_.showChanges();
         });
         connect(swatches_[8 + k], &Swatch::clicked, this, [this, k] {
-            editor_.SetPaper(PenId::Normal, k);
+            editor_.SetPaper(pen_, k);
             host_.showChanges();
         });
     }
@@ -100,7 +101,7 @@ void NormalPanel::paintSwatches() {
 }
 
 void NormalPanel::setCaptions() {
-    const qm::Pen& pen = editor_.PenOf(qm::PenId::Normal);
+    const qm::Pen& pen = editor_.PenOf(pen_);
     inkT_->setText(QString::fromLatin1(qm::TranspCaption(pen.InkTransp)));
     paperT_->setText(QString::fromLatin1(qm::TranspCaption(pen.PaperTransp)));
     brightT_->setText(QString::fromLatin1(qm::TranspCaption(pen.BrightTransp)));
@@ -109,32 +110,32 @@ void NormalPanel::setCaptions() {
 }
 
 void NormalPanel::onBright() {
-    editor_.TogglePen(PenId::Normal, qm::PenSwitch::Bright);
+    editor_.TogglePen(pen_, qm::PenSwitch::Bright);
     host_.showChanges();
 }
 
 void NormalPanel::onInkTransparent() {
-    editor_.TogglePen(PenId::Normal, qm::PenSwitch::InkTransp);
+    editor_.TogglePen(pen_, qm::PenSwitch::InkTransp);
     host_.showChanges();
 }
 
 void NormalPanel::onPaperTransparent() {
-    editor_.TogglePen(PenId::Normal, qm::PenSwitch::PaperTransp);
+    editor_.TogglePen(pen_, qm::PenSwitch::PaperTransp);
     host_.showChanges();
 }
 
 void NormalPanel::onBrightTransparent() {
-    editor_.TogglePen(PenId::Normal, qm::PenSwitch::BrightTransp);
+    editor_.TogglePen(pen_, qm::PenSwitch::BrightTransp);
     host_.showChanges();
 }
 
 void NormalPanel::onPenMode() {
-    editor_.StepPenMode(PenId::Normal);
+    editor_.StepPenMode(pen_);
     host_.showChanges();
 }
 
 void NormalPanel::onSwapInkPaper() {
-    editor_.SwapInkPaper(PenId::Normal);
+    editor_.SwapInkPaper(pen_);
     host_.showChanges();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/panels/pen_panel.h"
+#include "core/edit/pen.h"
 
 class QPushButton;
 namespace qm {
@@ -19,7 +20,10 @@ class Swatch;
 class NormalPanel : public QScrollArea, public PenPanel {
     Q_OBJECT
 public:
-    NormalPanel(qm::Editor& editor, ViewHost& host, QWidget* parent);
+    // The Normal screen's panel; the multicolour modes have one each, for their own pen.
+    NormalPanel(qm::Editor& editor, ViewHost& host, QWidget* parent,
+                qm::PenId pen = qm::PenId::Normal, const char* objectName = "ScrollBox2",
+                const char* caption = "NormalScreen mode");
 
     void paintSwatches() override;
     void setCaptions() override;
@@ -36,6 +40,7 @@ private:
     void buildColourPage(QWidget* page);
     qm::Editor& editor_;
     ViewHost& host_;
+    qm::PenId pen_;
     std::array<Swatch*, 16> swatches_{};
     Swatch* ink_ = nullptr;
     Swatch* paper_ = nullptr;

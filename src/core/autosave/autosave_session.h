@@ -50,7 +50,7 @@ private:
     std::vector<AutosaveFile> leftOver_;
     std::vector<std::string> recovered_;
     std::optional<Owned> own_;
-    std::string ownPaths_[4];  // by mode, so that an autosave builds no string
+    std::string ownPaths_[AllEditModes.size()];  // by mode, so that an autosave builds no string
 };
 
 }  // namespace qm

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
+#include "core/formats/screen_kinds.h"
 #include "core/screen/unpack_commit.h"
 
 namespace qm {
@@ -27,6 +29,7 @@ ModeDocument::ModeDocument(EditMode mode)
     const Pen pen = traits_->ScreenCount == 2 ? Pen::TwoScreenDefault() : Pen::NormalDefault();
     Pens = {pen, pen};
     Mask.fill(MaskInterlace);
+    for (ScreenPlanes& planes : Planes) planes.CellHeight = traits_->CellHeight;
     if (traits_->Editable) history_ = std::make_unique<DocumentHistory>();
 }
 
@@ -36,19 +39,67 @@ void ModeDocument::SetMode(EditMode mode) {
     if (traits_->Editable && !history_) history_ = std::make_unique<DocumentHistory>();
 }
 
+SpectrumPicture ModeDocument::KindPicture() const {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&Image);
+    // The document's bytes are always a whole file of its kind.
+    return *ReadPicture({bytes, traits_->FileSize}, *traits_->Kind, layout_).Picture;
+}
+
+void ModeDocument::StoreKindPicture(const SpectrumPicture& picture) {
+    const std::vector<std::uint8_t> bytes = WritePicture(picture);
+    std::memcpy(&Image, bytes.data(), traits_->FileSize);
+}
+
 void ModeDocument::Unpack(const PaletteTable& palette) {
     if (!Drawn()) return;
     if (traits_->HasMask) UnpackMask(Image, Mask);
+    if (traits_->Kind) {
+        const SpectrumPicture picture = KindPicture();
+        for (int s = 0; s < traits_->ScreenCount; ++s)
+            UnpackScreen(picture.Bitmaps[s].data(), picture.Attributes[s].data(),
+                         traits_->CellHeight, Planes[s], palette);
+        return;
+    }
     for (int s = 1; s <= traits_->ScreenCount; ++s) UnpackScreen(Screen(s), PlanesOf(s), palette);
 }
 
 void ModeDocument::Commit() {
     if (!Drawn()) return;
+    if (traits_->Kind) {
+        SpectrumPicture picture = KindPicture();
+        for (int s = 0; s < traits_->ScreenCount; ++s)
+            CommitScreen(Planes[s], picture.Bitmaps[s].data(), picture.Attributes[s].data());
+        StoreKindPicture(picture);
+        return;
+    }
     for (int s = 1; s <= traits_->ScreenCount; ++s) CommitScreen(PlanesOf(s), Screen(s));
     if (!traits_->HasMask) return;
     for (int i = 0; i < ScreenHeight; ++i) Image.MaskBytes[i] = Mask[i] & 0xFF;
     Image.Trailer[0] = 0;
     for (int i = 0; i < 63; ++i) Image.Trailer[i + 1] = IfliIdentification[i];
+}
+
+void ModeDocument::ClearScreens(const std::array<int, 2>& attributes) {
+    if (!traits_->Kind) {
+        for (int s = 1; s <= traits_->ScreenCount; ++s) {
+            Screen(s).Bitmap.fill(0);
+            Screen(s).Attributes.fill(static_cast<std::uint8_t>(attributes[s - 1]));
+        }
+        return;
+    }
+    SpectrumPicture picture = KindPicture();
+    for (int s = 0; s < traits_->ScreenCount; ++s) {
+        picture.Bitmaps[s].fill(0);
+        std::fill(picture.Attributes[s].begin(), picture.Attributes[s].end(),
+                  static_cast<std::uint8_t>(attributes[s]));
+    }
+    StoreKindPicture(picture);
+}
+
+void ModeDocument::NoteFileLayout() {
+    if (!traits_->Kind) return;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&Image);
+    layout_ = GuessLayout({bytes, traits_->FileSize});
 }
 
 ViewSource ModeDocument::View(bool grid) const {

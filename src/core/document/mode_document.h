@@ -12,6 +12,7 @@
 #include "core/screen/edit_mode.h"
 #include "core/screen/screen_image.h"
 #include "core/screen/screen_planes.h"
+#include "core/screen/spectrum_picture.h"
 #include "core/screen/undo_history.h"
 
 namespace qm {
@@ -67,6 +68,16 @@ public:
     void Unpack(const PaletteTable& palette);
     void Commit();
 
+    // Every screen's bitmap emptied and its attributes set to attribute[screen - 1], in the
+    // picture's bytes (the planes follow at the next Unpack).
+    void ClearScreens(const std::array<int, 2>& attributes);
+
+    // The order a multicolour file keeps its bitmap and attributes in: as the file just read
+    // seems to (NoteFileLayout), and what Commit writes. A new picture's is Linear.
+    MulticolourLayout Layout() const { return layout_; }
+    void NoteFileLayout();
+    void SetLayout(MulticolourLayout layout) { layout_ = layout; }
+
     // What the views are composed from, and what a plot paints: only a two-screen mode's pens
     // hide a screen.
     ViewSource View(bool grid) const;
@@ -106,6 +117,11 @@ private:
     std::unique_ptr<DocumentHistory> history_;
     IfliImage saved_{};
     std::uint64_t unread_ = 0;
+    MulticolourLayout layout_ = MulticolourLayout::Linear;
+
+    // A picture the screen kind table reads and writes, as its bytes hold it.
+    SpectrumPicture KindPicture() const;
+    void StoreKindPicture(const SpectrumPicture& picture);
 };
 
 }  // namespace qm

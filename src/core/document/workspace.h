@@ -10,10 +10,11 @@ namespace qm {
 // Everything the user works on: one document per mode, the palette they are all shown in, the
 // mode being edited and how the edit view is shown.
 struct Workspace {
-    std::array<ModeDocument, 4> Documents{ModeDocument(EditMode::Normal),
-                                          ModeDocument(EditMode::Giga),
-                                          ModeDocument(EditMode::Flash),
-                                          ModeDocument(EditMode::Ifli)};
+    std::array<ModeDocument, AllEditModes.size()> Documents{
+        ModeDocument(EditMode::Normal),         ModeDocument(EditMode::Giga),
+        ModeDocument(EditMode::Flash),          ModeDocument(EditMode::Ifli),
+        ModeDocument(EditMode::Multicolour8x1), ModeDocument(EditMode::Multicolour8x2),
+        ModeDocument(EditMode::Multicolour8x4)};
     PaletteTable Palette;
     EditMode Mode = EditMode::Normal;
     bool Grid = false;

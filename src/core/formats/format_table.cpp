@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/formats/screen_kinds.h"
+
 namespace qm {
 
 namespace {
@@ -70,6 +72,28 @@ constexpr FileKind Kinds[] = {
      .SaveOffered = true,
      .CommandDescription = "FlashColor",
      .MimeType = "image/x-zx-spectrum-flashcolor"},
+    // Multicolour pictures: the screen kind table reads and writes them, and says which of its
+    // sizes an .ifl is.
+    {.Extension = ".mlt",
+     .Kind = FormatKind::ModeFile,
+     .Mode = EditMode::Multicolour8x1,
+     .Description = "ZX Spectrum multicolour 8×1 file",
+     .LoadEntry = "ZX Spectrum multicolour 8×1 files",
+     .LoadPatterns = "*.mlt;*.MLT",
+     .SaveOffered = true},
+    {.Extension = ".mc",
+     .Kind = FormatKind::ModeFile,
+     .Mode = EditMode::Multicolour8x1,
+     .Description = "ZX Spectrum multicolour 8×1 file",
+     .LoadEntry = "ZX Spectrum multicolour 8×1 files",
+     .LoadPatterns = "*.mc;*.MC"},
+    {.Extension = ".ifl",
+     .Kind = FormatKind::ModeFile,
+     .Mode = EditMode::Multicolour8x2,
+     .Description = "ZX Spectrum multicolour file",
+     .LoadEntry = "ZX Spectrum multicolour 8×2 and 8×4 files",
+     .LoadPatterns = "*.ifl;*.IFL",
+     .SaveOffered = true},
     {.Extension = ".tap",
      .Kind = FormatKind::Container,
      .Container = ScreenContainer::Tap,
@@ -245,6 +269,10 @@ const FileKind& RowWhere(Found found) {
 
 WriteRoute FileKind::RouteOf(OutputContent content) const {
     switch (content) {
+        case OutputContent::Multicolour8x1Document:
+        case OutputContent::Multicolour8x2Document:
+        case OutputContent::Multicolour8x4Document:
+            return ReadInto(ModeOf(content)) && Kind == FormatKind::ModeFile ? OwnFile : Refused;
         case OutputContent::NormalDocument:
             return Normal;
         case OutputContent::GigaDocument:
@@ -262,9 +290,12 @@ WriteRoute FileKind::RouteOf(OutputContent content) const {
 }
 
 bool FileKind::ReadInto(EditMode mode) const {
+    const std::optional<ScreenKind> kind = TraitsOf(mode).Kind;
     switch (Kind) {
         case FormatKind::ModeFile:
-            return Mode == mode;
+            // A mode the screen kind table reads takes every file of its kind: an 8×4 picture is
+            // an .ifl of its own size.
+            return Mode == mode || (kind && TraitsOf(Mode).Kind && RowOf(*kind).HasExtension(Extension));
         case FormatKind::Container:
             return TraitsOf(mode).ReadsContainers;
         case FormatKind::Disk:

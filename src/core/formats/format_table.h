@@ -37,16 +37,21 @@ enum class OutputContent {
     GigaDocument,
     FlashDocument,
     IfliDocument,
+    Multicolour8x1Document,
+    Multicolour8x2Document,
+    Multicolour8x4Document,
     Screen,
     Picture
 };
 
+// By EditMode: each mode's document is the content of the same number.
 constexpr OutputContent DocumentOf(EditMode mode) {
-    constexpr OutputContent documents[] = {
-        OutputContent::NormalDocument, OutputContent::GigaDocument, OutputContent::FlashDocument,
-        OutputContent::IfliDocument};
-    return documents[ModeIndex(mode)];
+    return static_cast<OutputContent>(ModeIndex(mode));
 }
+constexpr EditMode ModeOf(OutputContent document) {
+    return static_cast<EditMode>(static_cast<int>(document));
+}
+static_assert(DocumentOf(EditMode::Multicolour8x4) == OutputContent::Multicolour8x4Document);
 
 // A kind of file, known by its extension: how it is read, how each content is written to it, how
 // the file dialogs, the command line and the desktop name it.

@@ -18,15 +18,18 @@ RowRule MixedEditRule(int hide1, int hide2) {
 }
 }  // namespace
 
+// One screen is shown as it is; two without a line mask are always mixed.
 RowRule PreviewRowRule(EditMode mode, int maskValue) {
-    if (mode == EditMode::Normal) return RowRule::First;
-    if (mode == EditMode::Giga || Interlaced(maskValue)) return RowRule::Mix;
+    const ModeTraits& traits = TraitsOf(mode);
+    if (traits.ScreenCount == 1) return RowRule::First;
+    if (!traits.HasMask || Interlaced(maskValue)) return RowRule::Mix;
     return maskValue == MaskScreen1 ? RowRule::First : RowRule::Second;
 }
 
 RowRule EditRowRule(EditMode mode, int maskValue, int hide1, int hide2) {
-    if (mode == EditMode::Normal) return RowRule::First;
-    if (mode == EditMode::Giga || Interlaced(maskValue)) return MixedEditRule(hide1, hide2);
+    const ModeTraits& traits = TraitsOf(mode);
+    if (traits.ScreenCount == 1) return RowRule::First;
+    if (!traits.HasMask || Interlaced(maskValue)) return MixedEditRule(hide1, hide2);
     if (maskValue == MaskScreen1) return hide1 ? RowRule::Black : RowRule::First;
     return hide2 ? RowRule::Black : RowRule::Second;
 }

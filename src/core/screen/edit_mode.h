@@ -1,14 +1,19 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <optional>
+
+#include "core/screen/spectrum_picture.h"
 
 namespace qm {
 
-// The four kinds of picture the editor holds, one document each.
-enum class EditMode { Normal, Giga, Flash, Ifli };
+// The kinds of picture the editor holds, one document each.
+enum class EditMode { Normal, Giga, Flash, Ifli, Multicolour8x1, Multicolour8x2, Multicolour8x4 };
 
-inline constexpr std::array<EditMode, 4> AllEditModes = {EditMode::Normal, EditMode::Giga,
-                                                         EditMode::Flash, EditMode::Ifli};
+inline constexpr std::array<EditMode, 7> AllEditModes = {
+    EditMode::Normal,         EditMode::Giga,           EditMode::Flash,
+    EditMode::Ifli,           EditMode::Multicolour8x1, EditMode::Multicolour8x2,
+    EditMode::Multicolour8x4};
 
 constexpr int ModeIndex(EditMode mode) {
     return static_cast<int>(mode);
@@ -16,7 +21,9 @@ constexpr int ModeIndex(EditMode mode) {
 
 // The mode's name as its menu item says it.
 constexpr const char* ModeName(EditMode mode) {
-    constexpr const char* names[] = {"Normal screen", "GigaScreen", "FlashColor", "IFLI"};
+    constexpr const char* names[] = {"Normal screen",   "GigaScreen",      "FlashColor",
+                                     "IFLI",            "Multicolour 8×1", "Multicolour 8×2",
+                                     "Multicolour 8×4"};
     return names[ModeIndex(mode)];
 }
 
@@ -36,6 +43,11 @@ struct ModeTraits {
     bool ReadsContainers;    // the picture also comes from tapes and snapshots
     bool AlternatesScreens;  // the hardware shows the two screens in turn, 50 times a second
     bool OnDisks;            // a TR-DOS file of the picture's length is one of these
+    // One attribute to 8 x CellHeight pixels.
+    int CellHeight = 8;
+    // A picture whose file the screen kind table reads and writes (its bytes in their own order,
+    // a multicolour file's layout kept as read); none for the modes whose file is their image.
+    std::optional<ScreenKind> Kind = std::nullopt;
 };
 
 const ModeTraits& TraitsOf(EditMode mode);
