@@ -56,6 +56,14 @@ constexpr float DitherNoiseWeight = 0.1f;
 constexpr int RefinedChoices = 1;
 constexpr int RefinePasses = 3;
 
+// Thin cells are fitted an 8 x 8 block at a time, this many times over, each time with the
+// block's other cells as last placed: the blur reaches the rows below a thin cell too.
+constexpr int JointPasses = 2;
+// A thin cell's search is cheap, and its best choice before the search is less often its best
+// after it: every tried choice is searched.
+constexpr int ThinRefinedChoices = 1 << 30;
+
+
 // A choice gets a full trial when its estimate is within this of the best one's.
 constexpr float HopefulRatio = 2.0f;
 constexpr float HopefulMargin = 1e-4f;
@@ -100,6 +108,7 @@ private:
     std::vector<Vec> target_;      // the source in linear light
     std::vector<Vec> carried_;     // error carried into each pixel (Floyd-Steinberg)
     std::vector<Vec> shownError_;  // shown minus source, for the pixels already placed
+    std::vector<std::uint8_t> placed_;  // 1 where shownError_ holds a placed pixel's error
 
     // The cell in hand.
     int x0_ = 0, y0_ = 0;
@@ -117,6 +126,7 @@ private:
     float selfWeight_ = 0;               // sum of the squared 2-D blur weights
     int samples_ = 0;
     std::array<Vec, Samples> sampleJ_;
+    float sampleJ3_[3][Samples] = {};  // the same, channel by channel
     std::array<float, Samples> sampleWeight_;
     // Colour by colour, the distance squared plus penalty to each sample (Samples places, the unused
     // ones 0), and which samples are the very colour (bit s): the quick estimate of every choice
@@ -124,7 +134,7 @@ private:
     std::vector<std::array<float, Samples>> sampleDistance_;
     std::vector<std::uint16_t> sampleHits_;
 
-    void PrepareCell(int col, int row);
+    void PrepareCell(int col, int row, bool ranked);
     void PrepareSamples();
     float Estimate(const CellChoice& c) const;
     int Nearest(const CellChoice& c, const Vec& u) const;
@@ -134,6 +144,13 @@ private:
     void Score(const CellChoice& c, Trial& t) const;
     void Refine(const CellChoice& c, Trial& t) const;
     void Commit(const CellChoice& c, const Trial& t);
+    void FitCell(int col, int row, bool again, std::vector<CellFit>& fits);
+
+    int trials_ = 1;
+    std::vector<std::pair<float, int>> ranked_;
+    std::vector<Trial> tried_;
+    // A thin cell's choices worth a full trial, from its block's first pass, for the passes after.
+    std::vector<std::vector<std::pair<float, int>>> hopeful_;
 };
 
 template <int Height>
@@ -146,6 +163,7 @@ Fitter<Height>::Fitter(const std::array<TColor, ScreenPixels>& source, const Sho
       target_(ScreenPixels),
       carried_(ScreenPixels),
       shownError_(ScreenPixels),
+      placed_(ScreenPixels, 0),
       colourJ_(colours.Linear.size()) {
     // Without dithering the pairs are still weighed as seen; otherwise the strength moves the
     // weighing from pixel by pixel (0) to fully blurred (100 %).
@@ -163,7 +181,7 @@ Fitter<Height>::Fitter(const std::array<TColor, ScreenPixels>& source, const Sho
 }
 
 template <int Height>
-void Fitter<Height>::PrepareCell(int col, int row) {
+void Fitter<Height>::PrepareCell(int col, int row, bool ranked) {
     x0_ = col * 8, y0_ = row * Height;
     Vec mean;
     for (int r = 0; r < Height; ++r)
@@ -192,7 +210,8 @@ void Fitter<Height>::PrepareCell(int col, int row) {
         for (int wx = 0; wx < Window; ++wx) {
             const int x = std::clamp(x0_ - CellAt + wx, 0, ScreenWidth - 1);
             const int y = std::clamp(y0_ - CellAt + wy, 0, ScreenHeight - 1);
-            const bool placed = (y / Height) * CellColumns + x / 8 < row * CellColumns + col;
+            const bool own = x >= x0_ && x < x0_ + 8 && y >= y0_ && y < y0_ + Height;
+            const bool placed = placed_[y * ScreenWidth + x] && !own;
             fixed[wy * Window + wx] = placed ? slope_ * shownError_[y * ScreenWidth + x] : Vec{};
         }
     }
@@ -217,7 +236,7 @@ void Fitter<Height>::PrepareCell(int col, int row) {
             outWeight_[oy][ox] = outInside_[oy * OutSize + ox] ? 1.0f : 0.0f;
         }
     }
-    PrepareSamples();
+    if (!ranked) PrepareSamples();
 }
 
 // What the quick estimate compares with: the cell's distinct colours when it has few (a drawing,
@@ -258,6 +277,11 @@ void Fitter<Height>::PrepareSamples() {
             }
         }
     }
+    for (int k = 0; k < Samples; ++k) {
+        const Vec v = k < samples_ ? sampleJ_[k] : Vec{};
+        sampleJ3_[0][k] = v.R, sampleJ3_[1][k] = v.G, sampleJ3_[2][k] = v.B;
+        if (k >= samples_) sampleWeight_[k] = 0;
+    }
     const std::size_t n = colourJ_.size();
     sampleDistance_.resize(n);
     sampleHits_.resize(n);
@@ -280,13 +304,19 @@ float Fitter<Height>::Estimate(const CellChoice& c) const {
         const Vec d = colourJ_[c.Colours[1]] - a;
         const float dd = Dot(d, d);
         const float inv = dd > 0 ? 1.0f / dd : 0.0f;
-        for (int s = 0; s < samples_; ++s) {
-            const Vec u = sampleJ_[s] - a;
-            const float alpha = std::clamp(Dot(u, d) * inv, 0.0f, 1.0f);
-            const Vec off = u - d * alpha;
-            cost += sampleWeight_[s] *
-                    (Dot(off, off) + DitherNoiseWeight * strength_ * alpha * (1 - alpha) * dd);
+        const float noise = DitherNoiseWeight * strength_;
+        // Every sample place is worked out, side by side, the unused ones too; the sum then
+        // takes the used ones in order.
+        float each[Samples];
+        for (int s = 0; s < Samples; ++s) {
+            const float ur = sampleJ3_[0][s] - a.R, ug = sampleJ3_[1][s] - a.G;
+            const float ub = sampleJ3_[2][s] - a.B;
+            const float alpha = Within01((ur * d.R + ug * d.G + ub * d.B) * inv);
+            const float offR = ur - d.R * alpha, offG = ug - d.G * alpha, offB = ub - d.B * alpha;
+            each[s] = sampleWeight_[s] * (offR * offR + offG * offG + offB * offB +
+                                          noise * alpha * (1 - alpha) * dd);
         }
+        for (int s = 0; s < samples_; ++s) cost += each[s];
         return cost;
     }
     // Each sample at the nearest of the choice's colours, weighed, then summed in sample order.
@@ -495,15 +525,17 @@ template <int Height>
 void Fitter<Height>::Refine(const CellChoice& c, Trial& t) const {
     std::array<Vec, Pixels> field;
     float fieldCh[3][Height][8];
+    float kernel[5];  // a local copy, which the stores below cannot touch
+    std::copy(kernel_, kernel_ + 5, kernel);
     for (int ch = 0; ch < 3; ++ch) {
         float across[OutRows][8] = {};
         for (int oy = 0; oy < OutRows; ++oy)
             for (int i = 0; i < 5; ++i)
-                for (int x = 0; x < 8; ++x) across[oy][x] += t.Blurred[ch][oy][x + i] * kernel_[i];
+                for (int x = 0; x < 8; ++x) across[oy][x] += t.Blurred[ch][oy][x + i] * kernel[i];
         for (int y = 0; y < Height; ++y) {
             for (int x = 0; x < 8; ++x) fieldCh[ch][y][x] = 0;
             for (int i = 0; i < 5; ++i)
-                for (int x = 0; x < 8; ++x) fieldCh[ch][y][x] += across[y + i][x] * kernel_[i];
+                for (int x = 0; x < 8; ++x) fieldCh[ch][y][x] += across[y + i][x] * kernel[i];
         }
     }
     for (int k = 0; k < Pixels; ++k)
@@ -543,6 +575,7 @@ void Fitter<Height>::Commit(const CellChoice& c, const Trial& t) {
     for (int k = 0; k < Pixels; ++k) {
         const int p = (y0_ + k / 8) * ScreenWidth + x0_ + k % 8;
         shownError_[p] = colours_.Linear[c.Colours[t.Pixels[k]]] - target_[p];
+        placed_[p] = 1;
     }
     if (settings_.Dither != DitherMethod::FloydSteinberg &&
         settings_.Dither != DitherMethod::CellAware)
@@ -559,59 +592,92 @@ void Fitter<Height>::Commit(const CellChoice& c, const Trial& t) {
 }
 
 template <int Height>
+void Fitter<Height>::FitCell(int col, int row, bool again, std::vector<CellFit>& fits) {
+    const int count = static_cast<int>(choices_.size());
+    const int cell = row * CellColumns + col;
+    PrepareCell(col, row, again);
+    int tries = 1;
+    if (again) {
+        tries = static_cast<int>(hopeful_[cell].size());
+        std::copy(hopeful_[cell].begin(), hopeful_[cell].end(), ranked_.begin());
+    } else {
+        for (int i = 0; i < count; ++i) ranked_[i] = {Estimate(choices_[i]), i};
+        std::partial_sort(ranked_.begin(), ranked_.begin() + trials_, ranked_.end());
+        // Choices estimated far worse than the best are not worth a full trial.
+        while (tries < trials_ &&
+               ranked_[tries].first <= ranked_[0].first * HopefulRatio + HopefulMargin)
+            ++tries;
+        if constexpr (Height < 8) hopeful_[cell].assign(ranked_.begin(), ranked_.begin() + tries);
+    }
+    for (int i = 0; i < tries; ++i) {
+        const CellChoice& c = choices_[ranked_[i].second];
+        Trial& t = tried_[i];
+        switch (settings_.Dither) {
+            case DitherMethod::None:
+                RenderNearest(c, t);
+                break;
+            case DitherMethod::Ordered4:
+            case DitherMethod::Ordered8:
+                RenderOrdered(c, t);
+                break;
+            case DitherMethod::FloydSteinberg:
+                RenderDiffused(c, true, t);
+                break;
+            case DitherMethod::CellAware:
+                RenderDiffused(c, true, t);
+                break;
+        }
+        Score(c, t);
+    }
+    std::vector<int> order(tries);
+    for (int i = 0; i < tries; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return tried_[a].Score < tried_[b].Score; });
+    if (settings_.Dither == DitherMethod::CellAware) {
+        const int refined = std::min(Height == 8 ? RefinedChoices : ThinRefinedChoices, tries);
+        for (int i = 0; i < refined; ++i)
+            if (!tried_[order[i]].Exact)
+                Refine(choices_[ranked_[order[i]].second], tried_[order[i]]);
+        std::stable_sort(order.begin(), order.begin() + refined,
+                         [&](int a, int b) { return tried_[a].Score < tried_[b].Score; });
+    }
+    const int best = order[0];
+    Commit(choices_[ranked_[best].second], tried_[best]);
+    CellFit& fit = fits[cell];
+    fit.Choice = ranked_[best].second;
+    std::copy(tried_[best].Pixels.begin(), tried_[best].Pixels.end(), fit.Pixels.begin());
+}
+
+template <int Height>
 std::vector<CellFit> Fitter<Height>::Run() {
     std::vector<CellFit> fits(AttributeCount(Height));
     const int count = static_cast<int>(choices_.size());
-    const int trials = std::clamp(settings_.Trials, 1, count);
-    std::vector<std::pair<float, int>> ranked(count);
-    std::vector<Trial> tried(trials);
-    for (int row = 0; row < ScreenHeight / Height; ++row) {
+    trials_ = std::clamp(settings_.Trials, 1, count);
+    ranked_.resize(count);
+    tried_.resize(trials_);
+    if constexpr (Height == 8) {
+        for (int row = 0; row < ScreenHeight / Height; ++row)
+            for (int col = 0; col < CellColumns; ++col) FitCell(col, row, false, fits);
+        return fits;
+    }
+    hopeful_.resize(fits.size());
+    constexpr int Stack = 8 / Height;
+    for (int blockRow = 0; blockRow < CellRows; ++blockRow) {
         for (int col = 0; col < CellColumns; ++col) {
-            PrepareCell(col, row);
-            for (int i = 0; i < count; ++i) ranked[i] = {Estimate(choices_[i]), i};
-            std::partial_sort(ranked.begin(), ranked.begin() + trials, ranked.end());
-            // Choices estimated far worse than the best are not worth a full trial.
-            int tries = 1;
-            while (tries < trials &&
-                   ranked[tries].first <= ranked[0].first * HopefulRatio + HopefulMargin)
-                ++tries;
-            for (int i = 0; i < tries; ++i) {
-                const CellChoice& c = choices_[ranked[i].second];
-                Trial& t = tried[i];
-                switch (settings_.Dither) {
-                    case DitherMethod::None:
-                        RenderNearest(c, t);
-                        break;
-                    case DitherMethod::Ordered4:
-                    case DitherMethod::Ordered8:
-                        RenderOrdered(c, t);
-                        break;
-                    case DitherMethod::FloydSteinberg:
-                        RenderDiffused(c, true, t);
-                        break;
-                    case DitherMethod::CellAware:
-                        RenderDiffused(c, true, t);
-                        break;
-                }
-                Score(c, t);
+            // What the block's own cells carry among themselves and out of it is redone on each
+            // pass; what came in from before stays.
+            const int bx = col * 8, by = blockRow * 8;
+            std::array<Vec, 9 * 10> kept;
+            const auto each = [&](auto&& f) {
+                for (int y = by; y <= std::min(by + 8, ScreenHeight - 1); ++y)
+                    for (int x = std::max(bx - 1, 0); x <= std::min(bx + 8, ScreenWidth - 1); ++x)
+                        f(kept[(y - by) * 10 + x - bx + 1], carried_[y * ScreenWidth + x]);
+            };
+            each([](Vec& k, const Vec& c) { k = c; });
+            for (int pass = 0; pass < JointPasses; ++pass) {
+                if (pass > 0) each([](const Vec& k, Vec& c) { c = k; });
+                for (int r = 0; r < Stack; ++r) FitCell(col, blockRow * Stack + r, pass > 0, fits);
             }
-            std::vector<int> order(tries);
-            for (int i = 0; i < tries; ++i) order[i] = i;
-            std::stable_sort(order.begin(), order.end(),
-                             [&](int a, int b) { return tried[a].Score < tried[b].Score; });
-            if (settings_.Dither == DitherMethod::CellAware) {
-                const int refined = std::min(RefinedChoices, tries);
-                for (int i = 0; i < refined; ++i)
-                    if (!tried[order[i]].Exact)
-                        Refine(choices_[ranked[order[i]].second], tried[order[i]]);
-                std::stable_sort(order.begin(), order.begin() + refined,
-                                 [&](int a, int b) { return tried[a].Score < tried[b].Score; });
-            }
-            const int best = order[0];
-            Commit(choices_[ranked[best].second], tried[best]);
-            CellFit& fit = fits[row * CellColumns + col];
-            fit.Choice = ranked[best].second;
-            std::copy(tried[best].Pixels.begin(), tried[best].Pixels.end(), fit.Pixels.begin());
         }
     }
     return fits;

@@ -28,6 +28,8 @@ std::vector<CellChoice> NormalChoices() {
 }
 
 constexpr int NormalTrials = 4;
+// Thin cells are few pixels each, so more of their choices are tried in full.
+constexpr int ThinTrials = 6;
 
 // Every cell's paper, ink and bright and its pixels, at cells of 8 x cellHeight, written as
 // attributes cell row by cell row and a bitmap in screen order.
@@ -41,7 +43,8 @@ void ConvertInto(const std::array<TColor, ScreenPixels>& picture, const PaletteT
     }
     const std::vector<CellChoice> choices = NormalChoices();
     const std::vector<CellFit> fits =
-        FitCells(picture, colours, choices, {dither, strength, NormalTrials, cellHeight});
+        FitCells(picture, colours, choices,
+                 {dither, strength, cellHeight == 8 ? NormalTrials : ThinTrials, cellHeight});
     for (int cell = 0; cell < static_cast<int>(fits.size()); ++cell) {
         const CellChoice& c = choices[fits[cell].Choice];
         const int bright = c.Colours[0] / 8, paper = c.Colours[0] % 8, ink = c.Colours[1] % 8;

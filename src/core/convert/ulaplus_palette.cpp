@@ -14,8 +14,8 @@ namespace {
 constexpr int Tables = 4;
 constexpr int Side = 8;              // inks, and papers, in a table
 constexpr int TableColours = 2 * Side;  // a table's colours before they are split
-constexpr int GroupingRounds = 4;
-constexpr int CentreSteps = 6;
+constexpr int GroupingRounds = 2;
+constexpr int CentreSteps = 3;
 constexpr int PairSteps = 4;
 
 struct Lab {
