@@ -8,6 +8,7 @@
 #include "core/formats/file_kinds.h"
 #include "core/formats/screen_choices.h"
 #include "core/formats/screen_containers.h"
+#include "core/formats/screen_kinds.h"
 #include "core/screen/file_extension.h"
 #include "core/screen/file_io.h"
 #include "core/screen/longer_file.h"
@@ -23,6 +24,19 @@ bool InContainer(qm::EditMode mode, const std::string& path) {
 // A mode's own file, tape or snapshot opens in its row's mode.
 bool OpensByExtension(const FileKind& kind) {
     return kind.Kind == FormatKind::ModeFile || kind.Kind == FormatKind::Container;
+}
+
+// An extension several kinds share (an .ifl of 8×2 or 8×4 cells) is read into the mode its size
+// says, whichever of them asked.
+qm::EditMode KindModeOf(const std::string& path, qm::EditMode mode) {
+    if (!TraitsOf(mode).Kind) return mode;
+    std::error_code ec;
+    const std::uint64_t size = std::filesystem::file_size(path, ec);
+    const KindChoice choice = KindForFile(std::filesystem::path(path).extension().string(), size);
+    if (ec || !choice.Kind) return mode;
+    for (const qm::EditMode m : AllEditModes)
+        if (TraitsOf(m).Kind == choice.Kind) return m;
+    return mode;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -61,6 +75,7 @@ void Editor::TakeName(qm::EditMode mode, const std::string& path, const std::str
 bool Editor::ReadPicture(const std::string& path, const std::string& part, qm::EditMode& mode) {
     if (DiskFormatOf(path)) return ReadDisk(path, part, mode);
     if (!part.empty() && ScreenContainerOf(path)) return ReadPage(path, part, mode);
+    mode = KindModeOf(path, mode);
     return ReadMode(mode, path);
 }
 

@@ -17,6 +17,18 @@ namespace {
 using test::Bytes;
 using test::BytesOf;
 
+// A multicolour mode's document: its file's bytes, and its name.
+template <EditMode Mode>
+Bytes KindBytes(Editor& e) {
+    const ModeDocument& d = SpaceOf(e).Document(Mode);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(d.Bytes());
+    return Bytes(bytes, bytes + d.FileSize());
+}
+template <EditMode Mode>
+std::string& KindName(Editor& e) {
+    return SpaceOf(e).Document(Mode).Name;
+}
+
 // What differs between the modes' readers and writers.
 struct ModeFiles {
     EditMode mode;
@@ -34,6 +46,12 @@ const ModeFiles AllModes[] = {
      [](Editor& e) -> std::string& { return FlashDoc(e).Name; }},
     {EditMode::Ifli, 14016, 14080, [](Editor& e) { return BytesOf(IfliDoc(e).Image); },
      [](Editor& e) -> std::string& { return IfliDoc(e).Name; }},
+    {EditMode::Multicolour8x1, 12288, 12288, KindBytes<EditMode::Multicolour8x1>,
+     KindName<EditMode::Multicolour8x1>},
+    {EditMode::Multicolour8x2, 9216, 9216, KindBytes<EditMode::Multicolour8x2>,
+     KindName<EditMode::Multicolour8x2>},
+    {EditMode::Multicolour8x4, 7680, 7680, KindBytes<EditMode::Multicolour8x4>,
+     KindName<EditMode::Multicolour8x4>},
 };
 
 using LoadScreenTest = test::EditorTest;

@@ -80,20 +80,26 @@ constexpr FileKind Kinds[] = {
      .Description = "ZX Spectrum multicolour 8×1 file",
      .LoadEntry = "ZX Spectrum multicolour 8×1 files",
      .LoadPatterns = "*.mlt;*.MLT",
-     .SaveOffered = true},
+     .SaveOffered = true,
+     .CommandDescription = "multicolour 8×1",
+     .MimeType = "image/x-zx-spectrum-multicolour"},
     {.Extension = ".mc",
      .Kind = FormatKind::ModeFile,
      .Mode = EditMode::Multicolour8x1,
      .Description = "ZX Spectrum multicolour 8×1 file",
      .LoadEntry = "ZX Spectrum multicolour 8×1 files",
-     .LoadPatterns = "*.mc;*.MC"},
+     .LoadPatterns = "*.mc;*.MC",
+     .CommandDescription = "multicolour 8×1",
+     .MimeType = "image/x-zx-spectrum-multicolour"},
     {.Extension = ".ifl",
      .Kind = FormatKind::ModeFile,
      .Mode = EditMode::Multicolour8x2,
      .Description = "ZX Spectrum multicolour file",
      .LoadEntry = "ZX Spectrum multicolour 8×2 and 8×4 files",
      .LoadPatterns = "*.ifl;*.IFL",
-     .SaveOffered = true},
+     .SaveOffered = true,
+     .CommandDescription = "multicolour 8×2 or 8×4",
+     .MimeType = "image/x-zx-spectrum-multicolour"},
     {.Extension = ".tap",
      .Kind = FormatKind::Container,
      .Container = ScreenContainer::Tap,
@@ -272,7 +278,7 @@ WriteRoute FileKind::RouteOf(OutputContent content) const {
         case OutputContent::Multicolour8x1Document:
         case OutputContent::Multicolour8x2Document:
         case OutputContent::Multicolour8x4Document:
-            return ReadInto(ModeOf(content)) && Kind == FormatKind::ModeFile ? OwnFile : Refused;
+            return Kind == FormatKind::ModeFile && ReadInto(ModeOf(content)) ? OwnFile : Refused;
         case OutputContent::NormalDocument:
             return Normal;
         case OutputContent::GigaDocument:

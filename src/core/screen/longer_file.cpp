@@ -1,14 +1,21 @@
 #include "core/screen/longer_file.h"
 
 #include <filesystem>
+#include <iterator>
 
 namespace qm {
 
 namespace {
 
 // By EditMode.
-constexpr const char* KindWords[] = {"a screen", "a GigaScreen picture", "a FlashColor picture",
-                                     "an IFLI picture"};
+constexpr const char* KindWords[] = {"a screen",
+                                     "a GigaScreen picture",
+                                     "a FlashColor picture",
+                                     "an IFLI picture",
+                                     "a multicolour 8×1 picture",
+                                     "a multicolour 8×2 picture",
+                                     "a multicolour 8×4 picture"};
+static_assert(std::size(KindWords) == AllEditModes.size());
 
 }  // namespace
 
