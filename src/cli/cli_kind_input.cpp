@@ -59,6 +59,17 @@ std::string ReadLayoutOption(const ParsedArgs& p, std::optional<MulticolourLayou
     return layout ? "" : "--layout takes linear, screen or mixed";
 }
 
+std::string ReadCellsOption(const ParsedArgs& p, const std::string& output,
+                            std::optional<ScreenKind>& kind) {
+    if (!p.Has(CellsOption)) return {};
+    const std::string value = p.Value(CellsOption);
+    if (value != "2" && value != "4") return "--cells takes 2 or 4";
+    if (!HasExtension(output, ".ifl")) return "--cells is for an .ifl output only";
+    for (const ScreenKindRow& row : ScreenKindRows())
+        if (row.HasExtension(".ifl") && row.CellHeight == value[0] - '0') kind = row.Kind;
+    return {};
+}
+
 bool ReadKindFile(const std::string& path, std::optional<MulticolourLayout> layout,
                   KindInput& input, std::ostream& err) {
     std::vector<std::uint8_t> bytes;

@@ -16,6 +16,8 @@ namespace qm::cli {
 // (core/formats/screen_kinds.h) rather than as a mode's document.
 inline constexpr char LayoutOption[] = "--layout";
 inline constexpr char BorderSwitch[] = "--border";
+// The cell height of an output whose extension names kinds of several (.ifl: 8x2 or 8x4).
+inline constexpr char CellsOption[] = "--cells";
 
 // A file of one of the kinds the mode documents do not read: by its extension (.mlt, .ifl, .img,
 // .mg1, .bsc, ...) or a .scr of a multicolour or ULAplus size. A 6912-byte .scr, .gsc and .lce
@@ -42,6 +44,11 @@ bool ReadKindFile(const std::string& path, std::optional<MulticolourLayout> layo
 
 // The value of --layout: empty when not given, or the usage error in words.
 std::string ReadLayoutOption(const ParsedArgs& p, std::optional<MulticolourLayout>& layout);
+
+// The kind --cells 2|4 makes the output (an .ifl of 8x2 or 8x4 cells): left as it is when the
+// option is not given; the usage error in words for another value or another output.
+std::string ReadCellsOption(const ParsedArgs& p, const std::string& output,
+                            std::optional<ScreenKind>& kind);
 
 // The picture's colours as the views' pixels.
 ViewPicture SeenView(const SpectrumPicture& picture, const PaletteTable& palette);

@@ -174,6 +174,47 @@ TEST_F(CliKindsTest, ConvertIntoRicherKindsKeepsThePicture) {
     EXPECT_EQ(mc[6144 + 256], scr[6912 - 768]);  // pixel row 1 of the first cell
 }
 
+// An .ifl output is 8x2 unless --cells 4 asks for 8x4; an .ifl input keeps its own cells unless
+// --cells says otherwise; 8x4 into 8x2 shows the picture unchanged. Any other output refuses it.
+TEST_F(CliKindsTest, CellsChooseTheIflKind) {
+    const std::string gsc = Write("g.gsc", 13824, 21);
+    const std::string ifl4 = Write("a4.ifl", qm::test::RandomBytes(7680, 22));
+    const struct {
+        std::string input;
+        const char* output;
+        std::vector<std::string> options;
+        std::size_t size;
+    } cases[] = {
+        {gsc, "g2.ifl", {}, 9216},
+        {gsc, "g4.ifl", {"--cells", "4"}, 7680},
+        {gsc, "g2c.ifl", {"--cells", "2"}, 9216},
+        {ifl4, "k4.ifl", {}, 7680},
+        {ifl4, "k2.ifl", {"--cells", "2"}, 9216},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"convert", c.input, "-o", dir / c.output};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliResult r = RunCli(args);
+        ASSERT_EQ(r.status, 0) << c.output << ": " << r.err;
+        EXPECT_EQ(qm::test::ReadBytes(dir / c.output).size(), c.size) << c.output;
+    }
+    EXPECT_EQ(qm::test::ReadBytes(dir / "k4.ifl"), qm::test::ReadBytes(ifl4));
+    ASSERT_EQ(RunCli({"render", ifl4, "-o", dir / "a4.bmp"}).status, 0);
+    ASSERT_EQ(RunCli({"render", dir / "k2.ifl", "-o", dir / "k2.bmp"}).status, 0);
+    EXPECT_EQ(qm::test::ReadBmpFile(dir / "k2.bmp").rgb, qm::test::ReadBmpFile(dir / "a4.bmp").rgb);
+
+    CliResult r = RunCli({"convert", ifl4, "-o", dir / "x.mlt", "--cells", "4"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("quillmark-cli convert: --cells is for an .ifl output only"),
+              std::string::npos)
+        << r.err;
+    r = RunCli({"convert", ifl4, "-o", dir / "x.ifl", "--cells", "1"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--cells takes 2 or 4"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.mlt"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.ifl"));
+}
+
 TEST_F(CliKindsTest, ConvertIntoPoorerKindsGoesThroughTheColourConversion) {
     const std::string mlt = Write("a.mlt", 12288, 12);
     CliResult r = RunCli({"convert", mlt, "-o", dir / "b.scr"});
