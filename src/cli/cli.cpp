@@ -54,7 +54,10 @@ const char* const Usage =
     "  import into a PICTURE converts at its kind's cells (giga-colour for .img and .mg*);\n"
     "  --ulaplus makes a .scr a 6976-byte ULAplus picture, its palette chosen with the cells.\n"
     "  An .ifl that import or convert writes is multicolour 8x2 (9216 bytes), or 8x4 (7680\n"
-    "  bytes) with --cells 4; convert keeps an .ifl input's own unless --cells is given.\n";
+    "  bytes) with --cells 4; convert keeps an .ifl input's own unless --cells is given.\n"
+    "  A tape with no 6912-byte screen is read as the PICTURE of its block of a kind's file\n"
+    "  length (12288: multicolour 8x1, 6976: ULAplus, ...), the one after a CODE header\n"
+    "  announcing that length, else the first; an attributes-only one needs a header for 22528.\n";
 
 const char* const TryHelp = "Try 'quillmark-cli --help'.\n";
 

@@ -25,8 +25,8 @@ inline constexpr char CellsOption[] = "--cells";
 bool IsKindFile(const std::string& path);
 
 // The single input of a command whose options are parsed by the spec (and --layout, --border):
-// the kinds' route is taken for a file IsKindFile names (with no --format), or when --layout or
-// --border asks for it.
+// the kinds' route is taken for a file IsKindFile names or a tape whose picture is of a kind
+// other than the standard screen (with no --format), or when --layout or --border asks for it.
 bool WantsKindRoute(const std::vector<std::string>& args, ArgSpec spec);
 
 // The picture of a screen kind's file, read whole.
@@ -34,13 +34,17 @@ struct KindInput {
     SpectrumPicture Picture;
     std::uint64_t Size = 0;
     bool LayoutGiven = false;
+    std::vector<std::string> Warnings;  // what a tape was read with all the same
 };
 
-// Reads the file as a picture of its kind, a 6912-byte .scr, .gsc and .lce included; a 12288-byte
-// file in the given layout, or else the guessed one. False after writing
-// "quillmark-cli: <path>: <reason>" to err.
+// Reads the file as a picture of its kind, a 6912-byte .scr, .gsc and .lce included, or a tape's
+// picture (ReadTapePicture; Size is then the tape's); a 12288-byte picture in the given layout,
+// or else the guessed one. False after writing "quillmark-cli: <path>: <reason>" to err.
 bool ReadKindFile(const std::string& path, std::optional<MulticolourLayout> layout,
                   KindInput& input, std::ostream& err);
+
+// The input's warnings on err, each as "quillmark-cli: <path>: <warning>".
+void WriteWarnings(const std::string& path, const KindInput& input, std::ostream& err);
 
 // The value of --layout: empty when not given, or the usage error in words.
 std::string ReadLayoutOption(const ParsedArgs& p, std::optional<MulticolourLayout>& layout);
