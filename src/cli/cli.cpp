@@ -17,14 +17,15 @@ const char* const Usage =
     "           [--palette FILE] [--depth 8|16|24|32]\n"
     "       quillmark-cli info INPUT [--format scr|gsc|lce|icr]\n"
     "       quillmark-cli info PICTURE [--layout LAYOUT]\n"
-    "       quillmark-cli convert PICTURE -o OUTPUT [--layout LAYOUT]\n"
+    "       quillmark-cli convert PICTURE -o OUTPUT [--layout LAYOUT] [--cells 2|4]\n"
     "       quillmark-cli import IMAGE -o OUTPUT.scr [--method "
     "bw|diffusion|diffusion2|chunks2x2|chunks4x4]\n"
     "           [--weights R,G,B] [--channels rgb|rg|rb|gb|r|g|b|none] [--ink N] [--paper N]\n"
     "           [--bright 0|1] [PREPARE]\n"
     "       quillmark-cli import IMAGE -o OUTPUT.scr --method colour [COLOUR] [PREPARE]\n"
     "       quillmark-cli import IMAGE -o OUTPUT.gsc --method giga-colour [COLOUR] [PREPARE]\n"
-    "       quillmark-cli import IMAGE -o PICTURE [--method ...] [--ulaplus] [COLOUR] [PREPARE]\n"
+    "       quillmark-cli import IMAGE -o PICTURE [--method ...] [--ulaplus] [--cells 2|4]\n"
+    "           [COLOUR] [PREPARE]\n"
     "           COLOUR:  [--dither none|ordered4|ordered8|fs|cell] [--strength 0..100]\n"
     "                    [--palette FILE]\n"
     "           PREPARE: [--scale none|fit|fill] [--brightness -100..100]\n"
@@ -51,7 +52,12 @@ const char* const Usage =
     "  frame, a plain white border for a kind without one. convert writes the kind OUTPUT's\n"
     "  extension names, in LAYOUT for a 12288-byte one; it never writes over its input.\n"
     "  import into a PICTURE converts at its kind's cells (giga-colour for .img and .mg*);\n"
-    "  --ulaplus makes a .scr a 6976-byte ULAplus picture, its palette chosen with the cells.\n";
+    "  --ulaplus makes a .scr a 6976-byte ULAplus picture, its palette chosen with the cells.\n"
+    "  An .ifl that import or convert writes is multicolour 8x2 (9216 bytes), or 8x4 (7680\n"
+    "  bytes) with --cells 4; convert keeps an .ifl input's own unless --cells is given.\n"
+    "  A tape with no 6912-byte screen is read as the PICTURE of its block of a kind's file\n"
+    "  length (12288: multicolour 8x1, 6976: ULAplus, ...), the one after a CODE header\n"
+    "  announcing that length, else the first; an attributes-only one needs a header for 22528.\n";
 
 const char* const TryHelp = "Try 'quillmark-cli --help'.\n";
 

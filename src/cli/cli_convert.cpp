@@ -64,14 +64,17 @@ std::vector<std::uint8_t> FileBytes(const SpectrumPicture& picture, bool screens
 // convert INPUT -o OUTPUT [--layout L]: the picture in the kind OUTPUT's extension names (and,
 // for a .scr or .ifl, the input's own kind when it is one of them). The same kind gives the same
 // bytes; a kind that holds more shows the picture unchanged; one that holds less gets the colour
-// conversion of the picture as seen. --layout writes a 12288-byte output in that layout.
+// conversion of the picture as seen. --layout writes a 12288-byte output in that layout, --cells
+// an .ifl of 8x2 or 8x4 cells.
 int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     ParsedArgs p;
-    std::string error = ParseArgs(args, ArgSpec{{"-o", LayoutOption}, {}}, p);
+    std::string error = ParseArgs(args, ArgSpec{{"-o", LayoutOption, CellsOption}, {}}, p);
     if (error.empty() && p.Positional.size() != 1) error = "convert takes one INPUT file";
     if (error.empty() && !p.Has("-o")) error = "convert needs -o OUTPUT";
     std::optional<MulticolourLayout> layout;
     if (error.empty()) error = ReadLayoutOption(p, layout);
+    std::optional<ScreenKind> cells;
+    if (error.empty()) error = ReadCellsOption(p, p.Value("-o"), cells);
     if (!error.empty()) return UsageError("quillmark-cli convert: ", error, err);
     const std::string &input = p.Positional[0], output = p.Value("-o");
     if (SameFile(input, output)) {
@@ -88,6 +91,7 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ost
     const bool screensInTurn = ScreensInTurn(output);
     const auto target =
         screensInTurn ? std::optional(ScreenKind::Giga)
+        : cells       ? cells
                       : KindForOutput(extension, sameExtension ? std::optional(read.Picture.Kind)
                                                                : std::nullopt);
     if (!target) {

@@ -232,7 +232,7 @@ std::string CheckOptionsFitMethod(const ParsedArgs& p, const ImportOptions& o) {
 std::string ParseImport(const std::vector<std::string>& args, ImportOptions& o) {
     const ArgSpec spec{{"-o", "--method", "--weights", "--channels", "--ink", "--paper", "--bright",
                         "--dither", "--strength", "--scale", "--brightness", "--contrast",
-                        "--saturation", "--gamma", "--palette"},
+                        "--saturation", "--gamma", "--palette", CellsOption},
                        {InPlaceSwitch, UlaPlusSwitch}};
     ParsedArgs p;
     if (std::string error = ParseArgs(args, spec, p); !error.empty()) return error;
@@ -243,8 +243,9 @@ std::string ParseImport(const std::vector<std::string>& args, ImportOptions& o) 
     if (o.Output.empty()) return "no output file (-o OUTPUT.scr)";
     o.InPlace = p.Switches.count(InPlaceSwitch) != 0;
     o.Target = KindTargetOf(o.Output, p.Switches.count(UlaPlusSwitch) != 0);
+    if (std::string error = ReadCellsOption(p, o.Output, o.Target); !error.empty()) return error;
     for (const auto& [option, v] : p.Values) {
-        if (option != "-o" && !ParseValue(option, v, o))
+        if (option != "-o" && option != CellsOption && !ParseValue(option, v, o))
             return "bad value '" + v + "' for " + option;
     }
     return CheckOptionsFitMethod(p, o);

@@ -52,6 +52,7 @@ int RunKindInfo(const std::vector<std::string>& args, std::ostream& out, std::os
     if (row.GuessedLayout)
         out << "layout: " << LayoutName(input.Picture.Layout)
             << (input.LayoutGiven ? " (given)\n" : " (guessed)\n");
+    for (const std::string& warning : input.Warnings) out << "warning: " << warning << '\n';
     return 0;
 }
 
@@ -79,6 +80,7 @@ int RunKindRender(const std::vector<std::string>& args, std::ostream&, std::ostr
     if (!ReadPaletteOption(p.Value("--palette"), palette, err)) return 1;
     KindInput read;
     if (!ReadKindFile(input, layout, read, err)) return 1;
+    WriteWarnings(input, read, err);
 
     std::vector<ViewPixel> pixels;
     BmpSource picture{nullptr, ScreenWidth, ScreenHeight};
@@ -121,6 +123,7 @@ int RunKindThumbnail(const std::vector<std::string>& args, std::ostream&, std::o
     if (RefusesOwnInput(input, output, p.Has(InPlaceSwitch), err)) return 1;
     KindInput read;
     if (!ReadKindFile(input, layout, read, err)) return 1;
+    WriteWarnings(input, read, err);
     const ScaledPicture thumbnail =
         MakeThumbnail(SeenView(read.Picture, DefaultPalette()), size);
     if (!thumbnail.Error.empty()) return ExitStatusOf(IoStatus::Fail(input, thumbnail.Error), err);

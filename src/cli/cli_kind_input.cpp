@@ -7,6 +7,7 @@
 #include "core/formats/format_table.h"
 #include "core/formats/screen_kinds.h"
 #include "core/formats/screen_pictures.h"
+#include "core/formats/tape_pictures.h"
 #include "core/formats/whole_file.h"
 #include "core/render/picture_render.h"
 #include "core/screen/file_extension.h"
@@ -21,6 +22,27 @@ constexpr std::size_t KindFileLimit = 1u << 20;
 
 std::string ExtensionOf(const std::string& path) {
     return std::filesystem::path(path).extension().string();
+}
+
+// A tape the mode documents find no screen in, holding a picture of another kind.
+bool TapeHoldsOtherKind(const std::string& path) {
+    TapeKindPicture picture;
+    return IsTapePath(path) && ReadTapePicture(path, picture) &&
+           picture.Kind != ScreenKind::Standard;
+}
+
+bool ReadTapeKind(const std::string& path, std::optional<MulticolourLayout> layout,
+                  KindInput& input, std::ostream& err) {
+    TapeKindPicture tape;
+    if (ExitStatusOf(ReadTapePicture(path, tape), err) != 0) return false;
+    std::error_code ec;
+    input.Size = std::filesystem::file_size(path, ec);
+    input.LayoutGiven = layout.has_value();
+    input.Warnings = std::move(tape.Warnings);
+    ReadResult read = ReadPicture(tape.Bytes, *tape.Kind, layout);
+    if (!read.Picture) return ExitStatusOf(IoStatus::Fail(path, read.Error), err) == 0;
+    input.Picture = std::move(*read.Picture);
+    return true;
 }
 
 }  // namespace
@@ -53,7 +75,8 @@ bool WantsKindRoute(const std::vector<std::string>& args, ArgSpec spec) {
     ParsedArgs p;
     if (!ParseArgs(args, spec, p).empty() || p.Positional.empty()) return false;
     if (p.Has(LayoutOption) || p.Has(BorderSwitch)) return true;
-    return !p.Has("--format") && IsKindFile(p.Positional[0]);
+    return !p.Has("--format") &&
+           (IsKindFile(p.Positional[0]) || TapeHoldsOtherKind(p.Positional[0]));
 }
 
 std::string ReadLayoutOption(const ParsedArgs& p, std::optional<MulticolourLayout>& layout) {
@@ -62,8 +85,20 @@ std::string ReadLayoutOption(const ParsedArgs& p, std::optional<MulticolourLayou
     return layout ? "" : "--layout takes linear, screen or mixed";
 }
 
+std::string ReadCellsOption(const ParsedArgs& p, const std::string& output,
+                            std::optional<ScreenKind>& kind) {
+    if (!p.Has(CellsOption)) return {};
+    const std::string value = p.Value(CellsOption);
+    if (value != "2" && value != "4") return "--cells takes 2 or 4";
+    if (!HasExtension(output, ".ifl")) return "--cells is for an .ifl output only";
+    for (const ScreenKindRow& row : ScreenKindRows())
+        if (row.HasExtension(".ifl") && row.CellHeight == value[0] - '0') kind = row.Kind;
+    return {};
+}
+
 bool ReadKindFile(const std::string& path, std::optional<MulticolourLayout> layout,
                   KindInput& input, std::ostream& err) {
+    if (IsTapePath(path)) return ReadTapeKind(path, layout, input, err);
     std::vector<std::uint8_t> bytes;
     if (ExitStatusOf(ReadWholeFile(path, bytes, KindFileLimit), err) != 0) return false;
     input.Size = bytes.size();
@@ -85,6 +120,11 @@ bool ReadKindFile(const std::string& path, std::optional<MulticolourLayout> layo
     if (!read.Picture) return ExitStatusOf(IoStatus::Fail(path, read.Error), err) == 0;
     input.Picture = std::move(*read.Picture);
     return true;
+}
+
+void WriteWarnings(const std::string& path, const KindInput& input, std::ostream& err) {
+    for (const std::string& warning : input.Warnings)
+        err << "quillmark-cli: " << path << ": " << warning << '\n';
 }
 
 ViewPicture SeenView(const SpectrumPicture& picture, const PaletteTable& palette) {

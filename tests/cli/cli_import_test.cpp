@@ -380,6 +380,9 @@ TEST_F(CliImportTest, TheOutputsExtensionNamesTheKindConvertedInto) {
     const Case cases[] = {
         {"a.mlt", {"--method", "colour"}, 12288, "Multicolour 8×1"},
         {"a.ifl", {"--method", "colour", "--dither", "cell"}, 9216, "Multicolour 8×2"},
+        {"b.ifl", {"--method", "colour", "--cells", "4"}, 7680, "Multicolour 8×4"},
+        {"c.ifl", {"--method", "colour", "--cells", "2"}, 9216, "Multicolour 8×2"},
+        {"d.ifl", {"--method", "bw", "--cells", "4"}, 7680, "Multicolour 8×4"},
         {"u.scr", {"--method", "colour", "--ulaplus"}, 6976, "ULAplus"},
         {"a.mg4", {"--method", "giga-colour"}, 256 + 2 * 6144 + 2 * 1536, "MultiGigaScreen 8×4"},
         {"a.bsc", {"--method", "bw"}, 11136, "Border screen"},
@@ -396,7 +399,15 @@ TEST_F(CliImportTest, TheOutputsExtensionNamesTheKindConvertedInto) {
     EXPECT_EQ(RunCli({"import", in, "-o", dir / "b.mg2", "--method", "colour"}).status, 2);
     EXPECT_EQ(RunCli({"import", in, "-o", dir / "b.mlt", "--method", "giga-colour"}).status, 2);
     EXPECT_EQ(RunCli({"import", in, "-o", dir / "b.gsc", "--method", "colour", "--ulaplus"}).status, 2);
-    for (const char* name : {"b.mg2", "b.mlt", "b.gsc"})
+    // --cells chooses between the .ifl kinds only.
+    CliResult r = RunCli({"import", in, "-o", dir / "c.mlt", "--method", "colour", "--cells", "4"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--cells is for an .ifl output only"), std::string::npos) << r.err;
+    r = RunCli({"import", in, "-o", dir / "e.ifl", "--method", "colour", "--cells", "8"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--cells takes 2 or 4"), std::string::npos) << r.err;
+    EXPECT_EQ(RunCli({"import", in, "-o", dir / "c.scr", "--method", "colour", "--cells", "2"}).status, 2);
+    for (const char* name : {"b.mg2", "b.mlt", "b.gsc", "c.mlt", "e.ifl", "c.scr"})
         EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
 }
 

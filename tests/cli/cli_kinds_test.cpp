@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "../core/spectrum_files.h"
 #include "bmp_reader.h"
 #include "cli_files_fixture.h"
 #include "cli_run.h"
@@ -49,6 +50,63 @@ TEST_F(CliKindsTest, InfoNamesTheKindAndTheLayout) {
         EXPECT_EQ(r.status, 0) << c.name << ": " << r.err;
         EXPECT_EQ(r.out, c.said) << c.name;
     }
+}
+
+// A tape with no standard screen holds a picture of another kind as a CODE block of the kind's
+// file length: info, render and thumbnail take it as they take the kind's own file. A standard
+// screen in the tape still comes first; 768 bytes without a header for 22528 are no picture.
+TEST_F(CliKindsTest, TapesHoldPicturesOfTheKinds) {
+    using qm::test::HeaderBlock;
+    using qm::test::TapeBlock;
+    Bytes mlt(12288, 0);
+    for (int y = 0; y < 192; ++y) std::memset(&mlt[6144 + y * 32], 8 * (y / 16) + y / 24, 32);
+    for (int i = 0; i < 6144; ++i) mlt[i] = std::uint8_t(i / 32 % 3 == 0 ? 0xF0 : 0x0F);
+    const std::string file = Write("a.mlt", mlt);
+    const std::string tap =
+        Write("a.tap", qm::test::Tap({HeaderBlock(3, 12288, 16384), TapeBlock(0xFF, mlt)}));
+    const std::string tzx = Write("a.tzx", qm::test::Tzx({qm::test::TzxStandard(TapeBlock(0xFF, mlt))}));
+
+    CliResult r = RunCli({"info", tap});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "format: tap (Multicolour 8×1)\nbytes: " +
+                         std::to_string(std::filesystem::file_size(tap)) +
+                         "\nlayout: linear (guessed)\n");
+    ASSERT_EQ(RunCli({"render", file, "-o", dir / "file.bmp", "--border"}).status, 0);
+    ASSERT_EQ(RunCli({"thumbnail", file, dir / "file.png"}).status, 0);
+    for (const std::string& tape : {tap, tzx}) {
+        r = RunCli({"render", tape, "-o", dir / "tape.bmp", "--border"});
+        ASSERT_EQ(r.status, 0) << tape << ": " << r.err;
+        EXPECT_EQ(qm::test::ReadBmpFile(dir / "tape.bmp").rgb,
+                  qm::test::ReadBmpFile(dir / "file.bmp").rgb) << tape;
+        ASSERT_EQ(RunCli({"thumbnail", tape, dir / "tape.png"}).status, 0) << tape;
+        EXPECT_EQ(qm::test::ReadBytes(dir / "tape.png"), qm::test::ReadBytes(dir / "file.png"));
+    }
+    // Read with a checksum that fails, as a Spectrum loads it, and said so.
+    Bytes broken = TapeBlock(0xFF, Bytes(6976, 0x38));
+    broken.back() ^= 1;
+    const std::string ula = Write("u.tap", qm::test::Tap({broken}));
+    r = RunCli({"info", ula});
+    EXPECT_EQ(r.out, "format: tap (ULAplus)\nbytes: 6980\nwarning: block 1: checksum mismatch\n");
+    r = RunCli({"render", ula, "-o", dir / "u.bmp"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "quillmark-cli: " + ula + ": block 1: checksum mismatch\n");
+
+    const std::string both = Write(
+        "both.tap", qm::test::Tap({TapeBlock(0xFF, mlt), qm::test::ScreenBlock(qm::test::RandomScreen(3))}));
+    r = RunCli({"info", both});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("Multicolour"), std::string::npos) << r.out;
+    const std::string font = Write("font.tap", qm::test::Tap({TapeBlock(0xFF, Bytes(768, 0x38))}));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"info", font}, {"render", font, "-o", dir / "font.bmp"}}) {
+        r = RunCli(args);
+        EXPECT_EQ(r.status, 1) << args[0];
+        EXPECT_EQ(r.err, "quillmark-cli: " + font + ": No screen in this tape\n") << args[0];
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "font.bmp"));
+    const std::string attributes = Write(
+        "atr.tap", qm::test::Tap({HeaderBlock(3, 768, 22528), TapeBlock(0xFF, Bytes(768, 0x38))}));
+    EXPECT_EQ(RunCli({"info", attributes}).out, "format: tap (Attributes only)\nbytes: 793\n");
 }
 
 TEST_F(CliKindsTest, BadFilesAreRefusedWithTheReason) {
@@ -172,6 +230,47 @@ TEST_F(CliKindsTest, ConvertIntoRicherKindsKeepsThePicture) {
     const Bytes mc = qm::test::ReadBytes(dir / "s.mc");
     EXPECT_EQ(Bytes(mc.begin(), mc.begin() + 6144), Bytes(scr.begin(), scr.begin() + 6144));
     EXPECT_EQ(mc[6144 + 256], scr[6912 - 768]);  // pixel row 1 of the first cell
+}
+
+// An .ifl output is 8x2 unless --cells 4 asks for 8x4; an .ifl input keeps its own cells unless
+// --cells says otherwise; 8x4 into 8x2 shows the picture unchanged. Any other output refuses it.
+TEST_F(CliKindsTest, CellsChooseTheIflKind) {
+    const std::string gsc = Write("g.gsc", 13824, 21);
+    const std::string ifl4 = Write("a4.ifl", qm::test::RandomBytes(7680, 22));
+    const struct {
+        std::string input;
+        const char* output;
+        std::vector<std::string> options;
+        std::size_t size;
+    } cases[] = {
+        {gsc, "g2.ifl", {}, 9216},
+        {gsc, "g4.ifl", {"--cells", "4"}, 7680},
+        {gsc, "g2c.ifl", {"--cells", "2"}, 9216},
+        {ifl4, "k4.ifl", {}, 7680},
+        {ifl4, "k2.ifl", {"--cells", "2"}, 9216},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"convert", c.input, "-o", dir / c.output};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliResult r = RunCli(args);
+        ASSERT_EQ(r.status, 0) << c.output << ": " << r.err;
+        EXPECT_EQ(qm::test::ReadBytes(dir / c.output).size(), c.size) << c.output;
+    }
+    EXPECT_EQ(qm::test::ReadBytes(dir / "k4.ifl"), qm::test::ReadBytes(ifl4));
+    ASSERT_EQ(RunCli({"render", ifl4, "-o", dir / "a4.bmp"}).status, 0);
+    ASSERT_EQ(RunCli({"render", dir / "k2.ifl", "-o", dir / "k2.bmp"}).status, 0);
+    EXPECT_EQ(qm::test::ReadBmpFile(dir / "k2.bmp").rgb, qm::test::ReadBmpFile(dir / "a4.bmp").rgb);
+
+    CliResult r = RunCli({"convert", ifl4, "-o", dir / "x.mlt", "--cells", "4"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("quillmark-cli convert: --cells is for an .ifl output only"),
+              std::string::npos)
+        << r.err;
+    r = RunCli({"convert", ifl4, "-o", dir / "x.ifl", "--cells", "1"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--cells takes 2 or 4"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.mlt"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.ifl"));
 }
 
 TEST_F(CliKindsTest, ConvertIntoPoorerKindsGoesThroughTheColourConversion) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include "core/formats/screen_kinds.h"
 #include "core/render/picture_render.h"
+#include "core/screen/screen_address.h"
 #include "file_bytes.h"
 
 namespace qm {
@@ -147,6 +149,74 @@ TEST(ConvertIntoKindTest, EveryKindTakesAConvertedPictureAndShowsAFlatColourExac
             for (const TColor c : seen) ASSERT_LE(std::abs(Red(c) - Red((*flat)[0])), 40);
         }
     }
+}
+
+constexpr MulticolourLayout AllLayouts[] = {MulticolourLayout::Linear, MulticolourLayout::ScreenOrder,
+                                            MulticolourLayout::MixedOrder};
+
+// A photograph's kind of picture: smooth gradients, a wave of blue, a disc and a panel with a
+// gradient of its own; the wave's slant and the shapes' places vary with the variant.
+std::unique_ptr<std::array<TColor, ScreenPixels>> PhotoLike(int variant) {
+    auto picture = std::make_unique<std::array<TColor, ScreenPixels>>();
+    for (int y = 0; y < ScreenHeight; ++y) {
+        for (int x = 0; x < ScreenWidth; ++x) {
+            int r = x, g = y * 255 / 191;
+            int b = 128 + int(100 * std::sin((x + y * variant) / 40.0));
+            const int dx = x - 80 - 30 * variant, dy = y - 90;
+            if (dx * dx + dy * dy < 2500) r = 230, g = 40 + variant * 30, b = 60;
+            if (x > 150 && x < 220 && y > 20 + 10 * variant && y < 150) r /= 3, g = 200, b = 255 - y;
+            (*picture)[y * ScreenWidth + x] =
+                TColor(std::clamp(r, 0, 255) | std::clamp(g, 0, 255) << 8 | std::clamp(b, 0, 255) << 16);
+        }
+    }
+    return picture;
+}
+
+// Whichever layout a 12288-byte file was written in, the guess reads it back in that one.
+void ExpectGuessFindsEachLayout(SpectrumPicture picture) {
+    for (const MulticolourLayout layout : AllLayouts) {
+        picture.Layout = layout;
+        EXPECT_EQ(GuessLayout(WritePicture(picture)), layout) << LayoutName(layout);
+    }
+}
+
+// Dithering repeats every 2, 4 or 8 pixel rows, so rows 8 apart (which the wrong order puts next
+// to each other) can look more alike than neighbours: converted photographs, with every dither.
+TEST(ConvertIntoKindTest, LayoutGuessFindsTheLayoutOfDitheredPhotographs) {
+    for (const int variant : {0, 2}) {
+        const auto photo = PhotoLike(variant);
+        for (const DitherMethod dither :
+             {DitherMethod::None, DitherMethod::Ordered4, DitherMethod::Ordered8,
+              DitherMethod::FloydSteinberg, DitherMethod::CellAware}) {
+            SCOPED_TRACE("variant " + std::to_string(variant) + ", dither " +
+                         std::to_string(static_cast<int>(dither)));
+            ExpectGuessFindsEachLayout(ConvertIntoKind(*photo, ScreenKind::Multicolour8x1,
+                                                       DefaultPalette(), DitherMethod(dither), 100));
+        }
+    }
+}
+
+// A standard screen made multicolour keeps its attributes down each 8-row cell; a chequer of
+// them changes at every cell's edge, where the wrong order's seams also fall. Over it, broad
+// diagonal stripes and a disc, as drawn.
+TEST(ConvertIntoKindTest, LayoutGuessFindsTheLayoutOfAWidenedStandardScreen) {
+    SpectrumPicture standard = BlankPicture(ScreenKind::Standard);
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const bool odd = (cell / CellColumns + cell % CellColumns) % 2;
+        standard.Attributes[0][cell] = odd ? 0x0E : 0x71;  // yellow on blue, red on bright white
+    }
+    for (int y = 0; y < ScreenHeight; ++y) {
+        for (int x = 0; x < ScreenWidth; ++x) {
+            const int dx = x - 100, dy = y - 80;
+            if ((x + y) / 12 % 2 == 0 || dx * dx + dy * dy < 3600)
+                standard.Bitmaps[0][BitmapIndex(x, y)] |= std::uint8_t(0x80 >> (x % 8));
+        }
+    }
+    ExpectGuessFindsEachLayout(*WidenPicture(standard, ScreenKind::Multicolour8x1));
+    ExpectGuessFindsEachLayout(*WidenPicture(
+        ConvertIntoKind(*PhotoLike(1), ScreenKind::Standard, DefaultPalette(),
+                        DitherMethod::FloydSteinberg, 100),
+        ScreenKind::Multicolour8x1));
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include <algorithm>
 #include <cstring>
-#include <tuple>
 
 #include "core/formats/file_orders.h"
 #include "core/formats/screen_kinds.h"
-#include "core/screen/screen_address.h"
 
 namespace qm {
 
@@ -68,44 +66,7 @@ struct PartCodec {
     }
 };
 
-
-// How often the bytes of one pixel row differ from those of the row below, for 32-byte rows
-// that start where rowStart says.
-template <typename RowStart>
-int RowChanges(const std::uint8_t* bytes, RowStart rowStart) {
-    int changes = 0;
-    for (int y = 0; y + 1 < ScreenHeight; ++y) {
-        const std::uint8_t* a = bytes + rowStart(y);
-        const std::uint8_t* b = bytes + rowStart(y + 1);
-        for (int c = 0; c < CellColumns; ++c) changes += a[c] != b[c];
-    }
-    return changes;
-}
-
 }  // namespace
-
-// A picture's colours and shapes change little from one pixel row to the next, so the layout
-// that reads the file as the smoothest picture is taken: the fewest attribute bytes that differ
-// from the ones a pixel row below, then, between layouts that read the attributes alike (Linear
-// and MixedOrder always do), the fewest such bitmap bytes. A tie goes to Linear, then to the
-// enum's order.
-MulticolourLayout GuessLayout(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 2 * BitmapBytes) return MulticolourLayout::Linear;
-    const std::uint8_t* bitmap = bytes.data();
-    const std::uint8_t* attributes = bytes.data() + BitmapBytes;
-    const auto linearRow = [](int y) { return y * 32; };
-    const auto screenRow = [](int y) { return BitmapIndex(0, y); };
-    const int linearAttributes = RowChanges(attributes, linearRow);
-    const int screenAttributes = RowChanges(attributes, screenRow);
-    const int linearBitmap = RowChanges(bitmap, linearRow);
-    const int screenBitmap = RowChanges(bitmap, screenRow);
-    const std::tuple<int, int, MulticolourLayout> scores[] = {
-        {linearAttributes, linearBitmap, MulticolourLayout::Linear},
-        {screenAttributes, screenBitmap, MulticolourLayout::ScreenOrder},
-        {linearAttributes, screenBitmap, MulticolourLayout::MixedOrder},
-    };
-    return std::get<2>(*std::min_element(std::begin(scores), std::end(scores)));
-}
 
 ReadResult ReadPicture(std::span<const std::uint8_t> bytes, ScreenKind kind,
                        std::optional<MulticolourLayout> layout) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/formats/libspectrum_use.h"
+#include "core/formats/tape_kind_search.h"
 #include "core/formats/tape_screen_search.h"
 
 namespace qm {
@@ -75,6 +76,27 @@ TapePtr ReadTape(libspectrum_id_t type, std::span<const std::uint8_t> bytes, std
     return tape;
 }
 
+// Gives the search each block that carries bytes, in order, until it has found what it looks
+// for; the warnings of every standard-speed block whose bytes do not XOR to zero.
+template <typename Search>
+std::vector<std::string> SearchBlocks(libspectrum_tape* tape, Search& search) {
+    std::vector<std::string> warnings;
+    std::size_t number = 0;
+    bool found = false;
+    libspectrum_tape_iterator it;
+    for (auto* block = libspectrum_tape_iterator_init(&it, tape); block;
+         block = libspectrum_tape_iterator_next(&it)) {
+        ++number;
+        const auto kind = libspectrum_tape_block_type(block);
+        if (!CarriesBytes(kind)) continue;
+        const auto data = BytesOf(block);
+        if (kind == LIBSPECTRUM_TAPE_BLOCK_ROM && ChecksumFails(data))
+            warnings.push_back("block " + std::to_string(number) + ": checksum mismatch");
+        if (!found) found = search.Add(data);
+    }
+    return warnings;
+}
+
 }  // namespace
 
 TapeScreen ReadTapeScreen(libspectrum_id_t type, std::span<const std::uint8_t> bytes) {
@@ -86,25 +108,13 @@ TapeScreen ReadTapeScreen(libspectrum_id_t type, std::span<const std::uint8_t> b
         return result;
     }
     TapeScreenSearch search;
-    std::vector<std::string> warnings;
-    std::size_t number = 0;
-    bool found = false;
-    libspectrum_tape_iterator it;
-    for (auto* block = libspectrum_tape_iterator_init(&it, tape.get()); block;
-         block = libspectrum_tape_iterator_next(&it)) {
-        ++number;
-        const auto kind = libspectrum_tape_block_type(block);
-        if (!CarriesBytes(kind)) continue;
-        const auto data = BytesOf(block);
-        if (kind == LIBSPECTRUM_TAPE_BLOCK_ROM && ChecksumFails(data))
-            warnings.push_back("block " + std::to_string(number) + ": checksum mismatch");
-        if (!found) found = search.Add(data);
-    }
+    std::vector<std::string> warnings = SearchBlocks(tape.get(), search);
     result.Reading = search.Result();
     if (!result.Reading.Ok()) return result;
     result.Reading.Warnings = std::move(warnings);
     const auto chosen = search.Chosen();
     result.Block.assign(chosen.begin(), chosen.end());
+    libspectrum_tape_iterator it;
     for (auto* block = libspectrum_tape_iterator_init(&it, tape.get()); block;
          block = libspectrum_tape_iterator_next(&it)) {
         if (!CarriesBytes(libspectrum_tape_block_type(block))) continue;
@@ -112,6 +122,23 @@ TapeScreen ReadTapeScreen(libspectrum_id_t type, std::span<const std::uint8_t> b
         if (data.data() == chosen.data()) break;
         if (std::ranges::equal(data, chosen)) ++result.Copy;
     }
+    return result;
+}
+
+TapeKindPicture ReadTapeKindPicture(libspectrum_id_t type, std::span<const std::uint8_t> bytes) {
+    TapeKindPicture result;
+    const TapePtr tape = ReadTape(type, bytes, result.Error);
+    if (!tape) return result;
+    TapeKindSearch search;
+    std::vector<std::string> warnings = SearchBlocks(tape.get(), search);
+    if (!search.Kind()) {
+        result.Error = NoScreenInTapeReason;
+        return result;
+    }
+    result.Kind = search.Kind();
+    const auto picture = search.Picture();
+    result.Bytes.assign(picture.begin(), picture.end());
+    result.Warnings = std::move(warnings);
     return result;
 }
 

@@ -6,7 +6,11 @@
 #include <span>
 #include <vector>
 
+#include <optional>
+#include <string>
+
 #include "core/formats/screen_reading.h"
+#include "core/screen/spectrum_picture.h"
 
 namespace qm {
 
@@ -21,6 +25,18 @@ struct TapeScreen {
 };
 
 TapeScreen ReadTapeScreen(libspectrum_id_t type, std::span<const std::uint8_t> bytes);
+
+// A tape's picture of a screen kind other than the standard screen, chosen among the blocks that
+// carry bytes by TapeKindSearch, with the same warnings as ReadTapeScreen; or the reason in words
+// why there is none ("No screen in this tape").
+struct TapeKindPicture {
+    std::optional<ScreenKind> Kind;
+    std::vector<std::uint8_t> Bytes;  // the kind's file, as the block's data hold it
+    std::string Error;
+    std::vector<std::string> Warnings;
+};
+
+TapeKindPicture ReadTapeKindPicture(libspectrum_id_t type, std::span<const std::uint8_t> bytes);
 
 // The bytes of each block that carries bytes, in order: what a write must leave as it was.
 bool TapeDataBlocks(libspectrum_id_t type, std::span<const std::uint8_t> bytes,
