@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/formats/screen_kinds.h"
+#include "core/screen/screen_address.h"
+#include "editor_access.h"
+#include "editor_fixture.h"
+
+namespace qm {
+namespace {
+
+using MulticolourEditorTest = test::EditorTest;
+
+struct MulticolourMode {
+    EditMode Mode;
+    PenId Pen;
+    ScreenKind Kind;
+    const char* File;
+};
+constexpr MulticolourMode Modes[] = {
+    {EditMode::Multicolour8x1, PenId::Multicolour8x1, ScreenKind::Multicolour8x1, "a.mlt"},
+    {EditMode::Multicolour8x2, PenId::Multicolour8x2, ScreenKind::Multicolour8x2, "a.ifl"},
+    {EditMode::Multicolour8x4, PenId::Multicolour8x4, ScreenKind::Multicolour8x4, "b.ifl"},
+};
+
+// A picture drawn in bands, as pictures are, so the layout it is written in can be told.
+SpectrumPicture BandedPicture(ScreenKind kind, MulticolourLayout layout) {
+    SpectrumPicture p = BlankPicture(kind);
+    p.Layout = layout;
+    for (int y = 0; y < ScreenHeight; ++y)
+        for (int c = 0; c < CellColumns; ++c)
+            p.Bitmaps[0][BitmapIndex(c * 8, y)] = std::uint8_t(y / 24 % 2 ? 0xF0 : 0x0F);
+    const int h = RowOf(kind).CellHeight;
+    for (std::size_t i = 0; i < p.Attributes[0].size(); ++i) {
+        const int y = static_cast<int>(i / CellColumns) * h, c = static_cast<int>(i % CellColumns);
+        p.Attributes[0][i] = std::uint8_t(8 * (y / 24 % 8) + (c / 4 + y / 40) % 8);
+    }
+    return p;
+}
+
+std::string Extension(const MulticolourMode& m) {
+    return std::filesystem::path(m.File).extension().string();
+}
+
+test::Bytes Saved(Editor& e, const std::string& path) {
+    EXPECT_TRUE(e.SaveScreen(path));
+    return test::ReadBytes(path);
+}
+
+// Open a file of each multicolour kind (in whichever mode is current: an .ifl's size says which
+// of its kinds it is), plot one pixel and save: exactly that pixel's bit and the attribute of its
+// 8 x h cell change, in the layout the file was read in.
+TEST_F(MulticolourEditorTest, APlotChangesItsBitAndItsCellsAttributeInTheFilesOwnLayout) {
+    for (const MulticolourMode& m : Modes) {
+        for (const auto layout : {MulticolourLayout::Linear, MulticolourLayout::ScreenOrder}) {
+            if (m.Kind != ScreenKind::Multicolour8x1 && layout != MulticolourLayout::Linear)
+                continue;
+            SCOPED_TRACE(::testing::Message() << m.File << " layout " << LayoutName(layout));
+            const SpectrumPicture picture = BandedPicture(m.Kind, layout);
+            const test::Bytes before = WritePicture(picture);
+            test::WriteBytes(dir / m.File, before);
+            e->SetEditMode(EditMode::Multicolour8x2);
+            ASSERT_TRUE(e->LoadScreen(dir / m.File));
+            ASSERT_EQ(e->Mode(), m.Mode);
+            e->SetInk(m.Pen, 2);
+            e->SetPaper(m.Pen, 6);
+            const int x = 100, y = 77;  // a paper pixel: its band's bytes are 0x0F or 0xF0
+            Click(x, y);
+            ASSERT_EQ(SpaceOf(e).Document(m.Mode).Planes[0].PixelPlane[y * 256 + x], 1);
+            const ReadResult read = ReadPicture(Saved(*e, dir / ("out" + Extension(m))), m.Kind, layout);
+            ASSERT_TRUE(read.Picture) << read.Error;
+            const SpectrumPicture& after = *read.Picture;
+            int bits = 0, attributes = 0;
+            for (int i = 0; i < 6144; ++i)
+                bits += __builtin_popcount(after.Bitmaps[0][i] ^ picture.Bitmaps[0][i]);
+            for (std::size_t i = 0; i < after.Attributes[0].size(); ++i)
+                attributes += after.Attributes[0][i] != picture.Attributes[0][i];
+            EXPECT_EQ(bits, 1);
+            EXPECT_EQ(attributes, 1);
+            EXPECT_EQ(after.Attributes[0][CellIndex(x, y, RowOf(m.Kind).CellHeight)], 6 << 3 | 2);
+            EXPECT_EQ(SpaceOf(e).Document(m.Mode).Layout(), layout);
+        }
+    }
+}
+
+// New empties the picture in the pen's colours, one undo step that Undo takes back.
+TEST_F(MulticolourEditorTest, NewClearsEveryCellToThePenAndUndoes) {
+    for (const MulticolourMode& m : Modes) {
+        SCOPED_TRACE(m.File);
+        e->SetEditMode(m.Mode);
+        Click(10, 10);
+        const test::Bytes drawn = Saved(*e, dir / ("drawn" + Extension(m)));
+        e->SetInk(m.Pen, 5);
+        e->SetPaper(m.Pen, 1);
+        e->NewDocument(true);
+        const ReadResult cleared = ReadPicture(Saved(*e, dir / ("new" + Extension(m))), m.Kind);
+        ASSERT_TRUE(cleared.Picture);
+        for (const std::uint8_t a : cleared.Picture->Attributes[0]) ASSERT_EQ(a, 1 << 3 | 5);
+        for (const std::uint8_t b : cleared.Picture->Bitmaps[0]) ASSERT_EQ(b, 0);
+        e->Undo();
+        EXPECT_EQ(Saved(*e, dir / ("undone" + Extension(m))), drawn);
+    }
+}
+
+}  // namespace
+}  // namespace qm
