@@ -26,10 +26,9 @@ bool OpensByExtension(const FileKind& kind) {
     return kind.Kind == FormatKind::ModeFile || kind.Kind == FormatKind::Container;
 }
 
-// An extension several kinds share (an .ifl of 8×2 or 8×4 cells) is read into the mode its size
-// says, whichever of them asked.
+// An extension several kinds share (an .ifl of 8×2 or 8×4 cells, a .scr of 12288 bytes) is read
+// into the mode its size says, whichever mode asked.
 qm::EditMode KindModeOf(const std::string& path, qm::EditMode mode) {
-    if (!TraitsOf(mode).Kind) return mode;
     std::error_code ec;
     const std::uint64_t size = std::filesystem::file_size(path, ec);
     const KindChoice choice = KindForFile(std::filesystem::path(path).extension().string(), size);

@@ -103,5 +103,17 @@ TEST_F(MulticolourEditorTest, NewClearsEveryCellToThePenAndUndoes) {
     }
 }
 
+// A .scr is a standard screen, or multicolour 8×1 when it is 12288 bytes long: Load screen in
+// Normal mode opens it in the mode that holds it, and Save writes it back unchanged.
+TEST_F(MulticolourEditorTest, ALongScrOpensAsMulticolour) {
+    const test::Bytes bytes = WritePicture(BandedPicture(ScreenKind::Multicolour8x1,
+                                                         MulticolourLayout::ScreenOrder));
+    test::WriteBytes(dir / "tall.scr", bytes);
+    ASSERT_EQ(e->Mode(), EditMode::Normal);
+    ASSERT_TRUE(e->LoadScreen(dir / "tall.scr"));
+    EXPECT_EQ(e->Mode(), EditMode::Multicolour8x1);
+    EXPECT_EQ(Saved(*e, dir / "again.scr"), bytes);
+}
+
 }  // namespace
 }  // namespace qm

@@ -44,7 +44,7 @@ void MainWindow::onNew() {
 void MainWindow::onLoadScreen() {
     if (!settleUnsaved(editor_.Mode())) return;
     const auto path =
-        LocalPath(CurrentPrompts().openFile(this, QString::fromLatin1(editor_.LoadFilter())));
+        LocalPath(CurrentPrompts().openFile(this, QString::fromUtf8(editor_.LoadFilter())));
     std::optional<std::string> part = path ? AskPictureToOpen(this, *path) : std::string();
     // A picture that opens into another mode's document replaces that document's work.
     if (path && part) {

@@ -175,7 +175,7 @@ void TwoScreenPanel::setCaptions() {
 
 void TwoScreenPanel::loadHalf(int screen) {
     const auto name = CurrentPrompts().openFile(host_.hostWindow(),
-                                                QString::fromLatin1(qm::Editor::HalfLoadFilter()));
+                                                QString::fromUtf8(qm::Editor::HalfLoadFilter()));
     if (!name) return;
     editor_.LoadHalf(mode_, screen, LocalPath(name));
     host_.showChanges();
@@ -183,7 +183,7 @@ void TwoScreenPanel::loadHalf(int screen) {
 
 void TwoScreenPanel::saveHalf(int screen) {
     const auto name = CurrentPrompts().saveFile(host_.hostWindow(),
-                                                QString::fromLatin1(qm::Editor::HalfSaveFilter()),
+                                                QString::fromUtf8(qm::Editor::HalfSaveFilter()),
                                                 ShownPath(editor_.HalfSavePreset()));
     if (!name) return;
     editor_.SaveHalf(mode_, screen, LocalPath(name));

@@ -278,7 +278,7 @@ WriteRoute FileKind::RouteOf(OutputContent content) const {
         case OutputContent::Multicolour8x1Document:
         case OutputContent::Multicolour8x2Document:
         case OutputContent::Multicolour8x4Document:
-            return Kind == FormatKind::ModeFile && ReadInto(ModeOf(content)) ? OwnFile : Refused;
+            return Kind == FormatKind::ModeFile && WritesKindOf(ModeOf(content)) ? OwnFile : Refused;
         case OutputContent::NormalDocument:
             return Normal;
         case OutputContent::GigaDocument:
@@ -293,6 +293,12 @@ WriteRoute FileKind::RouteOf(OutputContent content) const {
             break;
     }
     return Picture;
+}
+
+// A picture the screen kind table writes goes into any file of its kind (a 12288-byte .scr too).
+bool FileKind::WritesKindOf(EditMode mode) const {
+    const std::optional<ScreenKind> kind = TraitsOf(mode).Kind;
+    return Mode == mode || (kind && RowOf(*kind).HasExtension(Extension));
 }
 
 bool FileKind::ReadInto(EditMode mode) const {

@@ -87,6 +87,7 @@ struct FileKind {
     WriteRoute RouteOf(OutputContent content) const;
     // Load screen in the mode reads it (a disk: when the mode's file can be put on it).
     bool ReadInto(EditMode mode) const;
+    bool WritesKindOf(EditMode mode) const;
     std::string_view NameOnCommandLine() const;
 };
 
