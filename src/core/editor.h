@@ -239,6 +239,7 @@ public:
     // Normal for the other.
     void ApplyColourImport(const ScreenImage& screen);
     void ApplyGigaImport(const GigaImage& screens);
+    void ApplyKindImport(const SpectrumPicture& picture);  // "Colour" in a multicolour mode
     // Merges a 256 x 192 black-on-white rendering: every exactly black pixel is plotted with
     // the Normal pen, then one undo snapshot.
     void TextOK(const ViewPicture& rendering);

@@ -30,6 +30,20 @@ void Editor::ApplyColourImport(const ScreenImage& screen) {
     ReplacePicture(qm::EditMode::Normal, screen, nullptr);
 }
 
+// Into the mode that holds the picture's kind, in the layout its document already writes.
+void Editor::ApplyKindImport(const SpectrumPicture& picture) {
+    for (const qm::EditMode mode : AllEditModes) {
+        if (TraitsOf(mode).Kind != picture.Kind) continue;
+        ModeDocument& d = Doc(mode);
+        d.NoteBefore();
+        d.TakePicture(picture);
+        UnpackMode(mode);
+        CommitMode(mode);
+        d.StoreStep(selection_);
+        SetEditMode(mode);
+    }
+}
+
 void Editor::ApplyGigaImport(const GigaImage& screens) {
     ReplacePicture(qm::EditMode::Giga, screens.Screen1, &screens.Screen2);
 }

@@ -115,5 +115,29 @@ TEST_F(MulticolourEditorTest, ALongScrOpensAsMulticolour) {
     EXPECT_EQ(Saved(*e, dir / "again.scr"), bytes);
 }
 
+// A "Colour" import made at a mode's cells replaces that mode's picture as one undo step, in the
+// layout the document writes, and shows the mode.
+TEST_F(MulticolourEditorTest, AnImportAtTheModesCellsReplacesItsPicture) {
+    const test::Bytes tall = WritePicture(BandedPicture(ScreenKind::Multicolour8x1,
+                                                        MulticolourLayout::ScreenOrder));
+    test::WriteBytes(dir / "tall.mlt", tall);
+    ASSERT_TRUE(e->LoadScreen(dir / "tall.mlt"));
+    SpectrumPicture imported = BlankPicture(ScreenKind::Multicolour8x1);
+    for (std::size_t i = 0; i < imported.Attributes[0].size(); ++i)
+        imported.Attributes[0][i] = std::uint8_t(i % 64);
+    imported.Bitmaps[0][100] = 0xA5;
+    e->SetEditMode(EditMode::Normal);
+    e->ApplyKindImport(imported);
+    EXPECT_EQ(e->Mode(), EditMode::Multicolour8x1);
+    const ReadResult read =
+        ReadPicture(Saved(*e, dir / "imported.mlt"), ScreenKind::Multicolour8x1,
+                    MulticolourLayout::ScreenOrder);
+    ASSERT_TRUE(read.Picture);
+    EXPECT_EQ(read.Picture->Attributes, imported.Attributes);
+    EXPECT_EQ(read.Picture->Bitmaps, imported.Bitmaps);
+    e->Undo();
+    EXPECT_EQ(Saved(*e, dir / "undone.mlt"), tall);
+}
+
 }  // namespace
 }  // namespace qm

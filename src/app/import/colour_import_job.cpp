@@ -4,6 +4,8 @@
 
 #include "core/convert/colour_conversion.h"
 #include "core/convert/giga_colour_conversion.h"
+#include "core/formats/screen_kind_conversion.h"
+#include "core/render/picture_render.h"
 #include "core/screen/screen_address.h"
 #include "picture_io/picture_reader.h"
 
@@ -53,6 +55,12 @@ ColourImportResult ConvertPrepared(const ColourImportRequest& request) {
     result.Prepared = request.Picture->Prepare(request.Prepare);
     switch (request.Family) {
         case ImportFamily::Colour:
+            if (request.Kind) {
+                result.Picture = qm::ConvertIntoKind(result.Prepared, *request.Kind,
+                                                     request.Palette, request.Dither,
+                                                     request.Strength);
+                break;
+            }
             result.Screen = qm::ConvertColour(result.Prepared, request.Palette, request.Dither,
                                               request.Strength);
             break;
@@ -70,6 +78,11 @@ ColourImportResult ConvertPrepared(const ColourImportRequest& request) {
 
 QImage ShownScreen(const qm::ScreenImage& screen, const qm::PaletteTable& palette) {
     return ImageOf([&](int x, int y) { return ShownColour(screen, palette, x, y); });
+}
+
+QImage ShownPicture(const qm::SpectrumPicture& picture, const qm::PaletteTable& palette) {
+    const std::vector<qm::TColor> seen = qm::SeenColours(picture, palette);
+    return ImageOf([&](int x, int y) { return seen[y * qm::ScreenWidth + x]; });
 }
 
 QImage ShownGiga(const qm::GigaImage& giga, const qm::PaletteTable& palette) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "core/screen/spectrum_picture.h"
 #include <QImage>
 #include <QString>
 #include <array>
@@ -26,6 +29,8 @@ struct ColourImportRequest {
     qm::PaletteTable Palette;
     qm::DitherMethod Dither = qm::DitherMethod::FloydSteinberg;
     int Strength = qm::MaxDitherStrength;
+    // "Colour" into a multicolour mode: the kind it converts into, at that kind's cells.
+    std::optional<qm::ScreenKind> Kind;
 };
 
 // The prepared picture, and for the colour methods their result (the ink-on-paper methods are
@@ -35,6 +40,7 @@ struct ColourImportResult {
     std::array<qm::TColor, qm::ScreenPixels> Prepared;
     qm::ScreenImage Screen{};
     qm::GigaImage Giga{};
+    qm::SpectrumPicture Picture;  // when the request named a kind
     QString Error;
 };
 
@@ -44,6 +50,7 @@ ColourImportResult RunColourImport(const ColourImportRequest& request);
 // GigaScreen the mix of the two screens' colours.
 QImage ShownScreen(const qm::ScreenImage& screen, const qm::PaletteTable& palette);
 QImage ShownGiga(const qm::GigaImage& giga, const qm::PaletteTable& palette);
+QImage ShownPicture(const qm::SpectrumPicture& picture, const qm::PaletteTable& palette);
 QImage ShownPicture(const std::array<qm::TColor, qm::ScreenPixels>& picture);
 
 }  // namespace qm::app

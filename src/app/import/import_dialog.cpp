@@ -371,6 +371,7 @@ ColourImportRequest ImportDialog::settings() const {
 
 ColourImportRequest ImportDialog::request() const {
     ColourImportRequest r = settings();
+    if (r.Family == ImportFamily::Colour) r.Kind = qm::TraitsOf(editor_.Mode()).Kind;
     r.Picture = picture_;
     r.Name = pictureName_;
     if (!r.Picture) {
@@ -413,7 +414,12 @@ bool ImportDialog::showResult(const ColourImportResult& result) {
             break;
         case ImportFamily::Colour:
             colourResult_ = result.Screen;
-            image2_->setPixmap(QPixmap::fromImage(ShownScreen(colourResult_, editor_.Palette())));
+            kindResult_ = result.Picture.Attributes[0].empty()
+                              ? std::nullopt
+                              : std::optional(result.Picture);
+            image2_->setPixmap(QPixmap::fromImage(
+                kindResult_ ? ShownPicture(*kindResult_, editor_.Palette())
+                            : ShownScreen(colourResult_, editor_.Palette())));
             break;
         case ImportFamily::GigaColour:
             gigaResult_ = result.Giga;
@@ -462,7 +468,10 @@ void ImportDialog::onOk() {
             editor_.ApplyImport(result_);
             break;
         case ImportFamily::Colour:
-            editor_.ApplyColourImport(colourResult_);
+            if (kindResult_)
+                editor_.ApplyKindImport(*kindResult_);
+            else
+                editor_.ApplyColourImport(colourResult_);
             break;
         case ImportFamily::GigaColour:
             editor_.ApplyGigaImport(gigaResult_);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <QDialog>
 #include <QFutureWatcher>
 #include <QString>
@@ -112,6 +113,7 @@ private:
     QString pictureName_;
     ImportFamily resultFamily_ = ImportFamily::InkOnPaper;
     qm::ScreenImage colourResult_{};
+    std::optional<qm::SpectrumPicture> kindResult_;  // "Colour" into a multicolour mode
     qm::GigaImage gigaResult_{};
     // Requests are numbered; a result that is not of the newest one is dropped.
     QFutureWatcher<ColourImportResult> watcher_;

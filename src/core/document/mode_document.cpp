@@ -96,6 +96,11 @@ void ModeDocument::ClearScreens(const std::array<int, 2>& attributes) {
     StoreKindPicture(picture);
 }
 
+void ModeDocument::TakePicture(SpectrumPicture picture) {
+    picture.Layout = layout_;
+    StoreKindPicture(picture);
+}
+
 void ModeDocument::NoteFileLayout() {
     if (!traits_->Kind) return;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&Image);

@@ -77,6 +77,8 @@ public:
     MulticolourLayout Layout() const { return layout_; }
     void NoteFileLayout();
     void SetLayout(MulticolourLayout layout) { layout_ = layout; }
+    // A picture of the document's kind replaces its bytes, written in the document's layout.
+    void TakePicture(SpectrumPicture picture);
 
     // What the views are composed from, and what a plot paints: only a two-screen mode's pens
     // hide a screen.
