@@ -109,6 +109,16 @@ private:
     std::vector<Vec> carried_;     // error carried into each pixel (Floyd-Steinberg)
     std::vector<Vec> shownError_;  // shown minus source, for the pixels already placed
     std::vector<std::uint8_t> placed_;  // 1 where shownError_ holds a placed pixel's error
+    // Thin cells: the placed pixels' error, blurred over the whole screen and kept up to date as
+    // cells are placed and taken back, at output places -2 .. width + 1 (and likewise down), so
+    // that a cell reads its neighbourhood rather than blurring it again. Blurring is linear, so
+    // this is done in linear light and the cell's OkLab slope is applied to what it reads.
+    static constexpr int FieldWidth = ScreenWidth + 2 * OutAt;
+    std::vector<Vec> placedField_;
+    // What a pixel at x (or y) gives to the outputs x - 2 .. x + 2 through the blur, the screen's
+    // edge repeating the nearest pixel.
+    std::array<std::array<float, 5>, ScreenWidth> spreadX_;
+    std::array<std::array<float, 5>, ScreenHeight> spreadY_;
 
     // The cell in hand.
     int x0_ = 0, y0_ = 0;
@@ -124,6 +134,12 @@ private:
     float outWeight_[OutRows][OutSize];  // 1 inside the screen, 0 beyond
     float kernel2_[9];                   // the blur applied twice
     float selfWeight_ = 0;               // sum of the squared 2-D blur weights
+    float acrossTwice_[8][8];            // the blur applied twice along a cell's row
+    // Thin cells: whether the window lies within the screen, the placed cells' squared blurred
+    // error over it, and their pull on each of the cell's pixels.
+    bool interior_ = false;
+    float fixedSquares_ = 0;
+    float fixedPull_[3][Height][8];
     int samples_ = 0;
     std::array<Vec, Samples> sampleJ_;
     float sampleJ3_[3][Samples] = {};  // the same, channel by channel
@@ -135,6 +151,10 @@ private:
     std::vector<std::uint16_t> sampleHits_;
 
     void PrepareCell(int col, int row, bool ranked);
+    void BlurPlacedAround();
+    void ReadPlacedField();
+    void SpreadIntoField(const std::array<Vec, Pixels>& change);
+    void TakeBack();
     void PrepareSamples();
     float Estimate(const CellChoice& c) const;
     int Nearest(const CellChoice& c, const Vec& u) const;
@@ -142,6 +162,10 @@ private:
     void RenderOrdered(const CellChoice& c, Trial& t) const;
     void RenderDiffused(const CellChoice& c, bool carry, Trial& t) const;
     void Score(const CellChoice& c, Trial& t) const;
+    void Judge(const CellChoice& c, Trial& t) const;
+    void ErrorOf(const CellChoice& c, const Trial& t, float (&error)[3][Height][8]) const;
+    void PullOf(const float (&blurred)[3][OutRows][OutSize], float (&pull)[3][Height][8]) const;
+    void PullOfError(const float (&error)[3][Height][8], float (&pull)[3][Height][8]) const;
     void Refine(const CellChoice& c, Trial& t) const;
     void Commit(const CellChoice& c, const Trial& t);
     void FitCell(int col, int row, bool again, std::vector<CellFit>& fits);
@@ -176,13 +200,32 @@ Fitter<Height>::Fitter(const std::array<TColor, ScreenPixels>& source, const Sho
             if (i - j >= 0 && i - j < 5) kernel2_[i] += kernel_[j] * kernel_[i - j];
     }
     for (int i = 0; i < 5; ++i) squares += kernel_[i] * kernel_[i];
+    for (int from = 0; from < 8; ++from)
+        for (int x = 0; x < 8; ++x)
+            acrossTwice_[from][x] = std::abs(from - x) <= 4 ? kernel2_[from - x + 4] : 0.0f;
     selfWeight_ = squares * squares;
     for (int i = 0; i < ScreenPixels; ++i) target_[i] = ToLinear(source[i]);
+    if constexpr (Height < 8) {
+        placedField_.assign(FieldWidth * (ScreenHeight + 2 * OutAt), Vec{});
+        const auto spread = [&](auto& table, int size) {
+            for (int p = 0; p < size; ++p) {
+                for (int j = 0; j < 5; ++j) {
+                    table[p][j] = 0;
+                    for (int i = 0; i < 5; ++i)
+                        if (std::clamp(p - 2 + j + i - 2, 0, size - 1) == p) table[p][j] += kernel_[i];
+                }
+            }
+        };
+        spread(spreadX_, ScreenWidth);
+        spread(spreadY_, ScreenHeight);
+    }
 }
 
 template <int Height>
 void Fitter<Height>::PrepareCell(int col, int row, bool ranked) {
     x0_ = col * 8, y0_ = row * Height;
+    if constexpr (Height < 8)
+        if (ranked) TakeBack();
     Vec mean;
     for (int r = 0; r < Height; ++r)
         for (int c = 0; c < 8; ++c) mean += target_[(y0_ + r) * ScreenWidth + x0_ + c];
@@ -203,8 +246,33 @@ void Fitter<Height>::PrepareCell(int col, int row, bool ranked) {
         }
     }
 
-    // The placed cells' error around the cell, blurred once: the cell's own pixels add theirs.
-    // Beyond the screen's edge the nearest placed pixel repeats, as in the measure.
+    if constexpr (Height == 8)
+        BlurPlacedAround();
+    else
+        ReadPlacedField();
+    for (int oy = 0; oy < OutRows; ++oy) {
+        for (int ox = 0; ox < OutSize; ++ox) {
+            const int x = x0_ - CellAt + OutAt + ox, y = y0_ - CellAt + OutAt + oy;
+            outInside_[oy * OutSize + ox] = x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight;
+            outWeight_[oy][ox] = outInside_[oy * OutSize + ox] ? 1.0f : 0.0f;
+        }
+    }
+    if constexpr (Height < 8) {
+        PullOf(fixedBlurred_, fixedPull_);
+        interior_ = std::all_of(outInside_.begin(), outInside_.end(), [](bool in) { return in; });
+        fixedSquares_ = 0;
+        for (int ch = 0; ch < 3; ++ch)
+            for (int oy = 0; oy < OutRows; ++oy)
+                for (int ox = 0; ox < OutSize; ++ox)
+                    fixedSquares_ += fixedBlurred_[ch][oy][ox] * fixedBlurred_[ch][oy][ox];
+    }
+    if (!ranked) PrepareSamples();
+}
+
+// The placed cells' error around the cell, blurred once: the cell's own pixels add theirs.
+// Beyond the screen's edge the nearest placed pixel repeats, as in the measure.
+template <int Height>
+void Fitter<Height>::BlurPlacedAround() {
     std::array<Vec, Depth * Window> fixed;
     for (int wy = 0; wy < Depth; ++wy) {
         for (int wx = 0; wx < Window; ++wx) {
@@ -231,12 +299,51 @@ void Fitter<Height>::PrepareCell(int col, int row, bool ranked) {
             fixedBlurred_[0][oy][ox] = sum.R;
             fixedBlurred_[1][oy][ox] = sum.G;
             fixedBlurred_[2][oy][ox] = sum.B;
-            const int x = x0_ - CellAt + OutAt + ox, y = y0_ - CellAt + OutAt + oy;
-            outInside_[oy * OutSize + ox] = x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight;
-            outWeight_[oy][ox] = outInside_[oy * OutSize + ox] ? 1.0f : 0.0f;
         }
     }
-    if (!ranked) PrepareSamples();
+}
+
+// The cell's window of the kept field; the cell itself is not in it.
+template <int Height>
+void Fitter<Height>::ReadPlacedField() {
+    for (int oy = 0; oy < OutRows; ++oy) {
+        const Vec* row = &placedField_[(y0_ + oy) * FieldWidth + x0_];
+        for (int ox = 0; ox < OutSize; ++ox) {
+            const Vec v = slope_ * row[ox];
+            fixedBlurred_[0][oy][ox] = v.R;
+            fixedBlurred_[1][oy][ox] = v.G;
+            fixedBlurred_[2][oy][ox] = v.B;
+        }
+    }
+}
+
+// Adds a change of the cell's shown error, pixel by pixel, to the kept field.
+template <int Height>
+void Fitter<Height>::SpreadIntoField(const std::array<Vec, Pixels>& change) {
+    Vec across[Height][OutSize] = {};
+    for (int r = 0; r < Height; ++r)
+        for (int c = 0; c < 8; ++c)
+            for (int j = 0; j < 5; ++j) across[r][c + j] += change[r * 8 + c] * spreadX_[x0_ + c][j];
+    for (int r = 0; r < Height; ++r) {
+        for (int j = 0; j < 5; ++j) {
+            const float w = spreadY_[y0_ + r][j];
+            Vec* out = &placedField_[(y0_ + r + j) * FieldWidth + x0_];
+            for (int ox = 0; ox < OutSize; ++ox) out[ox] += across[r][ox] * w;
+        }
+    }
+}
+
+// Takes the cell's placed pixels out of the field before it is fitted again.
+template <int Height>
+void Fitter<Height>::TakeBack() {
+    std::array<Vec, Pixels> change;
+    for (int k = 0; k < Pixels; ++k) {
+        const int p = (y0_ + k / 8) * ScreenWidth + x0_ + k % 8;
+        change[k] = placed_[p] ? Vec{} - shownError_[p] : Vec{};
+        shownError_[p] = Vec{};
+        placed_[p] = 0;
+    }
+    SpreadIntoField(change);
 }
 
 // What the quick estimate compares with: the cell's distinct colours when it has few (a drawing,
@@ -525,18 +632,12 @@ template <int Height>
 void Fitter<Height>::Refine(const CellChoice& c, Trial& t) const {
     std::array<Vec, Pixels> field;
     float fieldCh[3][Height][8];
-    float kernel[5];  // a local copy, which the stores below cannot touch
-    std::copy(kernel_, kernel_ + 5, kernel);
-    for (int ch = 0; ch < 3; ++ch) {
-        float across[OutRows][8] = {};
-        for (int oy = 0; oy < OutRows; ++oy)
-            for (int i = 0; i < 5; ++i)
-                for (int x = 0; x < 8; ++x) across[oy][x] += t.Blurred[ch][oy][x + i] * kernel[i];
-        for (int y = 0; y < Height; ++y) {
-            for (int x = 0; x < 8; ++x) fieldCh[ch][y][x] = 0;
-            for (int i = 0; i < 5; ++i)
-                for (int x = 0; x < 8; ++x) fieldCh[ch][y][x] += across[y + i][x] * kernel[i];
-        }
+    if constexpr (Height == 8) {
+        PullOf(t.Blurred, fieldCh);
+    } else {
+        float error[3][Height][8];
+        ErrorOf(c, t, error);
+        PullOfError(error, fieldCh);
     }
     for (int k = 0; k < Pixels; ++k)
         field[k] = {fieldCh[0][k / 8][k % 8], fieldCh[1][k / 8][k % 8], fieldCh[2][k / 8][k % 8]};
@@ -567,7 +668,85 @@ void Fitter<Height>::Refine(const CellChoice& c, Trial& t) const {
         }
         if (!changed) break;
     }
-    Score(c, t);
+    Judge(c, t);
+}
+
+// The blur applied back to a window of blurred error: how much each of the cell's pixels pulls
+// the window's squared error, per unit of change there.
+template <int Height>
+void Fitter<Height>::PullOf(const float (&blurred)[3][OutRows][OutSize],
+                            float (&pull)[3][Height][8]) const {
+    float kernel[5];  // a local copy, which the stores below cannot touch
+    std::copy(kernel_, kernel_ + 5, kernel);
+    for (int ch = 0; ch < 3; ++ch) {
+        float across[OutRows][8] = {};
+        for (int oy = 0; oy < OutRows; ++oy)
+            for (int i = 0; i < 5; ++i)
+                for (int x = 0; x < 8; ++x) across[oy][x] += blurred[ch][oy][x + i] * kernel[i];
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < 8; ++x) pull[ch][y][x] = 0;
+            for (int i = 0; i < 5; ++i)
+                for (int x = 0; x < 8; ++x) pull[ch][y][x] += across[y + i][x] * kernel[i];
+        }
+    }
+}
+
+// The cell's error in OkLab terms, shown minus source, pixel by pixel.
+template <int Height>
+void Fitter<Height>::ErrorOf(const CellChoice& c, const Trial& t,
+                             float (&error)[3][Height][8]) const {
+    for (int k = 0; k < Pixels; ++k) {
+        const Vec e = colourJ_[c.Colours[t.Pixels[k]]] - targetJ_[k];
+        error[0][k / 8][k % 8] = e.R, error[1][k / 8][k % 8] = e.G, error[2][k / 8][k % 8] = e.B;
+    }
+}
+
+// The pull of the placed cells' error and the cell's own together. The own part is the blur
+// applied twice, which within the cell does not depend on where the window ends.
+template <int Height>
+void Fitter<Height>::PullOfError(const float (&error)[3][Height][8],
+                                 float (&pull)[3][Height][8]) const {
+    for (int ch = 0; ch < 3; ++ch) {
+        float across[Height][8] = {};
+        for (int y = 0; y < Height; ++y)
+            for (int from = 0; from < 8; ++from)
+                for (int x = 0; x < 8; ++x) across[y][x] += error[ch][y][from] * acrossTwice_[from][x];
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < 8; ++x) pull[ch][y][x] = fixedPull_[ch][y][x];
+            for (int from = std::max(0, y - 4); from <= std::min(Height - 1, y + 4); ++from) {
+                const float w = kernel2_[from - y + 4];
+                for (int x = 0; x < 8; ++x) pull[ch][y][x] += across[from][x] * w;
+            }
+        }
+    }
+}
+
+// Thin cells away from the screen's edges: the window's squared blurred error is that of the
+// placed cells, plus the cell's error against the pull of both, |F|^2 + e . (2 G + M e) with
+// G = fixedPull_ and M the blur applied twice, which asks for no blurring of the window.
+template <int Height>
+void Fitter<Height>::Judge(const CellChoice& c, Trial& t) const {
+    if (Height == 8 || !interior_) {
+        Score(c, t);
+        return;
+    }
+    float error[3][Height][8], pull[3][Height][8];
+    ErrorOf(c, t, error);
+    PullOfError(error, pull);
+    float penalty = 0;
+    for (int k = 0; k < Pixels; ++k) penalty += colours_.Penalty[c.Colours[t.Pixels[k]]];
+    float total = fixedSquares_;
+    bool exact = true;
+    for (int ch = 0; ch < 3; ++ch) {
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                total += error[ch][y][x] * (fixedPull_[ch][y][x] + pull[ch][y][x]);
+                exact = exact && error[ch][y][x] == 0;
+            }
+        }
+    }
+    t.Exact = exact;
+    t.Score = total + penalty - (exact ? ExactBonus : 0.0f);
 }
 
 template <int Height>
@@ -576,6 +755,12 @@ void Fitter<Height>::Commit(const CellChoice& c, const Trial& t) {
         const int p = (y0_ + k / 8) * ScreenWidth + x0_ + k % 8;
         shownError_[p] = colours_.Linear[c.Colours[t.Pixels[k]]] - target_[p];
         placed_[p] = 1;
+    }
+    if constexpr (Height < 8) {
+        std::array<Vec, Pixels> change;
+        for (int k = 0; k < Pixels; ++k)
+            change[k] = shownError_[(y0_ + k / 8) * ScreenWidth + x0_ + k % 8];
+        SpreadIntoField(change);
     }
     if (settings_.Dither != DitherMethod::FloydSteinberg &&
         settings_.Dither != DitherMethod::CellAware)
@@ -627,7 +812,7 @@ void Fitter<Height>::FitCell(int col, int row, bool again, std::vector<CellFit>&
                 RenderDiffused(c, true, t);
                 break;
         }
-        Score(c, t);
+        Judge(c, t);
     }
     std::vector<int> order(tries);
     for (int i = 0; i < tries; ++i) order[i] = i;
