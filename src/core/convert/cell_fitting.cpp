@@ -786,8 +786,16 @@ void Fitter<Height>::FitCell(int col, int row, bool again, std::vector<CellFit>&
         tries = static_cast<int>(hopeful_[cell].size());
         std::copy(hopeful_[cell].begin(), hopeful_[cell].end(), ranked_.begin());
     } else {
-        for (int i = 0; i < count; ++i) ranked_[i] = {Estimate(choices_[i]), i};
-        std::partial_sort(ranked_.begin(), ranked_.begin() + trials_, ranked_.end());
+        // The trials_ best estimates, best first, kept sorted as they come: ties go by the
+        // choices' order.
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const std::pair<float, int> e{Estimate(choices_[i]), i};
+            if (kept == trials_ && !(e < ranked_[kept - 1])) continue;
+            int at = kept < trials_ ? kept++ : kept - 1;
+            for (; at > 0 && e < ranked_[at - 1]; --at) ranked_[at] = ranked_[at - 1];
+            ranked_[at] = e;
+        }
         // Choices estimated far worse than the best are not worth a full trial.
         while (tries < trials_ &&
                ranked_[tries].first <= ranked_[0].first * HopefulRatio + HopefulMargin)
