@@ -68,6 +68,14 @@ constexpr int ThinRefinedChoices = 1 << 30;
 constexpr float HopefulRatio = 2.0f;
 constexpr float HopefulMargin = 1e-4f;
 
+// Thin cells of more choices than this (two screens' pairs) at 8 x 1 and 8 x 2 weigh only the
+// best of them for their 8 x 8 block as a whole: a thin cell's best choice is nearly always among
+// the block's best few hundred, and weighing them once for the block costs about two cells' worth.
+constexpr int ShortlistFrom = 256;
+constexpr int BlockShortlist = 160;
+// The most colours a choice shows: a cell of no more may be shown exactly by one choice alone.
+constexpr int MostShown = 4;
+
 // A choice that shows every pixel of the cell exactly as it is goes before all others, whatever
 // its penalty: flicker is weighed only against what looks different, and a picture that is already
 // a GigaScreen picture comes back as itself.
@@ -169,12 +177,16 @@ private:
     void Refine(const CellChoice& c, Trial& t) const;
     void Commit(const CellChoice& c, const Trial& t);
     void FitCell(int col, int row, bool again, std::vector<CellFit>& fits);
+    void ListBlockChoices(int col, int blockRow);
 
     int trials_ = 1;
     std::vector<std::pair<float, int>> ranked_;
     std::vector<Trial> tried_;
     // A thin cell's choices worth a full trial, from its block's first pass, for the passes after.
     std::vector<std::vector<std::pair<float, int>>> hopeful_;
+    // A block's shortlist of choices for its thin cells, when there are too many to weigh each.
+    std::vector<int> shortlist_;
+    std::vector<std::array<float, 16>> blockDistance_;
 };
 
 template <int Height>
@@ -776,6 +788,50 @@ void Fitter<Height>::Commit(const CellChoice& c, const Trial& t) {
     }
 }
 
+// The choices that look best for the block's 8 x 8 pixels as a whole, by the quick estimate's
+// nearest colour to each 2 x 2 mean, in the block's own OkLab slope; in the choices' order.
+template <int Height>
+void Fitter<Height>::ListBlockChoices(int col, int blockRow) {
+    const int bx = col * 8, by = blockRow * 8;
+    constexpr int Means = 16;
+    Vec means[Means], mean;
+    for (int b = 0; b < Means; ++b) {
+        const int p = (by + b / 4 * 2) * ScreenWidth + bx + b % 4 * 2;
+        means[b] = (target_[p] + target_[p + 1] + target_[p + ScreenWidth] +
+                    target_[p + ScreenWidth + 1]) * 0.25f;
+        mean += means[b];
+    }
+    const Matrix3 slope = OkLabSlopeAt(mean * (1.0f / Means));
+    for (Vec& m : means) m = slope * m;
+    const std::size_t n = colours_.Linear.size();
+    std::vector<std::array<float, Means>>& distance = blockDistance_;
+    distance.resize(n);
+    for (std::size_t c = 0; c < n; ++c) {
+        const Vec shown = slope * colours_.Linear[c];
+        for (int b = 0; b < Means; ++b) {
+            const Vec d = means[b] - shown;
+            distance[c][b] = Dot(d, d) + colours_.Penalty[c];
+        }
+    }
+    const int count = static_cast<int>(choices_.size());
+    for (int i = 0; i < count; ++i) {
+        const CellChoice& c = choices_[i];
+        const int last = c.Count - 1;
+        const auto& d0 = distance[c.Colours[0]];
+        const auto& d1 = distance[c.Colours[1]];
+        const auto& d2 = distance[c.Colours[std::min(2, last)]];
+        const auto& d3 = distance[c.Colours[std::min(3, last)]];
+        float cost = 0;
+        for (int b = 0; b < Means; ++b)
+            cost += std::min(std::min(d0[b], d1[b]), std::min(d2[b], d3[b]));
+        ranked_[i] = {cost, i};
+    }
+    std::nth_element(ranked_.begin(), ranked_.begin() + BlockShortlist, ranked_.begin() + count);
+    shortlist_.resize(BlockShortlist);
+    for (int i = 0; i < BlockShortlist; ++i) shortlist_[i] = ranked_[i].second;
+    std::sort(shortlist_.begin(), shortlist_.end());
+}
+
 template <int Height>
 void Fitter<Height>::FitCell(int col, int row, bool again, std::vector<CellFit>& fits) {
     const int count = static_cast<int>(choices_.size());
@@ -788,8 +844,13 @@ void Fitter<Height>::FitCell(int col, int row, bool again, std::vector<CellFit>&
     } else {
         // The trials_ best estimates, best first, kept sorted as they come: ties go by the
         // choices' order.
+        // A thin cell of many choices weighs only its block's shortlist, unless it has so few
+        // colours that some choice may show it exactly.
+        const bool shortlisted = !shortlist_.empty() && samples_ > MostShown;
+        const int candidates = shortlisted ? static_cast<int>(shortlist_.size()) : count;
         int kept = 0;
-        for (int i = 0; i < count; ++i) {
+        for (int n = 0; n < candidates; ++n) {
+            const int i = shortlisted ? shortlist_[n] : n;
             const std::pair<float, int> e{Estimate(choices_[i]), i};
             if (kept == trials_ && !(e < ranked_[kept - 1])) continue;
             int at = kept < trials_ ? kept++ : kept - 1;
@@ -867,6 +928,7 @@ std::vector<CellFit> Fitter<Height>::Run() {
                         f(kept[(y - by) * 10 + x - bx + 1], carried_[y * ScreenWidth + x]);
             };
             each([](Vec& k, const Vec& c) { k = c; });
+            if (Height < 4 && count > ShortlistFrom) ListBlockChoices(col, blockRow);
             for (int pass = 0; pass < JointPasses; ++pass) {
                 if (pass > 0) each([](const Vec& k, Vec& c) { c = k; });
                 for (int r = 0; r < Stack; ++r) FitCell(col, blockRow * Stack + r, pass > 0, fits);
