@@ -68,6 +68,14 @@ constexpr int ThinRefinedChoices = 1 << 30;
 constexpr float HopefulRatio = 2.0f;
 constexpr float HopefulMargin = 1e-4f;
 
+// Thin cells of more choices than this (two screens' pairs) at 8 x 1 and 8 x 2 weigh only the
+// best of them for their 8 x 8 block as a whole: a thin cell's best choice is nearly always among
+// the block's best few hundred, and weighing them once for the block costs about two cells' worth.
+constexpr int ShortlistFrom = 256;
+constexpr int BlockShortlist = 160;
+// The most colours a choice shows: a cell of no more may be shown exactly by one choice alone.
+constexpr int MostShown = 4;
+
 // A choice that shows every pixel of the cell exactly as it is goes before all others, whatever
 // its penalty: flicker is weighed only against what looks different, and a picture that is already
 // a GigaScreen picture comes back as itself.
@@ -109,6 +117,16 @@ private:
     std::vector<Vec> carried_;     // error carried into each pixel (Floyd-Steinberg)
     std::vector<Vec> shownError_;  // shown minus source, for the pixels already placed
     std::vector<std::uint8_t> placed_;  // 1 where shownError_ holds a placed pixel's error
+    // Thin cells: the placed pixels' error, blurred over the whole screen and kept up to date as
+    // cells are placed and taken back, at output places -2 .. width + 1 (and likewise down), so
+    // that a cell reads its neighbourhood rather than blurring it again. Blurring is linear, so
+    // this is done in linear light and the cell's OkLab slope is applied to what it reads.
+    static constexpr int FieldWidth = ScreenWidth + 2 * OutAt;
+    std::vector<Vec> placedField_;
+    // What a pixel at x (or y) gives to the outputs x - 2 .. x + 2 through the blur, the screen's
+    // edge repeating the nearest pixel.
+    std::array<std::array<float, 5>, ScreenWidth> spreadX_;
+    std::array<std::array<float, 5>, ScreenHeight> spreadY_;
 
     // The cell in hand.
     int x0_ = 0, y0_ = 0;
@@ -124,6 +142,12 @@ private:
     float outWeight_[OutRows][OutSize];  // 1 inside the screen, 0 beyond
     float kernel2_[9];                   // the blur applied twice
     float selfWeight_ = 0;               // sum of the squared 2-D blur weights
+    float acrossTwice_[8][8];            // the blur applied twice along a cell's row
+    // Thin cells: whether the window lies within the screen, the placed cells' squared blurred
+    // error over it, and their pull on each of the cell's pixels.
+    bool interior_ = false;
+    float fixedSquares_ = 0;
+    float fixedPull_[3][Height][8];
     int samples_ = 0;
     std::array<Vec, Samples> sampleJ_;
     float sampleJ3_[3][Samples] = {};  // the same, channel by channel
@@ -135,6 +159,10 @@ private:
     std::vector<std::uint16_t> sampleHits_;
 
     void PrepareCell(int col, int row, bool ranked);
+    void BlurPlacedAround();
+    void ReadPlacedField();
+    void SpreadIntoField(const std::array<Vec, Pixels>& change);
+    void TakeBack();
     void PrepareSamples();
     float Estimate(const CellChoice& c) const;
     int Nearest(const CellChoice& c, const Vec& u) const;
@@ -142,15 +170,23 @@ private:
     void RenderOrdered(const CellChoice& c, Trial& t) const;
     void RenderDiffused(const CellChoice& c, bool carry, Trial& t) const;
     void Score(const CellChoice& c, Trial& t) const;
+    void Judge(const CellChoice& c, Trial& t) const;
+    void ErrorOf(const CellChoice& c, const Trial& t, float (&error)[3][Height][8]) const;
+    void PullOf(const float (&blurred)[3][OutRows][OutSize], float (&pull)[3][Height][8]) const;
+    void PullOfError(const float (&error)[3][Height][8], float (&pull)[3][Height][8]) const;
     void Refine(const CellChoice& c, Trial& t) const;
     void Commit(const CellChoice& c, const Trial& t);
     void FitCell(int col, int row, bool again, std::vector<CellFit>& fits);
+    void ListBlockChoices(int col, int blockRow);
 
     int trials_ = 1;
     std::vector<std::pair<float, int>> ranked_;
     std::vector<Trial> tried_;
     // A thin cell's choices worth a full trial, from its block's first pass, for the passes after.
     std::vector<std::vector<std::pair<float, int>>> hopeful_;
+    // A block's shortlist of choices for its thin cells, when there are too many to weigh each.
+    std::vector<int> shortlist_;
+    std::vector<std::array<float, 16>> blockDistance_;
 };
 
 template <int Height>
@@ -176,13 +212,32 @@ Fitter<Height>::Fitter(const std::array<TColor, ScreenPixels>& source, const Sho
             if (i - j >= 0 && i - j < 5) kernel2_[i] += kernel_[j] * kernel_[i - j];
     }
     for (int i = 0; i < 5; ++i) squares += kernel_[i] * kernel_[i];
+    for (int from = 0; from < 8; ++from)
+        for (int x = 0; x < 8; ++x)
+            acrossTwice_[from][x] = std::abs(from - x) <= 4 ? kernel2_[from - x + 4] : 0.0f;
     selfWeight_ = squares * squares;
     for (int i = 0; i < ScreenPixels; ++i) target_[i] = ToLinear(source[i]);
+    if constexpr (Height < 8) {
+        placedField_.assign(FieldWidth * (ScreenHeight + 2 * OutAt), Vec{});
+        const auto spread = [&](auto& table, int size) {
+            for (int p = 0; p < size; ++p) {
+                for (int j = 0; j < 5; ++j) {
+                    table[p][j] = 0;
+                    for (int i = 0; i < 5; ++i)
+                        if (std::clamp(p - 2 + j + i - 2, 0, size - 1) == p) table[p][j] += kernel_[i];
+                }
+            }
+        };
+        spread(spreadX_, ScreenWidth);
+        spread(spreadY_, ScreenHeight);
+    }
 }
 
 template <int Height>
 void Fitter<Height>::PrepareCell(int col, int row, bool ranked) {
     x0_ = col * 8, y0_ = row * Height;
+    if constexpr (Height < 8)
+        if (ranked) TakeBack();
     Vec mean;
     for (int r = 0; r < Height; ++r)
         for (int c = 0; c < 8; ++c) mean += target_[(y0_ + r) * ScreenWidth + x0_ + c];
@@ -203,8 +258,33 @@ void Fitter<Height>::PrepareCell(int col, int row, bool ranked) {
         }
     }
 
-    // The placed cells' error around the cell, blurred once: the cell's own pixels add theirs.
-    // Beyond the screen's edge the nearest placed pixel repeats, as in the measure.
+    if constexpr (Height == 8)
+        BlurPlacedAround();
+    else
+        ReadPlacedField();
+    for (int oy = 0; oy < OutRows; ++oy) {
+        for (int ox = 0; ox < OutSize; ++ox) {
+            const int x = x0_ - CellAt + OutAt + ox, y = y0_ - CellAt + OutAt + oy;
+            outInside_[oy * OutSize + ox] = x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight;
+            outWeight_[oy][ox] = outInside_[oy * OutSize + ox] ? 1.0f : 0.0f;
+        }
+    }
+    if constexpr (Height < 8) {
+        PullOf(fixedBlurred_, fixedPull_);
+        interior_ = std::all_of(outInside_.begin(), outInside_.end(), [](bool in) { return in; });
+        fixedSquares_ = 0;
+        for (int ch = 0; ch < 3; ++ch)
+            for (int oy = 0; oy < OutRows; ++oy)
+                for (int ox = 0; ox < OutSize; ++ox)
+                    fixedSquares_ += fixedBlurred_[ch][oy][ox] * fixedBlurred_[ch][oy][ox];
+    }
+    if (!ranked) PrepareSamples();
+}
+
+// The placed cells' error around the cell, blurred once: the cell's own pixels add theirs.
+// Beyond the screen's edge the nearest placed pixel repeats, as in the measure.
+template <int Height>
+void Fitter<Height>::BlurPlacedAround() {
     std::array<Vec, Depth * Window> fixed;
     for (int wy = 0; wy < Depth; ++wy) {
         for (int wx = 0; wx < Window; ++wx) {
@@ -231,12 +311,51 @@ void Fitter<Height>::PrepareCell(int col, int row, bool ranked) {
             fixedBlurred_[0][oy][ox] = sum.R;
             fixedBlurred_[1][oy][ox] = sum.G;
             fixedBlurred_[2][oy][ox] = sum.B;
-            const int x = x0_ - CellAt + OutAt + ox, y = y0_ - CellAt + OutAt + oy;
-            outInside_[oy * OutSize + ox] = x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight;
-            outWeight_[oy][ox] = outInside_[oy * OutSize + ox] ? 1.0f : 0.0f;
         }
     }
-    if (!ranked) PrepareSamples();
+}
+
+// The cell's window of the kept field; the cell itself is not in it.
+template <int Height>
+void Fitter<Height>::ReadPlacedField() {
+    for (int oy = 0; oy < OutRows; ++oy) {
+        const Vec* row = &placedField_[(y0_ + oy) * FieldWidth + x0_];
+        for (int ox = 0; ox < OutSize; ++ox) {
+            const Vec v = slope_ * row[ox];
+            fixedBlurred_[0][oy][ox] = v.R;
+            fixedBlurred_[1][oy][ox] = v.G;
+            fixedBlurred_[2][oy][ox] = v.B;
+        }
+    }
+}
+
+// Adds a change of the cell's shown error, pixel by pixel, to the kept field.
+template <int Height>
+void Fitter<Height>::SpreadIntoField(const std::array<Vec, Pixels>& change) {
+    Vec across[Height][OutSize] = {};
+    for (int r = 0; r < Height; ++r)
+        for (int c = 0; c < 8; ++c)
+            for (int j = 0; j < 5; ++j) across[r][c + j] += change[r * 8 + c] * spreadX_[x0_ + c][j];
+    for (int r = 0; r < Height; ++r) {
+        for (int j = 0; j < 5; ++j) {
+            const float w = spreadY_[y0_ + r][j];
+            Vec* out = &placedField_[(y0_ + r + j) * FieldWidth + x0_];
+            for (int ox = 0; ox < OutSize; ++ox) out[ox] += across[r][ox] * w;
+        }
+    }
+}
+
+// Takes the cell's placed pixels out of the field before it is fitted again.
+template <int Height>
+void Fitter<Height>::TakeBack() {
+    std::array<Vec, Pixels> change;
+    for (int k = 0; k < Pixels; ++k) {
+        const int p = (y0_ + k / 8) * ScreenWidth + x0_ + k % 8;
+        change[k] = placed_[p] ? Vec{} - shownError_[p] : Vec{};
+        shownError_[p] = Vec{};
+        placed_[p] = 0;
+    }
+    SpreadIntoField(change);
 }
 
 // What the quick estimate compares with: the cell's distinct colours when it has few (a drawing,
@@ -525,18 +644,12 @@ template <int Height>
 void Fitter<Height>::Refine(const CellChoice& c, Trial& t) const {
     std::array<Vec, Pixels> field;
     float fieldCh[3][Height][8];
-    float kernel[5];  // a local copy, which the stores below cannot touch
-    std::copy(kernel_, kernel_ + 5, kernel);
-    for (int ch = 0; ch < 3; ++ch) {
-        float across[OutRows][8] = {};
-        for (int oy = 0; oy < OutRows; ++oy)
-            for (int i = 0; i < 5; ++i)
-                for (int x = 0; x < 8; ++x) across[oy][x] += t.Blurred[ch][oy][x + i] * kernel[i];
-        for (int y = 0; y < Height; ++y) {
-            for (int x = 0; x < 8; ++x) fieldCh[ch][y][x] = 0;
-            for (int i = 0; i < 5; ++i)
-                for (int x = 0; x < 8; ++x) fieldCh[ch][y][x] += across[y + i][x] * kernel[i];
-        }
+    if constexpr (Height == 8) {
+        PullOf(t.Blurred, fieldCh);
+    } else {
+        float error[3][Height][8];
+        ErrorOf(c, t, error);
+        PullOfError(error, fieldCh);
     }
     for (int k = 0; k < Pixels; ++k)
         field[k] = {fieldCh[0][k / 8][k % 8], fieldCh[1][k / 8][k % 8], fieldCh[2][k / 8][k % 8]};
@@ -567,7 +680,85 @@ void Fitter<Height>::Refine(const CellChoice& c, Trial& t) const {
         }
         if (!changed) break;
     }
-    Score(c, t);
+    Judge(c, t);
+}
+
+// The blur applied back to a window of blurred error: how much each of the cell's pixels pulls
+// the window's squared error, per unit of change there.
+template <int Height>
+void Fitter<Height>::PullOf(const float (&blurred)[3][OutRows][OutSize],
+                            float (&pull)[3][Height][8]) const {
+    float kernel[5];  // a local copy, which the stores below cannot touch
+    std::copy(kernel_, kernel_ + 5, kernel);
+    for (int ch = 0; ch < 3; ++ch) {
+        float across[OutRows][8] = {};
+        for (int oy = 0; oy < OutRows; ++oy)
+            for (int i = 0; i < 5; ++i)
+                for (int x = 0; x < 8; ++x) across[oy][x] += blurred[ch][oy][x + i] * kernel[i];
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < 8; ++x) pull[ch][y][x] = 0;
+            for (int i = 0; i < 5; ++i)
+                for (int x = 0; x < 8; ++x) pull[ch][y][x] += across[y + i][x] * kernel[i];
+        }
+    }
+}
+
+// The cell's error in OkLab terms, shown minus source, pixel by pixel.
+template <int Height>
+void Fitter<Height>::ErrorOf(const CellChoice& c, const Trial& t,
+                             float (&error)[3][Height][8]) const {
+    for (int k = 0; k < Pixels; ++k) {
+        const Vec e = colourJ_[c.Colours[t.Pixels[k]]] - targetJ_[k];
+        error[0][k / 8][k % 8] = e.R, error[1][k / 8][k % 8] = e.G, error[2][k / 8][k % 8] = e.B;
+    }
+}
+
+// The pull of the placed cells' error and the cell's own together. The own part is the blur
+// applied twice, which within the cell does not depend on where the window ends.
+template <int Height>
+void Fitter<Height>::PullOfError(const float (&error)[3][Height][8],
+                                 float (&pull)[3][Height][8]) const {
+    for (int ch = 0; ch < 3; ++ch) {
+        float across[Height][8] = {};
+        for (int y = 0; y < Height; ++y)
+            for (int from = 0; from < 8; ++from)
+                for (int x = 0; x < 8; ++x) across[y][x] += error[ch][y][from] * acrossTwice_[from][x];
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < 8; ++x) pull[ch][y][x] = fixedPull_[ch][y][x];
+            for (int from = std::max(0, y - 4); from <= std::min(Height - 1, y + 4); ++from) {
+                const float w = kernel2_[from - y + 4];
+                for (int x = 0; x < 8; ++x) pull[ch][y][x] += across[from][x] * w;
+            }
+        }
+    }
+}
+
+// Thin cells away from the screen's edges: the window's squared blurred error is that of the
+// placed cells, plus the cell's error against the pull of both, |F|^2 + e . (2 G + M e) with
+// G = fixedPull_ and M the blur applied twice, which asks for no blurring of the window.
+template <int Height>
+void Fitter<Height>::Judge(const CellChoice& c, Trial& t) const {
+    if (Height == 8 || !interior_) {
+        Score(c, t);
+        return;
+    }
+    float error[3][Height][8], pull[3][Height][8];
+    ErrorOf(c, t, error);
+    PullOfError(error, pull);
+    float penalty = 0;
+    for (int k = 0; k < Pixels; ++k) penalty += colours_.Penalty[c.Colours[t.Pixels[k]]];
+    float total = fixedSquares_;
+    bool exact = true;
+    for (int ch = 0; ch < 3; ++ch) {
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                total += error[ch][y][x] * (fixedPull_[ch][y][x] + pull[ch][y][x]);
+                exact = exact && error[ch][y][x] == 0;
+            }
+        }
+    }
+    t.Exact = exact;
+    t.Score = total + penalty - (exact ? ExactBonus : 0.0f);
 }
 
 template <int Height>
@@ -576,6 +767,12 @@ void Fitter<Height>::Commit(const CellChoice& c, const Trial& t) {
         const int p = (y0_ + k / 8) * ScreenWidth + x0_ + k % 8;
         shownError_[p] = colours_.Linear[c.Colours[t.Pixels[k]]] - target_[p];
         placed_[p] = 1;
+    }
+    if constexpr (Height < 8) {
+        std::array<Vec, Pixels> change;
+        for (int k = 0; k < Pixels; ++k)
+            change[k] = shownError_[(y0_ + k / 8) * ScreenWidth + x0_ + k % 8];
+        SpreadIntoField(change);
     }
     if (settings_.Dither != DitherMethod::FloydSteinberg &&
         settings_.Dither != DitherMethod::CellAware)
@@ -591,6 +788,50 @@ void Fitter<Height>::Commit(const CellChoice& c, const Trial& t) {
     }
 }
 
+// The choices that look best for the block's 8 x 8 pixels as a whole, by the quick estimate's
+// nearest colour to each 2 x 2 mean, in the block's own OkLab slope; in the choices' order.
+template <int Height>
+void Fitter<Height>::ListBlockChoices(int col, int blockRow) {
+    const int bx = col * 8, by = blockRow * 8;
+    constexpr int Means = 16;
+    Vec means[Means], mean;
+    for (int b = 0; b < Means; ++b) {
+        const int p = (by + b / 4 * 2) * ScreenWidth + bx + b % 4 * 2;
+        means[b] = (target_[p] + target_[p + 1] + target_[p + ScreenWidth] +
+                    target_[p + ScreenWidth + 1]) * 0.25f;
+        mean += means[b];
+    }
+    const Matrix3 slope = OkLabSlopeAt(mean * (1.0f / Means));
+    for (Vec& m : means) m = slope * m;
+    const std::size_t n = colours_.Linear.size();
+    std::vector<std::array<float, Means>>& distance = blockDistance_;
+    distance.resize(n);
+    for (std::size_t c = 0; c < n; ++c) {
+        const Vec shown = slope * colours_.Linear[c];
+        for (int b = 0; b < Means; ++b) {
+            const Vec d = means[b] - shown;
+            distance[c][b] = Dot(d, d) + colours_.Penalty[c];
+        }
+    }
+    const int count = static_cast<int>(choices_.size());
+    for (int i = 0; i < count; ++i) {
+        const CellChoice& c = choices_[i];
+        const int last = c.Count - 1;
+        const auto& d0 = distance[c.Colours[0]];
+        const auto& d1 = distance[c.Colours[1]];
+        const auto& d2 = distance[c.Colours[std::min(2, last)]];
+        const auto& d3 = distance[c.Colours[std::min(3, last)]];
+        float cost = 0;
+        for (int b = 0; b < Means; ++b)
+            cost += std::min(std::min(d0[b], d1[b]), std::min(d2[b], d3[b]));
+        ranked_[i] = {cost, i};
+    }
+    std::nth_element(ranked_.begin(), ranked_.begin() + BlockShortlist, ranked_.begin() + count);
+    shortlist_.resize(BlockShortlist);
+    for (int i = 0; i < BlockShortlist; ++i) shortlist_[i] = ranked_[i].second;
+    std::sort(shortlist_.begin(), shortlist_.end());
+}
+
 template <int Height>
 void Fitter<Height>::FitCell(int col, int row, bool again, std::vector<CellFit>& fits) {
     const int count = static_cast<int>(choices_.size());
@@ -601,8 +842,21 @@ void Fitter<Height>::FitCell(int col, int row, bool again, std::vector<CellFit>&
         tries = static_cast<int>(hopeful_[cell].size());
         std::copy(hopeful_[cell].begin(), hopeful_[cell].end(), ranked_.begin());
     } else {
-        for (int i = 0; i < count; ++i) ranked_[i] = {Estimate(choices_[i]), i};
-        std::partial_sort(ranked_.begin(), ranked_.begin() + trials_, ranked_.end());
+        // The trials_ best estimates, best first, kept sorted as they come: ties go by the
+        // choices' order.
+        // A thin cell of many choices weighs only its block's shortlist, unless it has so few
+        // colours that some choice may show it exactly.
+        const bool shortlisted = !shortlist_.empty() && samples_ > MostShown;
+        const int candidates = shortlisted ? static_cast<int>(shortlist_.size()) : count;
+        int kept = 0;
+        for (int n = 0; n < candidates; ++n) {
+            const int i = shortlisted ? shortlist_[n] : n;
+            const std::pair<float, int> e{Estimate(choices_[i]), i};
+            if (kept == trials_ && !(e < ranked_[kept - 1])) continue;
+            int at = kept < trials_ ? kept++ : kept - 1;
+            for (; at > 0 && e < ranked_[at - 1]; --at) ranked_[at] = ranked_[at - 1];
+            ranked_[at] = e;
+        }
         // Choices estimated far worse than the best are not worth a full trial.
         while (tries < trials_ &&
                ranked_[tries].first <= ranked_[0].first * HopefulRatio + HopefulMargin)
@@ -627,7 +881,7 @@ void Fitter<Height>::FitCell(int col, int row, bool again, std::vector<CellFit>&
                 RenderDiffused(c, true, t);
                 break;
         }
-        Score(c, t);
+        Judge(c, t);
     }
     std::vector<int> order(tries);
     for (int i = 0; i < tries; ++i) order[i] = i;
@@ -674,6 +928,7 @@ std::vector<CellFit> Fitter<Height>::Run() {
                         f(kept[(y - by) * 10 + x - bx + 1], carried_[y * ScreenWidth + x]);
             };
             each([](Vec& k, const Vec& c) { k = c; });
+            if (Height < 4 && count > ShortlistFrom) ListBlockChoices(col, blockRow);
             for (int pass = 0; pass < JointPasses; ++pass) {
                 if (pass > 0) each([](const Vec& k, Vec& c) { c = k; });
                 for (int r = 0; r < Stack; ++r) FitCell(col, blockRow * Stack + r, pass > 0, fits);
