@@ -226,6 +226,9 @@ public:
 
     // ---- Colour panels and modes ----
     void SetEditMode(qm::EditMode mode);  // the Mode menu: then RefreshViews
+    // Mode › Convert from: the source mode's picture becomes the current mode's, one undo step.
+    static bool CanConvert(qm::EditMode mode);
+    void ConvertFrom(qm::EditMode source);
     void SetInk(PenId id, int colour);
     void SetPaper(PenId id, int colour);
     void TogglePen(PenId id, PenSwitch part);  // Hide then refreshes the views

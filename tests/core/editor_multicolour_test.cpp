@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/formats/screen_kinds.h"
+#include "core/render/picture_render.h"
 #include "core/screen/screen_address.h"
 #include "editor_access.h"
 #include "editor_fixture.h"
@@ -137,6 +138,38 @@ TEST_F(MulticolourEditorTest, AnImportAtTheModesCellsReplacesItsPicture) {
     EXPECT_EQ(read.Picture->Bitmaps, imported.Bitmaps);
     e->Undo();
     EXPECT_EQ(Saved(*e, dir / "undone.mlt"), tall);
+}
+
+// Mode › Convert from: a Normal screen goes into 8×1 unchanged as seen; an 8×1 picture comes back
+// into Normal through the colour conversion, one undo step; IFLI is neither source nor target.
+TEST_F(MulticolourEditorTest, ConvertFromAnotherModeWidensOrConverts) {
+    ScreenImage screen{};
+    for (std::size_t i = 0; i < screen.Bitmap.size(); ++i) screen.Bitmap[i] = std::uint8_t(i * 7);
+    for (std::size_t i = 0; i < screen.Attributes.size(); ++i)
+        screen.Attributes[i] = std::uint8_t(i % 128);
+    test::WriteBytes(dir / "a.scr", test::BytesOf(screen));
+    ASSERT_TRUE(e->LoadScreen(dir / "a.scr"));
+    const test::Bytes normal = Saved(*e, dir / "normal.scr");
+    e->SetEditMode(EditMode::Multicolour8x1);
+    e->ConvertFrom(EditMode::Normal);
+    const ReadResult widened = ReadPicture(Saved(*e, dir / "wide.mlt"), ScreenKind::Multicolour8x1,
+                                           MulticolourLayout::Linear);
+    ASSERT_TRUE(widened.Picture);
+    EXPECT_EQ(SeenColours(*widened.Picture, e->Palette()),
+              SeenColours(*ReadPicture(normal, ScreenKind::Standard).Picture, e->Palette()));
+
+    e->SetEditMode(EditMode::Normal);
+    Click(3, 3);
+    const test::Bytes drawn = Saved(*e, dir / "drawn.scr");
+    const int steps = e->UndoCount();
+    e->ConvertFrom(EditMode::Multicolour8x1);
+    EXPECT_EQ(e->UndoCount(), steps + 1);
+    EXPECT_NE(Saved(*e, dir / "converted.scr"), drawn);
+    e->Undo();
+    EXPECT_EQ(Saved(*e, dir / "back.scr"), drawn);
+
+    EXPECT_FALSE(Editor::CanConvert(EditMode::Ifli));
+    EXPECT_FALSE(Editor::CanConvert(EditMode::Flash));
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ public slots:
     void onMulticolour8x1Mode();
     void onMulticolour8x2Mode();
     void onMulticolour8x4Mode();
+    void onConvertFrom();
     // Options
     void onFullscreenEdit();
     void onGrid();

@@ -143,6 +143,31 @@ void MainWindow::onMulticolour8x4Mode() {
     setMode(qm::EditMode::Multicolour8x4);
 }
 
+// The modes whose picture can become the current mode's, by name; none for a mode that takes no
+// other picture (FlashColor, IFLI).
+void MainWindow::onConvertFrom() {
+    std::vector<qm::EditMode> sources;
+    QStringList names;
+    if (qm::Editor::CanConvert(editor_.Mode()))
+        for (const qm::EditMode m : qm::AllEditModes)
+            if (m != editor_.Mode() && qm::Editor::CanConvert(m)) {
+                sources.push_back(m);
+                names << QString::fromUtf8(qm::ModeName(m));
+            }
+    if (sources.empty()) {
+        CurrentPrompts().showInfo(this, QStringLiteral("A %1 picture is not converted from other modes")
+                                            .arg(QString::fromUtf8(qm::ModeName(editor_.Mode()))));
+        return;
+    }
+    const QString into = QString::fromUtf8(qm::ModeName(editor_.Mode()));
+    const std::optional<int> picked = CurrentPrompts().chooseItem(
+        this, QStringLiteral("Convert from another mode"),
+        QStringLiteral("The picture of this mode becomes the %1 picture:").arg(into), names);
+    if (!picked) return;
+    editor_.ConvertFrom(sources[*picked]);
+    showChanges();
+}
+
 // ---- Options ----
 
 void MainWindow::onGrid() {

@@ -127,6 +127,11 @@ const MenuEntry Entries[] = {
      .caption = "Multicolour 8×4",
      .handler = &F::onMulticolour8x4Mode,
      .checkable = true},
+    {.kind = K::Separator, .name = "NConvert", .caption = ""},
+    {.kind = K::Item,
+     .name = "ConvertFrom1",
+     .caption = "Convert from another mode...",
+     .handler = &F::onConvertFrom},
 
     {.kind = K::Menu, .name = "Options1", .caption = "Options"},
     {.kind = K::Item,

@@ -77,6 +77,8 @@ public:
     MulticolourLayout Layout() const { return layout_; }
     void NoteFileLayout();
     void SetLayout(MulticolourLayout layout) { layout_ = layout; }
+    // The picture its bytes hold, for a document the screen kind table reads.
+    SpectrumPicture Picture() const { return KindPicture(); }
     // A picture of the document's kind replaces its bytes, written in the document's layout.
     void TakePicture(SpectrumPicture picture);
 

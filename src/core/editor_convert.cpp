@@ -1,0 +1,65 @@
+#include <algorithm>
+#include <memory>
+
+#include "core/editor.h"
+#include "core/formats/screen_kind_conversion.h"
+#include "core/formats/screen_pictures.h"
+#include "core/render/picture_render.h"
+
+namespace qm {
+
+namespace {
+
+// The kind of picture a mode's document is, for the modes a conversion reaches.
+std::optional<ScreenKind> KindOfMode(qm::EditMode mode) {
+    if (mode == qm::EditMode::Normal) return ScreenKind::Standard;
+    if (mode == qm::EditMode::Giga) return ScreenKind::Giga;
+    return TraitsOf(mode).Kind;
+}
+
+SpectrumPicture PictureOf(const ModeDocument& d) {
+    if (d.Traits().Kind) return d.Picture();
+    if (d.TwoScreens()) return PictureOfGiga(GigaImage{d.Screen(1), d.Screen(2)});
+    return PictureOfScreen(d.Screen(1));
+}
+
+void TakePicture(ModeDocument& d, const SpectrumPicture& picture) {
+    if (d.Traits().Kind) return d.TakePicture(picture);
+    for (int s = 1; s <= d.Traits().ScreenCount; ++s) d.Screen(s) = ScreenOf(picture, s - 1);
+}
+
+}  // namespace
+
+bool Editor::CanConvert(qm::EditMode mode) {
+    return KindOfMode(mode).has_value() && TraitsOf(mode).Editable;
+}
+
+// The other mode's picture into this one: as it is where this mode holds all it shows, else
+// through the colour conversion of the picture as seen. One undo step.
+void Editor::ConvertFrom(qm::EditMode source) {
+    const qm::EditMode target = space_.Mode;
+    if (source == target || !CanConvert(source) || !CanConvert(target)) return;
+    CommitMode(source);
+    CommitMode(target);
+    const SpectrumPicture from = PictureOf(Doc(source));
+    const ScreenKind kind = *KindOfMode(target);
+    SpectrumPicture into;
+    if (RouteTo(from, kind) == KindRoute::Widen) {
+        into = *WidenPicture(from, kind);
+    } else {
+        auto seen = std::make_unique<std::array<TColor, ScreenPixels>>();
+        const std::vector<TColor> colours = SeenColours(from, space_.Palette);
+        std::copy(colours.begin(), colours.end(), seen->begin());
+        into = ConvertIntoKind(*seen, kind, space_.Palette, DitherMethod::FloydSteinberg,
+                               MaxDitherStrength);
+    }
+    ModeDocument& d = Doc(target);
+    d.NoteBefore();
+    TakePicture(d, into);
+    UnpackMode(target);
+    CommitMode(target);
+    d.StoreStep(selection_);
+    RefreshViews();
+}
+
+}  // namespace qm
