@@ -162,7 +162,7 @@ void MainWindow::onConvertFrom() {
     const QString into = QString::fromUtf8(qm::ModeName(editor_.Mode()));
     const std::optional<int> picked = CurrentPrompts().chooseItem(
         this, QStringLiteral("Convert from another mode"),
-        QStringLiteral("The picture of this mode becomes the %1 picture:").arg(into), names);
+        QStringLiteral("Whose picture becomes the %1 picture:").arg(into), names);
     if (!picked) return;
     editor_.ConvertFrom(sources[*picked]);
     showChanges();
