@@ -36,8 +36,7 @@ std::string OutputExtensions() {
 
 std::unique_ptr<std::array<TColor, ScreenPixels>> Seen(const SpectrumPicture& picture) {
     auto seen = std::make_unique<std::array<TColor, ScreenPixels>>();
-    const std::vector<TColor> colours = SeenColours(picture, DefaultPalette());
-    std::copy(colours.begin(), colours.end(), seen->begin());
+    SeenInto(picture, DefaultPalette(), *seen);
     return seen;
 }
 

@@ -48,8 +48,7 @@ void Editor::ConvertFrom(qm::EditMode source) {
         into = *WidenPicture(from, kind);
     } else {
         auto seen = std::make_unique<std::array<TColor, ScreenPixels>>();
-        const std::vector<TColor> colours = SeenColours(from, space_.Palette);
-        std::copy(colours.begin(), colours.end(), seen->begin());
+        SeenInto(from, space_.Palette, *seen);
         into = ConvertIntoKind(*seen, kind, space_.Palette, DitherMethod::FloydSteinberg,
                                MaxDitherStrength);
     }

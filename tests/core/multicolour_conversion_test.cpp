@@ -31,9 +31,8 @@ constexpr HeightKinds Heights[] = {
 };
 
 Picture Seen(const SpectrumPicture& picture, const PaletteTable& palette) {
-    const std::vector<TColor> seen = SeenColours(picture, palette);
     Picture out;
-    std::copy(seen.begin(), seen.end(), out.begin());
+    SeenInto(picture, palette, out);
     return out;
 }
 

@@ -18,9 +18,8 @@ constexpr DitherMethod AllDithers[] = {DitherMethod::None, DitherMethod::Ordered
                                        DitherMethod::CellAware};
 
 Picture Seen(const SpectrumPicture& picture) {
-    const std::vector<TColor> seen = SeenColours(picture, DefaultPalette());
     Picture out;
-    std::copy(seen.begin(), seen.end(), out.begin());
+    SeenInto(picture, DefaultPalette(), out);
     return out;
 }
 

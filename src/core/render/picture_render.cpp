@@ -1,5 +1,7 @@
 #include "core/render/picture_render.h"
 
+#include <algorithm>
+
 #include "core/render/colour_rules.h"
 #include "core/screen/screen_address.h"
 
@@ -50,6 +52,12 @@ std::vector<TColor> SeenColours(const SpectrumPicture& picture, const PaletteTab
     const std::vector<TColor> second = ScreenColours(picture, palette, 1);
     for (int i = 0; i < ScreenPixels; ++i) seen[i] = MixColours(seen[i], second[i]);
     return seen;
+}
+
+void SeenInto(const SpectrumPicture& picture, const PaletteTable& palette,
+              std::array<TColor, ScreenPixels>& out) {
+    const std::vector<TColor> seen = SeenColours(picture, palette);
+    std::copy(seen.begin(), seen.end(), out.begin());
 }
 
 }  // namespace qm

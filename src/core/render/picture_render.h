@@ -24,5 +24,9 @@ std::vector<TColor> ScreenColours(const SpectrumPicture& picture, const PaletteT
 
 // The picture as the eye sees it: one screen as it is, two screens shown in turn as their mix.
 std::vector<TColor> SeenColours(const SpectrumPicture& picture, const PaletteTable& palette);
+// The same as the picture the colour conversions take, so a picture of one kind can be converted
+// into another as it is seen.
+void SeenInto(const SpectrumPicture& picture, const PaletteTable& palette,
+              std::array<TColor, ScreenPixels>& out);
 
 }  // namespace qm
