@@ -229,6 +229,12 @@ public:
     // Mode › Convert from: the source mode's picture becomes the current mode's, one undo step.
     static bool CanConvert(qm::EditMode mode);
     void ConvertFrom(qm::EditMode source);
+    // The order the current document's file keeps its bitmap and attributes in (12288-byte
+    // multicolour files, whose layout is guessed): choosing another reads the same bytes anew in
+    // it, and Save writes that one.
+    bool HasLayoutChoice() const;
+    MulticolourLayout Layout() const { return space_.Current().Layout(); }
+    void SetLayout(MulticolourLayout layout);
     void SetInk(PenId id, int colour);
     void SetPaper(PenId id, int colour);
     void TogglePen(PenId id, PenSwitch part);  // Hide then refreshes the views

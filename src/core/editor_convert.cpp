@@ -61,4 +61,18 @@ void Editor::ConvertFrom(qm::EditMode source) {
     RefreshViews();
 }
 
+bool Editor::HasLayoutChoice() const {
+    const auto kind = space_.Current().Traits().Kind;
+    return kind == ScreenKind::Multicolour8x1;
+}
+
+// Nothing of the file changes: its bytes are read again as the other layout says.
+void Editor::SetLayout(MulticolourLayout layout) {
+    if (!HasLayoutChoice() || layout == Layout()) return;
+    CommitMode(space_.Mode);
+    space_.Current().SetLayout(layout);
+    UnpackMode(space_.Mode);
+    RefreshViews();
+}
+
 }  // namespace qm

@@ -23,6 +23,7 @@
 #include "app/views/preview_image.h"
 #include "app/views/view_navigation.h"
 #include "core/editor.h"
+#include "core/formats/screen_kinds.h"
 
 namespace qm::app {
 
@@ -168,8 +169,15 @@ void MainWindow::showChanges() {
         }
     }
     if (changes.Palette && windows_.Settings) windows_.Settings->paintSwatches();
-    if (changes.FullRender || changes.Name)
-        statusDocument_->setText(ShownPath(editor_.DocumentName()));
+    if (changes.FullRender || changes.Name || changes.Mode) {
+        // A multicolour file's layout was guessed: the status bar says which was taken.
+        QString document = ShownPath(editor_.DocumentName());
+        if (editor_.HasLayoutChoice())
+            document += QStringLiteral(" (%1 layout)")
+                            .arg(QString::fromUtf8(qm::LayoutName(editor_.Layout()).data(),
+                                                  qm::LayoutName(editor_.Layout()).size()));
+        statusDocument_->setText(document);
+    }
     if (changes.FullRender || changes.Name || changes.Mode || changes.Modified) showTitle();
     // A remark goes by itself; the panels come back when it does.
     if (!changes.Note.empty())

@@ -1,6 +1,8 @@
 #include "app/panels/normal_panel.h"
 
+#include <QComboBox>
 #include <QGroupBox>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -53,6 +55,7 @@ NormalPanel::NormalPanel(qm::Editor& editor, ViewHost& host, QWidget* parent, qm
     auto* other = new QWidget;
     Place<QLabel>(other, "Label7", 56, 36, 160, 16, "UNDER CONSTRUCTION");
     notebook->addTab(other, QStringLiteral("Other"));
+    if (pen_ == qm::PenId::Multicolour8x1) notebook->addTab(buildLayoutPage(), QStringLiteral("Layout"));
     FitLabels(content);
     setWidget(content);
     setCaptions();
@@ -94,6 +97,24 @@ void NormalPanel::buildColourPage(QWidget* page) {
     connect(brightT_, &QPushButton::clicked, this, &NormalPanel::onBrightTransparent);
 }
 
+// A 12288-byte file does not say in which order it keeps its bitmap and attributes; the one it
+// was read in was guessed, and another can be chosen.
+QWidget* NormalPanel::buildLayoutPage() {
+    auto* page = new QWidget;
+    Place<QLabel>(page, "LayoutLabel", 8, 8, 250, 40,
+                  "The order the file keeps its bitmap\nand attributes in:");
+    layout_ = Place<QComboBox>(page, "LayoutBox", 8, 52, 250, 25);
+    layout_->addItems({QStringLiteral("Linear (pixel rows in order)"),
+                       QStringLiteral("Screen order (both interleaved)"),
+                       QStringLiteral("Mixed (bitmap interleaved)")});
+    layout_->setAccessibleName(QStringLiteral("File layout"));
+    connect(layout_, &QComboBox::activated, this, [this](int index) {
+        editor_.SetLayout(static_cast<qm::MulticolourLayout>(index));
+        host_.showChanges();
+    });
+    return page;
+}
+
 void NormalPanel::paintSwatches() {
     for (Swatch* s : swatches_) s->update();
     ink_->update();
@@ -107,6 +128,10 @@ void NormalPanel::setCaptions() {
     brightT_->setText(QString::fromLatin1(qm::TranspCaption(pen.BrightTransp)));
     bright_->setText(QString::fromLatin1(qm::BrightCaption(pen.Bright)));
     penMode_->setText(QString::fromLatin1(qm::PenModeCaption(pen)));
+    if (layout_ && editor_.HasLayoutChoice()) {
+        const QSignalBlocker quiet(layout_);
+        layout_->setCurrentIndex(static_cast<int>(editor_.Layout()));
+    }
 }
 
 void NormalPanel::onBright() {

@@ -5,6 +5,7 @@
 #include "app/panels/pen_panel.h"
 #include "core/edit/pen.h"
 
+class QComboBox;
 class QPushButton;
 namespace qm {
 class Editor;
@@ -38,9 +39,11 @@ public slots:
 
 private:
     void buildColourPage(QWidget* page);
+    QWidget* buildLayoutPage();
     qm::Editor& editor_;
     ViewHost& host_;
     qm::PenId pen_;
+    QComboBox* layout_ = nullptr;  // the 8x1 panel's file layout
     std::array<Swatch*, 16> swatches_{};
     Swatch* ink_ = nullptr;
     Swatch* paper_ = nullptr;
