@@ -38,13 +38,15 @@ void Editor::ReleaseOnView(int, unsigned, int, int) {
     session_.Release(currentTool_);
 }
 
-// "12(1),6(0)": pixel column and its cell column, pixel row and its cell row; in IFLI the mask
-// of the row follows, as long as the pointer is over one of the picture's rows.
+// "12(1),6(0)": pixel column and its cell column, pixel row and its cell row (in rows of the
+// mode's cells, 8 x 1 ones in 8 x 1 multicolour); in IFLI the mask of the row follows, as long as
+// the pointer is over one of the picture's rows.
 void Editor::UpdateStatusCoordinates(int x, int y) {
     const char* mask = "";
     if (Current().Traits().HasMask && y >= 0 && y < ScreenHeight) mask = MaskCaption(Current().Mask[y]);
     char text[64];
-    std::snprintf(text, sizeof text, "%d(%d),%d(%d)%s", x, x / 8, y, y / 8, mask);
+    const int cellHeight = Current().Traits().CellHeight;
+    std::snprintf(text, sizeof text, "%d(%d),%d(%d)%s", x, x / 8, y, y / cellHeight, mask);
     statusCoordinates_.assign(text);
 }
 

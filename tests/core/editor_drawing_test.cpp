@@ -345,6 +345,8 @@ TEST_F(DrawingTest, StatusReadOutNamesPixelCellAndIfliMask) {
         {EditMode::Ifli, -12, 0, "-12(-1),0(0)  Screen1"},  // left of the picture: its row's mask
         {EditMode::Ifli, 12, -1, "12(1),-1(0)"},            // above the picture: no mask
         {EditMode::Ifli, 12, 192, "12(1),192(24)"},         // below the picture
+        {EditMode::Multicolour8x1, 12, 6, "12(1),6(6)"},    // a cell row to each pixel row
+        {EditMode::Multicolour8x4, 12, 191, "12(1),191(47)"},
     };
     e->SetMaskPreset(qm::MaskPreset::Alternate);
     for (const auto& c : cases) {
