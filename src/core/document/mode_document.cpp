@@ -88,7 +88,8 @@ void ModeDocument::ClearScreens(const std::array<int, 2>& attributes) {
         return;
     }
     SpectrumPicture picture = KindPicture();
-    for (int s = 0; s < traits_->ScreenCount; ++s) {
+    // A one-screen picture's second screen is empty and never written.
+    for (std::size_t s = 0; s < picture.Bitmaps.size(); ++s) {
         picture.Bitmaps[s].fill(0);
         std::fill(picture.Attributes[s].begin(), picture.Attributes[s].end(),
                   static_cast<std::uint8_t>(attributes[s]));
