@@ -94,10 +94,11 @@ TEST(ScreenKindsTest, KnownPixelsSitWhereThePublishedLayoutsPutThem) {
         EXPECT_EQ(colours[Y * 256 + X], palette.Entries[2]) << c.name;
         EXPECT_EQ(colours[Y * 256 + X + 1], palette.Entries[5]) << c.name;
         EXPECT_EQ(colours[(Y + row.CellHeight) * 256 + X + 1], palette.Entries[0]) << c.name;
-        if (row.ScreenCount == 2)
+        if (row.ScreenCount == 2) {
             EXPECT_EQ(ScreenColours(*read.Picture, palette, 1 - c.screen)[Y * 256 + X],
                       palette.Entries[0])
                 << c.name;
+        }
     }
 }
 
@@ -220,8 +221,9 @@ TEST(ScreenKindsTest, BlankPicturesAreValidPicturesOfTheirKind) {
         const TColor paper = row.FixedBitmap ? palette.Entries[0] : palette.Entries[7];
         for (const auto channel : {Red, Green, Blue})
             EXPECT_NEAR(channel(seen[1]), channel(paper), row.HasPalette ? 32 : 0) << row.Name;
-        if (row.HasPalette)
+        if (row.HasPalette) {
             for (int i = 0; i < 64; i += 16) EXPECT_EQ(blank.UlaPalette[i], 0) << i;  // black ink
+        }
     }
 }
 
