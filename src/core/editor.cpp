@@ -76,6 +76,8 @@ void Editor::CommitMode(qm::EditMode mode) {
 // The document is copied and handed to the writer; the command that committed goes on at once
 // and never stops for a failed autosave. A failure is reported once; the report comes again only
 // after an autosave has succeeded or Autosave has been switched.
+static_assert(BackgroundWriter::SlotCount == AllEditModes.size(), "an autosave slot a mode");
+
 void Editor::WriteAutosave(qm::EditMode mode) {
     if (!space_.Autosave) return;
     const ModeDocument& d = Doc(mode);
