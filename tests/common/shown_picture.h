@@ -2,7 +2,9 @@
 #include <array>
 #include <memory>
 
+#include "core/convert/dither.h"
 #include "core/render/palette.h"
+#include "core/render/picture_render.h"
 #include "core/screen/screen_image.h"
 #include "core/screen/screen_planes.h"
 #include "core/screen/unpack_commit.h"
@@ -17,6 +19,17 @@ inline Picture Shown(const ScreenImage& screen, const PaletteTable& palette) {
     UnpackScreen(screen, *planes, palette);
     return planes->ColourPlane;
 }
+
+// A picture of any kind as the eye sees it.
+inline Picture Seen(const SpectrumPicture& picture, const PaletteTable& palette) {
+    Picture out;
+    SeenInto(picture, palette, out);
+    return out;
+}
+
+inline constexpr DitherMethod AllDithers[] = {DitherMethod::None, DitherMethod::Ordered4,
+                                              DitherMethod::Ordered8, DitherMethod::FloydSteinberg,
+                                              DitherMethod::CellAware};
 
 inline int DifferentPixels(const Picture& a, const Picture& b) {
     int n = 0;

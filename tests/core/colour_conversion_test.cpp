@@ -43,9 +43,7 @@ PaletteTable ShuffledPalette() {
     return p;
 }
 
-constexpr DitherMethod AllDithers[] = {DitherMethod::None, DitherMethod::Ordered4,
-                                       DitherMethod::Ordered8, DitherMethod::FloydSteinberg,
-                                       DitherMethod::CellAware};
+using test::AllDithers;
 
 // A Spectrum screen shown in the palette comes back as the same picture: a cell may swap paper
 // and ink, or take the other bright where its colours look the same, but every pixel shows the

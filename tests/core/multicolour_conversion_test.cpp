@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "shown_picture.h"
+
 #include <algorithm>
 #include <map>
 #include <random>
@@ -13,11 +15,10 @@
 namespace qm {
 namespace {
 
-using Picture = std::array<TColor, ScreenPixels>;
+using test::DifferentPixels;
+using test::Picture;
 
-constexpr DitherMethod AllDithers[] = {DitherMethod::None, DitherMethod::Ordered4,
-                                       DitherMethod::Ordered8, DitherMethod::FloydSteinberg,
-                                       DitherMethod::CellAware};
+using test::AllDithers;
 
 struct HeightKinds {
     int Height;
@@ -30,17 +31,8 @@ constexpr HeightKinds Heights[] = {
     {8, ScreenKind::Standard, ScreenKind::MultiGiga8},
 };
 
-Picture Seen(const SpectrumPicture& picture, const PaletteTable& palette) {
-    Picture out;
-    SeenInto(picture, palette, out);
-    return out;
-}
+using test::Seen;
 
-int DifferentPixels(const Picture& a, const Picture& b) {
-    int n = 0;
-    for (int i = 0; i < ScreenPixels; ++i) n += a[i] != b[i];
-    return n;
-}
 
 // Random pixels and a random paper, ink and bright for every cell of 8 x height: what a
 // multicolour screen of that height shows, and no coarser one can.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shown_picture.h"
+
 #include <algorithm>
 #include <random>
 #include <set>
@@ -11,23 +13,15 @@
 namespace qm {
 namespace {
 
-using Picture = std::array<TColor, ScreenPixels>;
+using test::DifferentPixels;
+using test::Picture;
 
-constexpr DitherMethod AllDithers[] = {DitherMethod::None, DitherMethod::Ordered4,
-                                       DitherMethod::Ordered8, DitherMethod::FloydSteinberg,
-                                       DitherMethod::CellAware};
+using test::AllDithers;
 
 Picture Seen(const SpectrumPicture& picture) {
-    Picture out;
-    SeenInto(picture, DefaultPalette(), out);
-    return out;
+    return test::Seen(picture, DefaultPalette());
 }
 
-int DifferentPixels(const Picture& a, const Picture& b) {
-    int n = 0;
-    for (int i = 0; i < ScreenPixels; ++i) n += a[i] != b[i];
-    return n;
-}
 
 // A GRB332 colour from its green, red (0-7) and blue (0-3).
 std::uint8_t Grb(int g, int r, int b) {
