@@ -69,11 +69,11 @@ bool IsKindFile(const std::string& path) {
     return false;
 }
 
-bool WantsKindRoute(const std::vector<std::string>& args, ArgSpec spec) {
-    spec.Valued.insert(LayoutOption);
-    spec.Switches.insert(BorderSwitch);
+bool WantsKindRoute(const std::vector<std::string>& args, ArgSpec rules) {
+    rules.Valued.insert(LayoutOption);
+    rules.Switches.insert(BorderSwitch);
     ParsedArgs p;
-    if (!ParseArgs(args, spec, p).empty() || p.Positional.empty()) return false;
+    if (!ParseArgs(args, rules, p).empty() || p.Positional.empty()) return false;
     if (p.Has(LayoutOption) || p.Has(BorderSwitch)) return true;
     return !p.Has("--format") &&
            (IsKindFile(p.Positional[0]) || TapeHoldsOtherKind(p.Positional[0]));

@@ -24,11 +24,10 @@ inline constexpr char CellsOption[] = "--cells";
 // stay with the modes.
 bool IsKindFile(const std::string& path);
 
-// The single input of a command whose options follow the given argument rules (and --layout,
-// --border):
+// The single input of a command whose options follow the rules given (and --layout, --border):
 // the kinds' route is taken for a file IsKindFile names or a tape whose picture is of a kind
 // other than the standard screen (with no --format), or when --layout or --border asks for it.
-bool WantsKindRoute(const std::vector<std::string>& args, ArgSpec spec);
+bool WantsKindRoute(const std::vector<std::string>& args, ArgSpec rules);
 
 // The picture of a screen kind's file, read whole.
 struct KindInput {
