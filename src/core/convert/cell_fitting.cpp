@@ -18,14 +18,14 @@ float Dot(const Vec& a, const Vec& b) {
     return a.R * b.R + a.G * b.G + a.B * b.B;
 }
 
-Vec Clamp01(const Vec& v) {
-    return {std::clamp(v.R, 0.0f, 1.0f), std::clamp(v.G, 0.0f, 1.0f), std::clamp(v.B, 0.0f, 1.0f)};
-}
-
 // std::clamp to 0..1 by value, which the compiler can run on several values at once.
 float Within01(float v) {
     v = v < 0.0f ? 0.0f : v;
     return 1.0f < v ? 1.0f : v;
+}
+
+Vec Clamp01(const Vec& v) {
+    return {Within01(v.R), Within01(v.G), Within01(v.B)};
 }
 
 // The eye's blur, a Gaussian of sigma one pixel over five taps.
@@ -63,7 +63,6 @@ constexpr int JointPasses = 2;
 // after it: every tried choice is searched.
 constexpr int ThinRefinedChoices = 1 << 30;
 
-
 // A choice gets a full trial when its estimate is within this of the best one's.
 constexpr float HopefulRatio = 2.0f;
 constexpr float HopefulMargin = 1e-4f;
@@ -73,6 +72,9 @@ constexpr float HopefulMargin = 1e-4f;
 // the block's best few hundred, and weighing them once for the block costs about two cells' worth.
 constexpr int ShortlistFrom = 256;
 constexpr int BlockShortlist = 160;
+// Two-colour choices of more than this are screened cell by cell, keeping this many.
+constexpr int ScreenFrom = 128;
+constexpr int ScreenKept = 24;
 // The most colours a choice shows: a cell of no more may be shown exactly by one choice alone.
 constexpr int MostShown = 4;
 
@@ -85,11 +87,15 @@ constexpr float ExactBonus = 1.0f;  // above any cell's total penalty
 template <int Height>
 struct Trial {
     std::array<std::uint8_t, 8 * Height> Pixels{};
-    std::array<Vec, Height> OutRight{};  // error carried to (x0 + 8, y0 + row)
-    std::array<Vec, 10> OutBelow{};      // error carried to (x0 - 1 + i, y0 + Height)
+    std::array<Vec, Height> OutRight{};                // error carried to (x0 + 8, y0 + row)
+    std::array<Vec, 10> OutBelow{};                    // error carried to (x0 - 1 + i, y0 + Height)
     float Blurred[3][OutDepth(Height)][OutSize] = {};  // the window's blurred error, by channel
     float Score = 0;
     bool Exact = false;  // every pixel shows its source colour
+    // Thin cells within the screen: the pull Judge found for these pixels, which the search
+    // starts from.
+    bool PullKept = false;
+    float Pull[3][Height][8];
 };
 
 template <int Height>
@@ -113,9 +119,9 @@ private:
     const FitSettings settings_;
     const float strength_;
     float kernel_[5];
-    std::vector<Vec> target_;      // the source in linear light
-    std::vector<Vec> carried_;     // error carried into each pixel (Floyd-Steinberg)
-    std::vector<Vec> shownError_;  // shown minus source, for the pixels already placed
+    std::vector<Vec> target_;           // the source in linear light
+    std::vector<Vec> carried_;          // error carried into each pixel (Floyd-Steinberg)
+    std::vector<Vec> shownError_;       // shown minus source, for the pixels already placed
     std::vector<std::uint8_t> placed_;  // 1 where shownError_ holds a placed pixel's error
     // Thin cells: the placed pixels' error, blurred over the whole screen and kept up to date as
     // cells are placed and taken back, at output places -2 .. width + 1 (and likewise down), so
@@ -131,7 +137,7 @@ private:
     // The cell in hand.
     int x0_ = 0, y0_ = 0;
     Matrix3 slope_;
-    std::vector<Vec> colourJ_;     // the shown colours in the cell's OkLab-linearised space
+    std::vector<Vec> colourJ_;         // the shown colours in the cell's OkLab-linearised space
     std::array<Vec, Pixels> targetJ_;  // the source pixels in that space
     float targetJ3_[3][Pixels];        // the same, channel by channel
     // The ordered dither's thresholds at the cell's pixels, for the first screen's bit (or the
@@ -152,9 +158,9 @@ private:
     std::array<Vec, Samples> sampleJ_;
     float sampleJ3_[3][Samples] = {};  // the same, channel by channel
     std::array<float, Samples> sampleWeight_;
-    // Colour by colour, the distance squared plus penalty to each sample (Samples places, the unused
-    // ones 0), and which samples are the very colour (bit s): the quick estimate of every choice
-    // reads these, so one colour's are side by side.
+    // Colour by colour, the distance squared plus penalty to each sample (Samples places, the
+    // unused ones 0), and which samples are the very colour (bit s): the quick estimate of every
+    // choice reads these, so one colour's are side by side.
     std::vector<std::array<float, Samples>> sampleDistance_;
     std::vector<std::uint16_t> sampleHits_;
 
@@ -165,6 +171,8 @@ private:
     void TakeBack();
     void PrepareSamples();
     float Estimate(const CellChoice& c) const;
+    float EstimateNearest(const CellChoice& c) const;
+    void ScreenChoices();
     int Nearest(const CellChoice& c, const Vec& u) const;
     void RenderNearest(const CellChoice& c, Trial& t) const;
     void RenderOrdered(const CellChoice& c, Trial& t) const;
@@ -178,12 +186,22 @@ private:
     void Commit(const CellChoice& c, const Trial& t);
     void FitCell(int col, int row, bool again, std::vector<CellFit>& fits);
     void ListBlockChoices(int col, int blockRow);
+    void SortByScore(int* first, int* last) const;
+
+    // Many two-colour choices under a dither (a ULAplus palette's 256): each cell first ranks them
+    // all by the cheap nearest-colour estimate, and weighs only the best of those along the line
+    // between their colours.
+    bool screening_ = false;
+    std::vector<int> screened_;
 
     int trials_ = 1;
     std::vector<std::pair<float, int>> ranked_;
     std::vector<Trial> tried_;
+    std::vector<int> order_;  // tried_ by score
     // A thin cell's choices worth a full trial, from its block's first pass, for the passes after.
-    std::vector<std::vector<std::pair<float, int>>> hopeful_;
+    // Kept for the cells of the block in hand only, trials_ places for each.
+    std::vector<std::pair<float, int>> hopeful_;
+    std::array<int, 8> hopefulCount_{};
     // A block's shortlist of choices for its thin cells, when there are too many to weigh each.
     std::vector<int> shortlist_;
     std::vector<std::array<float, 16>> blockDistance_;
@@ -224,7 +242,8 @@ Fitter<Height>::Fitter(const std::array<TColor, ScreenPixels>& source, const Sho
                 for (int j = 0; j < 5; ++j) {
                     table[p][j] = 0;
                     for (int i = 0; i < 5; ++i)
-                        if (std::clamp(p - 2 + j + i - 2, 0, size - 1) == p) table[p][j] += kernel_[i];
+                        if (std::clamp(p - 2 + j + i - 2, 0, size - 1) == p)
+                            table[p][j] += kernel_[i];
                 }
             }
         };
@@ -272,11 +291,13 @@ void Fitter<Height>::PrepareCell(int col, int row, bool ranked) {
     if constexpr (Height < 8) {
         PullOf(fixedBlurred_, fixedPull_);
         interior_ = std::all_of(outInside_.begin(), outInside_.end(), [](bool in) { return in; });
-        fixedSquares_ = 0;
+        float squares[OutSize] = {};  // a sum per column, side by side
         for (int ch = 0; ch < 3; ++ch)
             for (int oy = 0; oy < OutRows; ++oy)
                 for (int ox = 0; ox < OutSize; ++ox)
-                    fixedSquares_ += fixedBlurred_[ch][oy][ox] * fixedBlurred_[ch][oy][ox];
+                    squares[ox] += fixedBlurred_[ch][oy][ox] * fixedBlurred_[ch][oy][ox];
+        fixedSquares_ = 0;
+        for (const float v : squares) fixedSquares_ += v;
     }
     if (!ranked) PrepareSamples();
 }
@@ -335,7 +356,8 @@ void Fitter<Height>::SpreadIntoField(const std::array<Vec, Pixels>& change) {
     Vec across[Height][OutSize] = {};
     for (int r = 0; r < Height; ++r)
         for (int c = 0; c < 8; ++c)
-            for (int j = 0; j < 5; ++j) across[r][c + j] += change[r * 8 + c] * spreadX_[x0_ + c][j];
+            for (int j = 0; j < 5; ++j)
+                across[r][c + j] += change[r * 8 + c] * spreadX_[x0_ + c][j];
     for (int r = 0; r < Height; ++r) {
         for (int j = 0; j < 5; ++j) {
             const float w = spreadY_[y0_ + r][j];
@@ -424,23 +446,42 @@ float Fitter<Height>::Estimate(const CellChoice& c) const {
         const float dd = Dot(d, d);
         const float inv = dd > 0 ? 1.0f / dd : 0.0f;
         const float noise = DitherNoiseWeight * strength_;
-        // Every sample place is worked out, side by side, the unused ones too; the sum then
-        // takes the used ones in order.
+        // Every sample place is worked out, side by side, the unused ones too: they weigh
+        // nothing, so all are summed, in four running sums rather than one chain of additions.
         float each[Samples];
         for (int s = 0; s < Samples; ++s) {
             const float ur = sampleJ3_[0][s] - a.R, ug = sampleJ3_[1][s] - a.G;
             const float ub = sampleJ3_[2][s] - a.B;
             const float alpha = Within01((ur * d.R + ug * d.G + ub * d.B) * inv);
             const float offR = ur - d.R * alpha, offG = ug - d.G * alpha, offB = ub - d.B * alpha;
-            each[s] = sampleWeight_[s] * (offR * offR + offG * offG + offB * offB +
-                                          noise * alpha * (1 - alpha) * dd);
+            each[s] = sampleWeight_[s] *
+                      (offR * offR + offG * offG + offB * offB + noise * alpha * (1 - alpha) * dd);
         }
-        for (int s = 0; s < samples_; ++s) cost += each[s];
-        return cost;
+        float sums[4] = {};
+        for (int s = 0; s < Samples; ++s) sums[s % 4] += each[s];
+        return (sums[0] + sums[1]) + (sums[2] + sums[3]);
     }
-    // Each sample at the nearest of the choice's colours, weighed, then summed in sample order.
-    // A choice of two reads its first colour again in place of the last two, which changes no
-    // minimum, so that every choice takes the same straight path.
+    return EstimateNearest(c);
+}
+
+// Each sample at the nearest of the choice's colours, weighed, then summed in sample order.
+template <int Height>
+float Fitter<Height>::EstimateNearest(const CellChoice& c) const {
+    float cost = 0;
+    if (c.Count == 2) {
+        // The places past the samples weigh nothing, so all are summed, four running sums side by
+        // side rather than one long chain of additions.
+        const std::array<float, Samples>& d0 = sampleDistance_[c.Colours[0]];
+        const std::array<float, Samples>& d1 = sampleDistance_[c.Colours[1]];
+        float sums[4] = {};
+        for (int s = 0; s < Samples; ++s)
+            sums[s % 4] += sampleWeight_[s] * (d1[s] < d0[s] ? d1[s] : d0[s]);
+        cost = (sums[0] + sums[1]) + (sums[2] + sums[3]);
+        const unsigned hits = sampleHits_[c.Colours[0]] | sampleHits_[c.Colours[1]];
+        return hits == (1u << samples_) - 1 ? cost - ExactBonus : cost;
+    }
+    // A choice of four, or of two read as four by taking its first colour again in place of the
+    // last two, which changes no minimum.
     const int last = c.Count - 1;
     const std::array<float, Samples>& d0 = sampleDistance_[c.Colours[0]];
     const std::array<float, Samples>& d1 = sampleDistance_[c.Colours[1]];
@@ -457,6 +498,18 @@ float Fitter<Height>::Estimate(const CellChoice& c) const {
     for (int s = 0; s < samples_; ++s) cost += sampleWeight_[s] * best[s];
     const bool exact = hits == (1u << samples_) - 1;
     return exact ? cost - ExactBonus : cost;
+}
+
+// The nearest-colour estimate puts a choice whose colours the cell's dither would mix a little
+// lower than it should, so the screen keeps a generous number.
+template <int Height>
+void Fitter<Height>::ScreenChoices() {
+    const int count = static_cast<int>(choices_.size());
+    for (int i = 0; i < count; ++i) ranked_[i] = {EstimateNearest(choices_[i]), i};
+    std::nth_element(ranked_.begin(), ranked_.begin() + ScreenKept, ranked_.begin() + count);
+    screened_.resize(ScreenKept);
+    for (int i = 0; i < ScreenKept; ++i) screened_[i] = ranked_[i].second;
+    std::sort(screened_.begin(), screened_.end());
 }
 
 template <int Height>
@@ -549,35 +602,58 @@ void Fitter<Height>::RenderDiffused(const CellChoice& c, bool carry, Trial& t) c
         shown[v] = colours_.Linear[c.Colours[v]];
         penalty[v] = colours_.Penalty[c.Colours[v]];
     }
+    // Two colours: the second is nearer where the pixel's projection on the line between them,
+    // taken in linear light through the slope's transpose, passes the midpoint (with penalties).
+    // One dot product in place of the slope and two distances keeps the pixel-to-pixel chain of
+    // the diffusion short.
+    Vec towards;
+    float beyond = 0;
+    if (c.Count == 2) {
+        const Vec d = shownJ[1] - shownJ[0];
+        const Matrix3& m = slope_;
+        towards = Vec{m.M[0][0] * d.R + m.M[1][0] * d.G + m.M[2][0] * d.B,
+                      m.M[0][1] * d.R + m.M[1][1] * d.G + m.M[2][1] * d.B,
+                      m.M[0][2] * d.R + m.M[1][2] * d.G + m.M[2][2] * d.B} *
+                  2.0f;
+        beyond = Dot(shownJ[1], shownJ[1]) - Dot(shownJ[0], shownJ[0]) + penalty[1] - penalty[0];
+    }
     Vec local[Height + 1][10] = {};  // rows 0..Height, columns -1..8
     for (int r = 0; r < Height; ++r) {
         const bool forward = (y0_ + r) % 2 == 0;
         const int dir = forward ? 1 : -1;
         Vec* row = &local[r][1];
         Vec* below = &local[r + 1][1];
+        // What the pixel before passes on stays in registers rather than going through row[].
+        Vec passed;
         for (int i = 0; i < 8; ++i) {
             const int col = forward ? i : 7 - i;
             const int p = (y0_ + r) * ScreenWidth + x0_ + col;
+            // Only the last addition waits for the pixel before.
             Vec want = target_[p] + row[col];
             if (carry) want += carried_[p];
-            want = Clamp01(want);
-            const Vec u = slope_ * want;
+            want = Clamp01(want + passed);
             int best = 0;
-            float bestCost = 0;
-            for (int v = 0; v < c.Count; ++v) {
-                const Vec d = u - shownJ[v];
-                const float cost = Dot(d, d) + penalty[v];
-                if (v == 0 || cost < bestCost) best = v, bestCost = cost;
+            if (c.Count == 2) {
+                best = Dot(want, towards) > beyond ? 1 : 0;
+            } else {
+                const Vec u = slope_ * want;
+                float bestCost = 0;
+                for (int v = 0; v < c.Count; ++v) {
+                    const Vec d = u - shownJ[v];
+                    const float cost = Dot(d, d) + penalty[v];
+                    if (v == 0 || cost < bestCost) best = v, bestCost = cost;
+                }
             }
             t.Pixels[r * 8 + col] = static_cast<std::uint8_t>(best);
             const Vec err = (want - shown[best]) * strength_;
             // Column -1 is the placed cell to the left: what goes there is dropped, except on
             // the row below the cell, which is the next row of cells.
-            row[col + dir] += err * (7.0f / 16);
+            passed = err * (7.0f / 16);
             below[col - dir] += err * (3.0f / 16);
             below[col] += err * (5.0f / 16);
             below[col + dir] += err * (1.0f / 16);
         }
+        row[forward ? 8 : -1] += passed;
     }
     for (int r = 0; r < Height; ++r) t.OutRight[r] = local[r][9];
     for (int i = 0; i < 10; ++i) t.OutBelow[i] = local[Height][i];
@@ -646,6 +722,8 @@ void Fitter<Height>::Refine(const CellChoice& c, Trial& t) const {
     float fieldCh[3][Height][8];
     if constexpr (Height == 8) {
         PullOf(t.Blurred, fieldCh);
+    } else if (t.PullKept) {
+        std::copy(&t.Pull[0][0][0], &t.Pull[0][0][0] + 3 * Pixels, &fieldCh[0][0][0]);
     } else {
         float error[3][Height][8];
         ErrorOf(c, t, error);
@@ -653,6 +731,8 @@ void Fitter<Height>::Refine(const CellChoice& c, Trial& t) const {
     }
     for (int k = 0; k < Pixels; ++k)
         field[k] = {fieldCh[0][k / 8][k % 8], fieldCh[1][k / 8][k % 8], fieldCh[2][k / 8][k % 8]};
+    bool changedAny = false;
+    float gained = 0;
     for (int pass = 0; pass < RefinePasses; ++pass) {
         bool changed = false;
         for (int k = 0; k < Pixels; ++k) {
@@ -670,6 +750,7 @@ void Fitter<Height>::Refine(const CellChoice& c, Trial& t) const {
             }
             if (bestV < 0) continue;
             t.Pixels[k] = static_cast<std::uint8_t>(bestV);
+            gained += bestGain;
             const int kx = k % 8, ky = k / 8;
             for (int ry = std::max(0, ky - 4); ry <= std::min(Height - 1, ky + 4); ++ry) {
                 const float wy = kernel2_[ry - ky + 4];
@@ -679,8 +760,23 @@ void Fitter<Height>::Refine(const CellChoice& c, Trial& t) const {
             changed = true;
         }
         if (!changed) break;
+        changedAny = true;
     }
-    Judge(c, t);
+    // The same pixels keep the score they were judged at. Within the screen a thin cell's score
+    // is the quadratic the gains were worked out on, so they are its change.
+    if (!changedAny) return;
+    if (Height == 8 || !interior_) {
+        Judge(c, t);
+        return;
+    }
+    bool exact = true;
+    for (int k = 0; k < Pixels && exact; ++k) {
+        const Vec e = colourJ_[c.Colours[t.Pixels[k]]] - targetJ_[k];
+        exact = e.R == 0 && e.G == 0 && e.B == 0;
+    }
+    t.Score += gained - (exact && !t.Exact ? ExactBonus : 0.0f);
+    t.Exact = exact;
+    t.PullKept = false;
 }
 
 // The blur applied back to a window of blurred error: how much each of the cell's pixels pulls
@@ -722,7 +818,8 @@ void Fitter<Height>::PullOfError(const float (&error)[3][Height][8],
         float across[Height][8] = {};
         for (int y = 0; y < Height; ++y)
             for (int from = 0; from < 8; ++from)
-                for (int x = 0; x < 8; ++x) across[y][x] += error[ch][y][from] * acrossTwice_[from][x];
+                for (int x = 0; x < 8; ++x)
+                    across[y][x] += error[ch][y][from] * acrossTwice_[from][x];
         for (int y = 0; y < Height; ++y) {
             for (int x = 0; x < 8; ++x) pull[ch][y][x] = fixedPull_[ch][y][x];
             for (int from = std::max(0, y - 4); from <= std::min(Height - 1, y + 4); ++from) {
@@ -738,13 +835,16 @@ void Fitter<Height>::PullOfError(const float (&error)[3][Height][8],
 // G = fixedPull_ and M the blur applied twice, which asks for no blurring of the window.
 template <int Height>
 void Fitter<Height>::Judge(const CellChoice& c, Trial& t) const {
+    t.PullKept = false;
     if (Height == 8 || !interior_) {
         Score(c, t);
         return;
     }
-    float error[3][Height][8], pull[3][Height][8];
+    float error[3][Height][8];
+    auto& pull = t.Pull;
     ErrorOf(c, t, error);
     PullOfError(error, pull);
+    t.PullKept = true;
     float penalty = 0;
     for (int k = 0; k < Pixels; ++k) penalty += colours_.Penalty[c.Colours[t.Pixels[k]]];
     float total = fixedSquares_;
@@ -783,7 +883,8 @@ void Fitter<Height>::Commit(const CellChoice& c, const Trial& t) {
     if (y0_ + Height < ScreenHeight) {
         for (int i = 0; i < 10; ++i) {
             const int x = x0_ - 1 + i;
-            if (x >= 0 && x < ScreenWidth) carried_[(y0_ + Height) * ScreenWidth + x] += t.OutBelow[i];
+            if (x >= 0 && x < ScreenWidth)
+                carried_[(y0_ + Height) * ScreenWidth + x] += t.OutBelow[i];
         }
     }
 }
@@ -798,7 +899,8 @@ void Fitter<Height>::ListBlockChoices(int col, int blockRow) {
     for (int b = 0; b < Means; ++b) {
         const int p = (by + b / 4 * 2) * ScreenWidth + bx + b % 4 * 2;
         means[b] = (target_[p] + target_[p + 1] + target_[p + ScreenWidth] +
-                    target_[p + ScreenWidth + 1]) * 0.25f;
+                    target_[p + ScreenWidth + 1]) *
+                   0.25f;
         mean += means[b];
     }
     const Matrix3 slope = OkLabSlopeAt(mean * (1.0f / Means));
@@ -839,18 +941,22 @@ void Fitter<Height>::FitCell(int col, int row, bool again, std::vector<CellFit>&
     PrepareCell(col, row, again);
     int tries = 1;
     if (again) {
-        tries = static_cast<int>(hopeful_[cell].size());
-        std::copy(hopeful_[cell].begin(), hopeful_[cell].end(), ranked_.begin());
+        const auto kept = hopeful_.begin() + row % (8 / Height) * trials_;
+        tries = hopefulCount_[row % (8 / Height)];
+        std::copy(kept, kept + tries, ranked_.begin());
     } else {
         // The trials_ best estimates, best first, kept sorted as they come: ties go by the
         // choices' order.
         // A thin cell of many choices weighs only its block's shortlist, unless it has so few
         // colours that some choice may show it exactly.
-        const bool shortlisted = !shortlist_.empty() && samples_ > MostShown;
-        const int candidates = shortlisted ? static_cast<int>(shortlist_.size()) : count;
+        const bool blockList = !shortlist_.empty() && samples_ > MostShown;
+        if (screening_) ScreenChoices();
+        const std::vector<int>& shortlist = screening_ ? screened_ : shortlist_;
+        const bool shortlisted = blockList || screening_;
+        const int candidates = shortlisted ? static_cast<int>(shortlist.size()) : count;
         int kept = 0;
         for (int n = 0; n < candidates; ++n) {
-            const int i = shortlisted ? shortlist_[n] : n;
+            const int i = shortlisted ? shortlist[n] : n;
             const std::pair<float, int> e{Estimate(choices_[i]), i};
             if (kept == trials_ && !(e < ranked_[kept - 1])) continue;
             int at = kept < trials_ ? kept++ : kept - 1;
@@ -861,7 +967,14 @@ void Fitter<Height>::FitCell(int col, int row, bool again, std::vector<CellFit>&
         while (tries < trials_ &&
                ranked_[tries].first <= ranked_[0].first * HopefulRatio + HopefulMargin)
             ++tries;
-        if constexpr (Height < 8) hopeful_[cell].assign(ranked_.begin(), ranked_.begin() + tries);
+        if constexpr (Height < 8) {
+            std::copy(ranked_.begin(), ranked_.begin() + tries,
+                      hopeful_.begin() + row % (8 / Height) * trials_);
+            hopefulCount_[row % (8 / Height)] = tries;
+            // The first pass only sketches the block for the cells above to see; the last one
+            // weighs every hopeful choice.
+            tries = std::min(tries, 2);
+        }
     }
     for (int i = 0; i < tries; ++i) {
         const CellChoice& c = choices_[ranked_[i].second];
@@ -883,23 +996,34 @@ void Fitter<Height>::FitCell(int col, int row, bool again, std::vector<CellFit>&
         }
         Judge(c, t);
     }
-    std::vector<int> order(tries);
+    std::vector<int>& order = order_;
     for (int i = 0; i < tries; ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return tried_[a].Score < tried_[b].Score; });
-    if (settings_.Dither == DitherMethod::CellAware) {
+    SortByScore(order.data(), order.data() + tries);
+    const bool sketch = Height < 8 && !again;
+    if (settings_.Dither == DitherMethod::CellAware && !sketch) {
         const int refined = std::min(Height == 8 ? RefinedChoices : ThinRefinedChoices, tries);
         for (int i = 0; i < refined; ++i)
             if (!tried_[order[i]].Exact)
                 Refine(choices_[ranked_[order[i]].second], tried_[order[i]]);
-        std::stable_sort(order.begin(), order.begin() + refined,
-                         [&](int a, int b) { return tried_[a].Score < tried_[b].Score; });
+        SortByScore(order.data(), order.data() + refined);
     }
     const int best = order[0];
     Commit(choices_[ranked_[best].second], tried_[best]);
     CellFit& fit = fits[cell];
     fit.Choice = ranked_[best].second;
     std::copy(tried_[best].Pixels.begin(), tried_[best].Pixels.end(), fit.Pixels.begin());
+}
+
+// Stable, by score. There are a handful of trials, and the conversion sorts them for every cell,
+// so an insertion sort in place rather than a merge sort's buffer.
+template <int Height>
+void Fitter<Height>::SortByScore(int* first, int* last) const {
+    for (int* i = first + 1; i < last; ++i) {
+        const int v = *i;
+        int* j = i;
+        for (; j > first && tried_[v].Score < tried_[*(j - 1)].Score; --j) *j = *(j - 1);
+        *j = v;
+    }
 }
 
 template <int Height>
@@ -909,12 +1033,16 @@ std::vector<CellFit> Fitter<Height>::Run() {
     trials_ = std::clamp(settings_.Trials, 1, count);
     ranked_.resize(count);
     tried_.resize(trials_);
+    order_.resize(trials_);
+    screening_ = count > ScreenFrom && settings_.Dither != DitherMethod::None && strength_ > 0 &&
+                 std::all_of(choices_.begin(), choices_.end(),
+                             [](const CellChoice& c) { return c.Count == 2; });
     if constexpr (Height == 8) {
         for (int row = 0; row < ScreenHeight / Height; ++row)
             for (int col = 0; col < CellColumns; ++col) FitCell(col, row, false, fits);
         return fits;
     }
-    hopeful_.resize(fits.size());
+    hopeful_.resize(std::size_t{8} * trials_);
     constexpr int Stack = 8 / Height;
     for (int blockRow = 0; blockRow < CellRows; ++blockRow) {
         for (int col = 0; col < CellColumns; ++col) {
@@ -950,9 +1078,9 @@ std::vector<CellFit> RunFitter(const std::array<TColor, ScreenPixels>& source,
 std::vector<CellFit> FitCells(const std::array<TColor, ScreenPixels>& source,
                               const ShownColours& colours, const std::vector<CellChoice>& choices,
                               const FitSettings& settings) {
-    using Fit = std::vector<CellFit> (*)(const std::array<TColor, ScreenPixels>&,
-                                         const ShownColours&, const std::vector<CellChoice>&,
-                                         const FitSettings&);
+    using Fit =
+        std::vector<CellFit> (*)(const std::array<TColor, ScreenPixels>&, const ShownColours&,
+                                 const std::vector<CellChoice>&, const FitSettings&);
     struct HeightFitter {
         int Height;
         Fit Run;

@@ -12,7 +12,7 @@ namespace qm {
 namespace {
 
 constexpr int Tables = 4;
-constexpr int Side = 8;              // inks, and papers, in a table
+constexpr int Side = 8;                 // inks, and papers, in a table
 constexpr int TableColours = 2 * Side;  // a table's colours before they are split
 constexpr int GroupingRounds = 2;
 constexpr int CentreSteps = 3;
@@ -92,7 +92,8 @@ int NearestOf(const std::vector<Lab>& centres, const Lab& colour) {
 
 float NearestDistance(const std::vector<Lab>& centres, const Lab& colour) {
     float best = centres.empty() ? 0.0f : Distance(colour, centres[0]);
-    for (std::size_t j = 1; j < centres.size(); ++j) best = std::min(best, Distance(colour, centres[j]));
+    for (std::size_t j = 1; j < centres.size(); ++j)
+        best = std::min(best, Distance(colour, centres[j]));
     return best;
 }
 
@@ -155,6 +156,56 @@ struct Table {
     std::vector<Lab> Inks, Papers;
 };
 
+// Of the ways to put up to 8 of n colours on one side and the rest on the other, the one whose
+// pairs most often fall across the sides. A side is the low byte and the high byte of the mask;
+// each byte's subsets have their sums worked out once, so that a mask costs a few additions: what
+// joins the sides is what each colour on the first side reaches, less the pairs within it.
+unsigned BestCut(const float (&together)[TableColours][TableColours], int n) {
+    constexpr int Half = TableColours / 2;
+    const int lowBits = std::min(n, Half), highBits = std::max(0, n - Half);
+    // Per byte subset: the colours' reach, their pairs within, and each colour's pairs with it.
+    struct Subsets {
+        float Reach[1 << Half] = {}, Within[1 << Half] = {};
+        int Count[1 << Half] = {};
+    };
+    const auto subsets = [&](int from, int bits, Subsets& out) {
+        for (unsigned s = 1; s < (1u << bits); ++s) {
+            const int a = std::countr_zero(s);
+            const unsigned rest = s & (s - 1);
+            float reach = 0, withRest = 0;
+            for (int b = 0; b < n; ++b) reach += together[from + a][b];
+            for (unsigned r = rest; r; r &= r - 1)
+                withRest += together[from + a][from + std::countr_zero(r)];
+            out.Reach[s] = out.Reach[rest] + reach;
+            out.Within[s] = out.Within[rest] + 2 * withRest + together[from + a][from + a];
+            out.Count[s] = out.Count[rest] + 1;
+        }
+    };
+    Subsets low, high;
+    subsets(0, lowBits, low);
+    subsets(Half, highBits, high);
+    unsigned bestMask = 0;
+    float bestCut = -1;
+    float across[1 << Half];  // pairs between a low subset and the high subset in hand
+    for (unsigned hi = 0; hi < (1u << highBits); ++hi) {
+        float withHigh[Half] = {};
+        for (int a = 0; a < lowBits; ++a)
+            for (unsigned r = hi; r; r &= r - 1)
+                withHigh[a] += together[a][Half + std::countr_zero(r)];
+        across[0] = 0;
+        for (unsigned lo = 1; lo < (1u << lowBits); ++lo)
+            across[lo] = across[lo & (lo - 1)] + withHigh[std::countr_zero(lo)];
+        for (unsigned lo = 0; lo < (1u << lowBits); ++lo) {
+            const int inks = low.Count[lo] + high.Count[hi];
+            if (inks > Side || n - inks > Side) continue;
+            const float cut = low.Reach[lo] + high.Reach[hi] -
+                              (low.Within[lo] + high.Within[hi] + 2 * across[lo]);
+            if (cut > bestCut) bestCut = cut, bestMask = lo | hi << Half;
+        }
+    }
+    return bestMask;
+}
+
 // Splits a group's centres between inks and papers so that as much as possible of each cell's
 // two colours fall on different sides: every split of up to 16 centres is tried.
 Table SplitCentres(const std::vector<Lab>& centres, const std::vector<CellColours>& cells,
@@ -168,25 +219,10 @@ Table SplitCentres(const std::vector<Lab>& centres, const std::vector<CellColour
         const float w = std::min(cells[c].Dark.Weight, cells[c].Light.Weight);
         together[a][b] += w, together[b][a] += w;
     }
-    float reach[TableColours] = {};
-    for (int a = 0; a < n; ++a)
-        for (int b = 0; b < n; ++b) reach[a] += together[a][b];
-    unsigned bestMask = 0;
-    float bestCut = -1;
-    for (unsigned mask = 0; mask < (1u << n); ++mask) {
-        const int inks = std::popcount(mask);
-        if (inks > Side || n - inks > Side) continue;
-        // What joins the inks to the papers: all that leaves each ink, less what stays among them.
-        float cut = 0;
-        for (unsigned as = mask; as; as &= as - 1) {
-            const int a = std::countr_zero(as);
-            cut += reach[a];
-            for (unsigned bs = mask; bs; bs &= bs - 1) cut -= together[a][std::countr_zero(bs)];
-        }
-        if (cut > bestCut) bestCut = cut, bestMask = mask;
-    }
+    const unsigned bestMask = BestCut(together, n);
     Table table;
-    for (int a = 0; a < n; ++a) (bestMask >> a & 1 ? table.Inks : table.Papers).push_back(centres[a]);
+    for (int a = 0; a < n; ++a)
+        (bestMask >> a & 1 ? table.Inks : table.Papers).push_back(centres[a]);
     return table;
 }
 
