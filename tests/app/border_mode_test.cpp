@@ -71,7 +71,7 @@ TEST_F(BorderModeTest, TheViewShowsTheBorderTheSwitchHidesItAndTheToolPaintsIt) 
 // asks for the picture point under it, the border's too.
 TEST_F(BorderModeTest, ThePreviewShowsTheFrameWhileTheBorderIsShown) {
     QByteArray bytes(11136, '\0');
-    for (int i = 6144; i < 6912; ++i) bytes[i] = 0x38;        // white paper, no ink
+    for (int i = 6144; i < 6912; ++i) bytes[i] = 0x38;          // white paper, no ink
     for (int i = 6912; i < bytes.size(); ++i) bytes[i] = 0x12;  // a red border
     const QString file = path("framed.bsc");
     writeFile(file, bytes);

@@ -154,6 +154,39 @@ TEST_F(BorderEditorTest, TheBorderToolPaintsTheBlocksTheDragCrosses) {
     EXPECT_EQ(Saved(*e, dir / "normal2.scr"), normal);
 }
 
+// The border tool outlines the 8 x 1 block a press would paint while the pointer is over the
+// border, and nothing over the picture, off the frame or in a mode without a border.
+TEST_F(BorderEditorTest, TheBorderToolOutlinesTheBlockUnderThePointer) {
+    struct Case {
+        EditMode Mode;
+        PixelPoint At;
+        ScreenRect Outline;
+    };
+    const Case cases[] = {
+        {EditMode::BorderScreen, {-3, -60}, {-8, -60, 0, -59}},
+        {EditMode::BorderScreen, {-64, -64}, {-64, -64, -56, -63}},
+        {EditMode::BorderScreen, {261, 10}, {256, 10, 264, 11}},
+        {EditMode::BorderScreen, {100, 239}, {96, 239, 104, 240}},
+        {EditMode::BorderMulticolour4, {-1, 191}, {-8, 191, 0, 192}},
+        {EditMode::BorderScreen, {100, 100}, {}},  // the picture
+        {EditMode::BorderScreen, {255, 191}, {}},  // its last pixel
+        {EditMode::BorderScreen, {-65, 10}, {}},   // off the frame
+        {EditMode::BorderScreen, {100, 240}, {}},  // below the frame
+        {EditMode::Normal, {-3, -60}, {}},
+        {EditMode::AttributesOnly, {-3, -60}, {}},
+    };
+    e->SetTool(Tool::Border);
+    for (const Case& c : cases) {
+        e->SetEditMode(c.Mode);
+        EXPECT_EQ(e->BrushOutline(c.At.X, c.At.Y), c.Outline)
+            << c.Mode << " " << c.At.X << "," << c.At.Y;
+    }
+    // The brush keeps its square on the picture only.
+    e->SetEditMode(EditMode::BorderScreen);
+    e->SetTool(Tool::Brush);
+    EXPECT_TRUE(e->BrushOutline(-3, -60).Empty());
+}
+
 // The multicolour border kind keeps its border in the same place after its attribute banks: the
 // tool paints it there.
 TEST_F(BorderEditorTest, TheMulticolourBorderIsPaintedAfterItsBanks) {
@@ -227,14 +260,22 @@ TEST_F(BorderEditorTest, AttributesOnlyPixelsStayThePattern) {
         drag(ed, {8, 9}, {30, 40});
     };
     const std::pair<const char*, std::function<void(Editor&)>> operations[] = {
-        {"fill", [](Editor& ed) {
+        {"fill",
+         [](Editor& ed) {
              ed.SetTool(Tool::Fill);
              ed.PressOnView(ButtonRight, 0, 51, 50);
              ed.ReleaseOnView(ButtonRight, 0, 51, 50);
          }},
-        {"paste on the grid", [&](Editor& ed) { ed.PasteScreens(inked, nullptr, {0, 0, 256, 192}, 0, 0); }},
-        {"paste off the grid", [&](Editor& ed) { ed.PasteScreens(inked, nullptr, {0, 0, 40, 40}, 3, 3); }},
-        {"paste a Normal block", [&](Editor& ed) {
+        {"paste on the grid",
+         [&](Editor& ed) {
+             ed.PasteScreens(inked, nullptr, {0, 0, 256, 192}, 0, 0);
+         }},
+        {"paste off the grid",
+         [&](Editor& ed) {
+             ed.PasteScreens(inked, nullptr, {0, 0, 40, 40}, 3, 3);
+         }},
+        {"paste a Normal block",
+         [&](Editor& ed) {
              ed.SetEditMode(EditMode::Normal);
              ed.PasteScreens(inked, nullptr, {0, 0, 256, 192}, 0, 0);
              ed.CommitFloating();
@@ -244,11 +285,13 @@ TEST_F(BorderEditorTest, AttributesOnlyPixelsStayThePattern) {
              ed.PasteClipboard(16, 24);
          }},
         {"text", [&](Editor& ed) { ed.TextOK(text); }},
-        {"delete", [](Editor& ed) {
+        {"delete",
+         [](Editor& ed) {
              ed.SelectAll();
              ed.DeleteSelection();
          }},
-        {"rotate", [&](Editor& ed) {
+        {"rotate",
+         [&](Editor& ed) {
              select(ed);
              ed.FlipSelection(BlockTurn::RotateClockwise);
          }},
