@@ -214,9 +214,10 @@ public:
     ScreenRect Selection() const { return session_.Selection(); }
     bool BlockFloating() const { return session_.Floating().Active(); }
     // The rectangle the edit view outlines under the pointer: the part of the brush's square
-    // that a press there would change. Empty when the press would not stamp the brush (a tool
-    // other than Brush or Colour cells, a floating block, which the press moves or draws, or a
-    // mode with no drawing) and when the square lies wholly off the picture.
+    // that a press there would change, or with the border tool the border block it would paint.
+    // Empty when the press would not stamp the brush or paint a block (another tool, a floating
+    // block, which the press moves or draws, or a mode with no drawing) and when the square lies
+    // wholly off the picture or the pointer is off the border.
     ScreenRect BrushOutline(int x, int y) const;
     ScreenRect FloatingRect() const;
     // The floating block as it will be written: FloatingView is the edit view with the block put

@@ -1,7 +1,9 @@
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "app/views/edit_image.h"
+#include "app/views/preview_image.h"
 #include "editor_access.h"
 #include "main_window_fixture.h"
 
@@ -62,6 +64,48 @@ TEST_F(BorderModeTest, TheViewShowsTheBorderTheSwitchHidesItAndTheToolPaintsIt) 
     action("Normalscreen1")->trigger();
     EXPECT_EQ(view->size(), QSize(256 * z, 192 * z));
     EXPECT_FALSE(action("View1")->isVisible());
+}
+
+// The preview shows the whole frame, made smaller to fit its room, while the edit view shows the
+// border, and the picture alone at true size once View › Border hides it; a press on the frame
+// asks for the picture point under it, the border's too.
+TEST_F(BorderModeTest, ThePreviewShowsTheFrameWhileTheBorderIsShown) {
+    QByteArray bytes(11136, '\0');
+    for (int i = 6144; i < 6912; ++i) bytes[i] = 0x38;          // white paper, no ink
+    for (int i = 6912; i < bytes.size(); ++i) bytes[i] = 0x12;  // a red border
+    const QString file = path("framed.bsc");
+    writeFile(file, bytes);
+    fake.openAnswers.push_back(file);
+    action("Loadscreen1")->trigger();
+    ASSERT_EQ(editor->Mode(), qm::EditMode::BorderScreen);
+    const QRgb white = rgbOf(SpaceOf(editor).Palette.PaletteColour(7));
+    const QRgb red = rgbOf(SpaceOf(editor).Palette.PaletteColour(2));
+
+    auto* preview = control<PreviewImage>("Image1");
+    QImage image = shown(preview);
+    ASSERT_EQ(image.size(), QSize(256, 192));
+    // 384 x 304 into 256 x 192: 242 x 192 in the middle, the picture from frame x 64.
+    EXPECT_EQ(image.pixel(128, 100), white);
+    EXPECT_EQ(image.pixel(10, 100), red);
+    EXPECT_EQ(image.pixel(128, 10), red);
+    EXPECT_EQ(image.pixel(128, 188), red);
+    EXPECT_NE(image.pixel(2, 100), red);  // beside the frame: the panel
+    EXPECT_NE(image.pixel(2, 100), white);
+
+    QSignalSpy navigated(preview, &PreviewImage::navigate);
+    QTest::mousePress(preview, Qt::LeftButton, {}, QPoint(7 + 20, 96));
+    QTest::mouseRelease(preview, Qt::LeftButton, {}, QPoint(7 + 20, 96));
+    ASSERT_EQ(navigated.count(), 1);
+    const QPoint at = navigated[0][0].toPoint();
+    EXPECT_NEAR(at.x(), 20 * 304 / 192 - 64, 2);
+    EXPECT_NEAR(at.y(), 96 * 304 / 192 - 64, 2);
+
+    action("Border1")->trigger();
+    image = shown(preview);
+    EXPECT_EQ(image.pixel(0, 0), white);
+    EXPECT_EQ(image.pixel(255, 191), white);
+    QTest::mousePress(preview, Qt::LeftButton, {}, QPoint(27, 96));
+    EXPECT_EQ(navigated.last()[0].toPoint(), QPoint(27, 96));
 }
 
 }  // namespace

@@ -67,3 +67,33 @@ TEST_F(MultiGigaModeTest, MenuItemsOpenTheirPanelsAndAClickDrawsOnBothScreens) {
 }
 
 }  // namespace
+
+namespace {
+
+// GigaScreen's Save dialog offers .img after .gsc; a name typed without an extension with that
+// entry chosen becomes a 13824-byte .img: both bitmaps, then both sets of attributes.
+TEST_F(MultiGigaModeTest, GigaScreenSavesAnImgChosenInTheDialog) {
+    action("GigaScreen1")->trigger();
+    GigaDoc(editor).Image.Screen1.Bitmap.fill(0x11);
+    GigaDoc(editor).Image.Screen2.Bitmap.fill(0x22);
+    GigaDoc(editor).Image.Screen1.Attributes.fill(0x33);
+    GigaDoc(editor).Image.Screen2.Attributes.fill(0x44);
+    UnpackMode(editor, qm::EditMode::Giga);
+    fake.saveAnswers.push_back(path("pair"));
+    fake.filterAnswers.push_back(1);
+    action("Savescreen1")->trigger();
+    ASSERT_FALSE(fake.filtersSeen.isEmpty());
+    const QStringList entries = fake.filtersSeen.last().split(QLatin1Char('|'));
+    ASSERT_GE(entries.size(), 4);
+    EXPECT_EQ(entries[0], QStringLiteral("ZX Spectrum GigaScreen file (*.gsc)"));
+    EXPECT_EQ(entries[2], QStringLiteral("ZX Spectrum GigaScreen file (*.img)"));
+    EXPECT_TRUE(fake.errorsSeen.isEmpty()) << fake.errorsSeen.join(' ').toStdString();
+    const QByteArray written = readFile(path("pair.img"));
+    ASSERT_EQ(written.size(), 13824);
+    EXPECT_EQ(written.left(6144), QByteArray(6144, '\x11'));
+    EXPECT_EQ(written.mid(6144, 6144), QByteArray(6144, '\x22'));
+    EXPECT_EQ(written.mid(12288, 768), QByteArray(768, '\x33'));
+    EXPECT_EQ(written.mid(13056), QByteArray(768, '\x44'));
+}
+
+}  // namespace

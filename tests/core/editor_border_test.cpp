@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/formats/screen_kinds.h"
 #include "core/render/border_render.h"
@@ -153,6 +154,39 @@ TEST_F(BorderEditorTest, TheBorderToolPaintsTheBlocksTheDragCrosses) {
     EXPECT_EQ(Saved(*e, dir / "normal2.scr"), normal);
 }
 
+// The border tool outlines the 8 x 1 block a press would paint while the pointer is over the
+// border, and nothing over the picture, off the frame or in a mode without a border.
+TEST_F(BorderEditorTest, TheBorderToolOutlinesTheBlockUnderThePointer) {
+    struct Case {
+        EditMode Mode;
+        PixelPoint At;
+        ScreenRect Outline;
+    };
+    const Case cases[] = {
+        {EditMode::BorderScreen, {-3, -60}, {-8, -60, 0, -59}},
+        {EditMode::BorderScreen, {-64, -64}, {-64, -64, -56, -63}},
+        {EditMode::BorderScreen, {261, 10}, {256, 10, 264, 11}},
+        {EditMode::BorderScreen, {100, 239}, {96, 239, 104, 240}},
+        {EditMode::BorderMulticolour4, {-1, 191}, {-8, 191, 0, 192}},
+        {EditMode::BorderScreen, {100, 100}, {}},  // the picture
+        {EditMode::BorderScreen, {255, 191}, {}},  // its last pixel
+        {EditMode::BorderScreen, {-65, 10}, {}},   // off the frame
+        {EditMode::BorderScreen, {100, 240}, {}},  // below the frame
+        {EditMode::Normal, {-3, -60}, {}},
+        {EditMode::AttributesOnly, {-3, -60}, {}},
+    };
+    e->SetTool(Tool::Border);
+    for (const Case& c : cases) {
+        e->SetEditMode(c.Mode);
+        EXPECT_EQ(e->BrushOutline(c.At.X, c.At.Y), c.Outline)
+            << c.Mode << " " << c.At.X << "," << c.At.Y;
+    }
+    // The brush keeps its square on the picture only.
+    e->SetEditMode(EditMode::BorderScreen);
+    e->SetTool(Tool::Brush);
+    EXPECT_TRUE(e->BrushOutline(-3, -60).Empty());
+}
+
 // The multicolour border kind keeps its border in the same place after its attribute banks: the
 // tool paints it there.
 TEST_F(BorderEditorTest, TheMulticolourBorderIsPaintedAfterItsBanks) {
@@ -203,6 +237,113 @@ TEST_F(BorderEditorTest, ConvertingIntoABorderModeKeepsItsBorder) {
     EXPECT_EQ(afterImport[6144], 0x11);
     EXPECT_TRUE(std::equal(afterImport.begin() + BorderStart, afterImport.end(),
                            original.begin() + BorderStart));
+}
+
+// An attributes-only picture's pixels are its fixed pattern whatever draws on it: the planes hold
+// the pattern after every tool that puts pixels, and the edit view shows what reading the picture
+// again would show.
+TEST_F(BorderEditorTest, AttributesOnlyPixelsStayThePattern) {
+    ScreenImage inked{};
+    inked.Bitmap.fill(0xFF);
+    inked.Attributes.fill(0x0A);
+    ViewPicture text{};
+    for (ViewPixel& p : text.Pixels) p = ToViewPixel(0xFFFFFF);
+    for (int y = 20; y < 60; ++y)
+        for (int x = 20; x < 90; ++x) text.At(x, y) = ToViewPixel(0);
+    auto drag = [](Editor& ed, PixelPoint from, PixelPoint to) {
+        ed.PressOnView(ButtonLeft, 0, from.X, from.Y);
+        ed.MoveOnView(ssLeft, to.X, to.Y);
+        ed.ReleaseOnView(ButtonLeft, 0, to.X, to.Y);
+    };
+    auto select = [&](Editor& ed) {
+        ed.SetTool(Tool::Select);
+        drag(ed, {8, 9}, {30, 40});
+    };
+    const std::pair<const char*, std::function<void(Editor&)>> operations[] = {
+        {"fill",
+         [](Editor& ed) {
+             ed.SetTool(Tool::Fill);
+             ed.PressOnView(ButtonRight, 0, 51, 50);
+             ed.ReleaseOnView(ButtonRight, 0, 51, 50);
+         }},
+        {"paste on the grid",
+         [&](Editor& ed) {
+             ed.PasteScreens(inked, nullptr, {0, 0, 256, 192}, 0, 0);
+         }},
+        {"paste off the grid",
+         [&](Editor& ed) {
+             ed.PasteScreens(inked, nullptr, {0, 0, 40, 40}, 3, 3);
+         }},
+        {"paste a Normal block",
+         [&](Editor& ed) {
+             ed.SetEditMode(EditMode::Normal);
+             ed.PasteScreens(inked, nullptr, {0, 0, 256, 192}, 0, 0);
+             ed.CommitFloating();
+             select(ed);
+             ed.CopySelection();
+             ed.SetEditMode(EditMode::AttributesOnly);
+             ed.PasteClipboard(16, 24);
+         }},
+        {"text", [&](Editor& ed) { ed.TextOK(text); }},
+        {"delete",
+         [](Editor& ed) {
+             ed.SelectAll();
+             ed.DeleteSelection();
+         }},
+        {"rotate",
+         [&](Editor& ed) {
+             select(ed);
+             ed.FlipSelection(BlockTurn::RotateClockwise);
+         }},
+    };
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        Start();
+        e->SetEditMode(EditMode::AttributesOnly);
+        e->SetInk(PenId::AttributesOnly, 2);
+        e->SetPaper(PenId::AttributesOnly, 5);
+        operation(*e);
+        if (e->BlockFloating()) {
+            const ViewPicture floating = e->FloatingView();
+            const ScreenRect shown = e->FloatingShown();
+            e->CommitFloating();
+            for (int y = shown.Top; y < shown.Bottom; ++y)
+                for (int x = shown.Left; x < shown.Right; ++x)
+                    ASSERT_EQ(floating.At(x, y), e->EditView().At(x, y)) << x << "," << y;
+        }
+        const ScreenPlanes& planes = SpaceOf(e).Document(EditMode::AttributesOnly).Planes[0];
+        for (int y = 0; y < ScreenHeight; ++y)
+            for (int x = 0; x < ScreenWidth; ++x)
+                ASSERT_EQ(planes.PixelPlane[y * ScreenWidth + x],
+                          (y % 2 ? 0xAA : 0x55) >> (7 - x % 8) & 1)
+                    << x << "," << y;
+        const ViewPicture shown = e->EditView();
+        UnpackMode(e, EditMode::AttributesOnly);
+        e->RefreshViews();
+        EXPECT_TRUE(shown.Pixels == e->EditView().Pixels);
+    }
+}
+
+// Fill over the fixed pattern spreads over the touching cells of the pressed cell's colours and
+// stops at a cell of others.
+TEST_F(BorderEditorTest, AttributesOnlyFillSpreadsOverCellsOfOneColour) {
+    e->SetEditMode(EditMode::AttributesOnly);
+    e->SetInk(PenId::AttributesOnly, 1);
+    e->SetPaper(PenId::AttributesOnly, 1);
+    // A wall of cells across column 10, all but the last row, so the fill goes round below it.
+    e->SetTool(Tool::ColourCells);
+    for (int row = 0; row < 23; ++row) Click(80, row * 8);
+    e->SetInk(PenId::AttributesOnly, 4);
+    e->SetPaper(PenId::AttributesOnly, 3);
+    e->SetTool(Tool::Fill);
+    Click(13, 13);
+    const SpectrumPicture out = Read(Saved(*e, dir / "filled.atr"), ScreenKind::AttributesOnly);
+    for (int row = 0; row < 24; ++row)
+        for (int col = 0; col < 32; ++col) {
+            const bool wall = col == 10 && row < 23;
+            ASSERT_EQ(out.Attributes[0][row * 32 + col], wall ? 1 << 3 | 1 : 3 << 3 | 4)
+                << col << "," << row;
+        }
 }
 
 }  // namespace

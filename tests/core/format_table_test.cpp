@@ -41,10 +41,11 @@ TEST(FormatTableTest, FiltersAreTheOnesTheDialogsHaveAlwaysShown) {
         {EditMode::Giga,
          "ZX Specrum GigaScreen files (*.gsc,*.lce,*.img)|*.gsc;*.GSC;*.lce;*.LCE;*.img;*.IMG|"
          "All files|*.*",
-         "ZX Spectrum GigaScreen file (*.gsc)|*.gsc",
+         "ZX Spectrum GigaScreen file (*.gsc)|*.gsc|ZX Spectrum GigaScreen file (*.img)|*.img",
          "ZX Specrum GigaScreen files (*.gsc,*.lce,*.img)|*.gsc;*.GSC;*.lce;*.LCE;*.img;*.IMG|" +
              diskLoad + "|All files|*.*",
-         "ZX Spectrum GigaScreen file (*.gsc)|*.gsc|" + diskSave},
+         "ZX Spectrum GigaScreen file (*.gsc)|*.gsc|ZX Spectrum GigaScreen file (*.img)|*.img|" +
+             diskSave},
         {EditMode::Flash, "ZX Specrum FlashColor screen files (*.fcr)|*.fcr;*.FCR|All files|*.*",
          "ZX Spectrum FlashColor screen file (*.fcr)|*.fcr",
          "ZX Specrum FlashColor screen files (*.fcr)|*.fcr;*.FCR|All files|*.*",

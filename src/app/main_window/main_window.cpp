@@ -177,8 +177,10 @@ void MainWindow::showChanges() {
     const qm::EditorChanges changes = editor_.TakeChanges();
     if (changes.Mode) SelectMode();
     if (changes.Border || changes.Mode || changes.FullRender || changes.EditViewRendered ||
-        changes.Palette)
+        changes.Palette) {
         Image2->showBorder();
+        Image1->showBorder();
+    }
     if (changes.EditViewRendered) {
         ScrollBox1->horizontalScrollBar()->setValue(0);
         ScrollBox1->verticalScrollBar()->setValue(0);
@@ -186,8 +188,7 @@ void MainWindow::showChanges() {
         Image1->update();
     } else if (!changes.Empty()) {
         Image2->updatePicture(changes.Left, changes.Top, changes.Right, changes.Bottom);
-        Image1->update(changes.Left, changes.Top, changes.Right - changes.Left,
-                       changes.Bottom - changes.Top);
+        Image1->updatePicture(changes.Left, changes.Top, changes.Right, changes.Bottom);
     }
     if (changes.FullRender || changes.Mode || !changes.Empty()) flickerView_->refresh();
     if (changes.FullRender || changes.Pens) {

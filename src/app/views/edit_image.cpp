@@ -4,9 +4,11 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 #include "app/common/view_host.h"
 #include "app/common/view_image.h"
+#include "app/views/border_image.h"
 #include "app/views/mouse_state.h"
 #include "core/editor.h"
 #include "core/render/border_render.h"
@@ -52,15 +54,7 @@ QSize EditImage::frameSize() const {
 
 // The border is kept as a frame-sized picture of its colours, drawn enlarged like the picture.
 void EditImage::showBorder() {
-    if (editor_.BorderShown()) {
-        if (border_.isNull()) border_ = QImage(qm::FrameWidth, qm::FrameHeight, QImage::Format_RGB32);
-        const qm::PaletteTable& palette = editor_.Palette();
-        for (int y = 0; y < qm::FrameHeight; ++y) {
-            auto* row = reinterpret_cast<QRgb*>(border_.scanLine(y));
-            for (int x = 0; x < qm::FrameWidth; ++x)
-                row[x] = qm::ToViewPixel(palette.PaletteColour(editor_.BorderColour(x, y)));
-        }
-    }
+    border_ = BorderImage(editor_, std::move(border_));
     if (size() != frameSize()) resize(frameSize());
     update();
 }

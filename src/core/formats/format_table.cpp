@@ -149,6 +149,7 @@ constexpr FileKind Kinds[] = {
      .Giga = OwnFile,
      .LoadEntry = "ZX Specrum GigaScreen files",
      .LoadPatterns = "*.img;*.IMG",
+     .SaveOffered = true,
      .CommandDescription = "GigaScreen",
      .MimeType = "image/x-zx-spectrum-gigascreen",
      .ClaimedOnDesktop = false,

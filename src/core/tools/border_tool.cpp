@@ -37,6 +37,14 @@ public:
     void Release(ToolSession& s) override {
         if (changed_) s.Canvas().EndBorderDrag();
     }
+    // The block under the pointer, the border's unit; nothing over the picture.
+    ScreenRect Outline(const ToolCanvas& canvas, PixelPoint at) const override {
+        if (!canvas.Editable() || !canvas.HasBorder()) return {};
+        const int x = at.X + FramePictureLeft, y = at.Y + FramePictureTop;
+        if (!BorderBlockAt(x, y)) return {};
+        const int left = x / 8 * 8 - FramePictureLeft;
+        return {left, at.Y, left + 8, at.Y + 1};
+    }
 
 private:
     PixelPoint last_{};

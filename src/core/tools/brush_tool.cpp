@@ -15,8 +15,8 @@ public:
         return false;
     }
     void ReleaseUntaken(ToolSession& s) override { s.TheStroke().End(s.Canvas()); }
-    ScreenRect Outline(BrushSettings brush, PixelPoint at) const override {
-        return BrushSquare(brush.Size, at.X, at.Y).OnScreen();
+    ScreenRect Outline(const ToolCanvas& canvas, PixelPoint at) const override {
+        return BrushSquare(canvas.Brush().Size, at.X, at.Y).OnScreen();
     }
 };
 

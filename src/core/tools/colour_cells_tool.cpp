@@ -25,8 +25,8 @@ public:
         canvas.Changed(ColourCells(canvas.Target(), footprint));
     }
     void Release(ToolSession& s) override { s.Canvas().Snapshot(); }
-    ScreenRect Outline(BrushSettings brush, PixelPoint at) const override {
-        return BrushSquare(brush.Size, at.X, at.Y).OnScreen();
+    ScreenRect Outline(const ToolCanvas& canvas, PixelPoint at) const override {
+        return BrushSquare(canvas.Brush().Size, at.X, at.Y).OnScreen();
     }
 
 private:

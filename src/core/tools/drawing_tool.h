@@ -33,8 +33,9 @@ public:
     virtual bool Cancel(ToolSession&) { return false; }
     // Another tool was chosen during the drag: true when the drag ends with it.
     virtual bool Leave(ToolSession&) { return true; }
-    // The part of the picture a press at the point would stamp, for the edit view to outline.
-    virtual ScreenRect Outline(BrushSettings, PixelPoint) const { return {}; }
+    // The part of the picture (or of the border around it) a press at the point would change, for
+    // the edit view to outline.
+    virtual ScreenRect Outline(const ToolCanvas&, PixelPoint) const { return {}; }
 };
 
 }  // namespace qm

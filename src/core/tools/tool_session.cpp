@@ -61,7 +61,7 @@ bool ToolSession::Escape() {
 // A press on a floating block moves it, and a mode with no drawing has no press to show.
 ScreenRect ToolSession::Outline(Tool tool, PixelPoint at) const {
     if (floating_.Active() || !canvas_.Editable()) return {};
-    return ToolOf(tool).Outline(canvas_.Brush(), at);
+    return ToolOf(tool).Outline(canvas_, at);
 }
 
 // The shape is kept in the overlay, not on the screens: only its bounds change in the views.

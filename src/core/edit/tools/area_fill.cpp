@@ -5,6 +5,11 @@
 namespace qm {
 
 void FillKeysOf(const PlotTarget& t, FillKeys& keys) {
+    if (t.First->FixedPixels) {
+        for (int i = 0; i < ScreenPixels; ++i)
+            keys[i] = static_cast<std::uint32_t>(t.First->Attr(i % ScreenWidth, i / ScreenWidth));
+        return;
+    }
     if (!t.TwoScreens) {
         for (int i = 0; i < ScreenPixels; ++i)
             keys[i] = static_cast<std::uint32_t>(t.First->PixelPlane[i]);

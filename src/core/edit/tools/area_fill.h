@@ -12,7 +12,8 @@ using FillKeys = std::array<std::uint32_t, ScreenPixels>;
 
 // The keys of the screens as the user sees them. In Normal mode a pixel's bit, ink or paper
 // whatever the cell's colours; with two screens the colour the edit view shows by the line mask
-// and the Hide flags, without the grid dots.
+// and the Hide flags, without the grid dots. Over a fixed pattern of pixels, which no fill could
+// cross, the cell's attribute: the fill spreads over touching cells of the same colours.
 void FillKeysOf(const PlotTarget& screens, FillKeys& keys);
 
 // Fill's stack of row seeds: every row run a fill finishes pushes at most one seed per run it

@@ -57,7 +57,8 @@ void PutPixelsAndCells(const ToolTarget& t, const Block& b, int x, int y, const 
     ScreenPlanes* screens[2] = {t.Screens.First, t.Screens.Second};
     for (int s = 0; s < (t.Screens.TwoScreens ? 2 : 1); ++s) {
         const int from = std::min(s, b.Screens - 1);
-        for (int py = place.Top; py < place.Bottom; ++py) {
+        // A screen whose pixels are a fixed pattern takes the block's colours only.
+        for (int py = place.Top; py < place.Bottom && !screens[s]->FixedPixels; ++py) {
             std::int32_t* row = &screens[s]->PixelPlane[py * ScreenWidth];
             for (int px = place.Left; px < place.Right; ++px)
                 row[px] = b.Pixel(from, px - x, py - y);

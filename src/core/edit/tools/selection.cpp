@@ -21,7 +21,7 @@ namespace {
 // the selection holds whole: a cell partly outside keeps its colours, as the pixels outside keep
 // theirs.
 void ClearScreen(ScreenPlanes& s, const Pen pen, const ScreenRect& r, const ScreenRect& cells) {
-    for (int y = r.Top; y < r.Bottom; ++y) {
+    for (int y = r.Top; y < r.Bottom && !s.FixedPixels; ++y) {
         std::int32_t* row = &s.PixelPlane[y * ScreenWidth];
         for (int x = r.Left; x < r.Right; ++x) row[x] = pen.ApplyToPixel(row[x], true);
     }
@@ -56,7 +56,7 @@ ScreenRect TurnSelection(const ToolTarget& t, LineMaskArray* mask, ScreenRect& s
     // What the turned block leaves uncovered of the old selection becomes paper.
     ScreenPlanes* screens[2] = {t.Screens.First, t.Screens.Second};
     for (int s = 0; s < (t.Screens.TwoScreens ? 2 : 1); ++s)
-        for (int y = old.Top; y < old.Bottom; ++y)
+        for (int y = old.Top; y < old.Bottom && !screens[s]->FixedPixels; ++y)
             for (int x = old.Left; x < old.Right; ++x)
                 if (!place.Contains(x, y)) screens[s]->PixelPlane[y * ScreenWidth + x] = 0;
     ScreenRect changed = PutBlock(t, mask, work, old.Left, old.Top);
