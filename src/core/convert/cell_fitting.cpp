@@ -83,6 +83,19 @@ constexpr int MostShown = 4;
 // a GigaScreen picture comes back as itself.
 constexpr float ExactBonus = 1.0f;  // above any cell's total penalty
 
+// The screen-sized buffers of a conversion, which each thread keeps from one conversion to the
+// next: allocated afresh, they cost the system a page fault for every 4 KB first touched, as much
+// as a quarter of a whole conversion.
+struct ScreenBuffers {
+    std::vector<Vec> Target, Carried, ShownError, PlacedField;
+    std::vector<std::uint8_t> Placed;
+};
+
+ScreenBuffers& ThreadBuffers() {
+    thread_local ScreenBuffers buffers;
+    return buffers;
+}
+
 // A cell of 8 x Height pixels; Pixels = 8 * Height.
 template <int Height>
 struct Trial {
@@ -119,16 +132,16 @@ private:
     const FitSettings settings_;
     const float strength_;
     float kernel_[5];
-    std::vector<Vec> target_;           // the source in linear light
-    std::vector<Vec> carried_;          // error carried into each pixel (Floyd-Steinberg)
-    std::vector<Vec> shownError_;       // shown minus source, for the pixels already placed
-    std::vector<std::uint8_t> placed_;  // 1 where shownError_ holds a placed pixel's error
+    std::vector<Vec>& target_;           // the source in linear light
+    std::vector<Vec>& carried_;          // error carried into each pixel (Floyd-Steinberg)
+    std::vector<Vec>& shownError_;       // shown minus source, for the pixels already placed
+    std::vector<std::uint8_t>& placed_;  // 1 where shownError_ holds a placed pixel's error
     // Thin cells: the placed pixels' error, blurred over the whole screen and kept up to date as
     // cells are placed and taken back, at output places -2 .. width + 1 (and likewise down), so
     // that a cell reads its neighbourhood rather than blurring it again. Blurring is linear, so
     // this is done in linear light and the cell's OkLab slope is applied to what it reads.
     static constexpr int FieldWidth = ScreenWidth + 2 * OutAt;
-    std::vector<Vec> placedField_;
+    std::vector<Vec>& placedField_;
     // What a pixel at x (or y) gives to the outputs x - 2 .. x + 2 through the blur, the screen's
     // edge repeating the nearest pixel.
     std::array<std::array<float, 5>, ScreenWidth> spreadX_;
@@ -214,10 +227,11 @@ Fitter<Height>::Fitter(const std::array<TColor, ScreenPixels>& source, const Sho
       choices_(choices),
       settings_(settings),
       strength_(std::clamp(settings.Strength, 0, MaxDitherStrength) / float(MaxDitherStrength)),
-      target_(ScreenPixels),
-      carried_(ScreenPixels),
-      shownError_(ScreenPixels),
-      placed_(ScreenPixels, 0),
+      target_(ThreadBuffers().Target),
+      carried_(ThreadBuffers().Carried),
+      shownError_(ThreadBuffers().ShownError),
+      placed_(ThreadBuffers().Placed),
+      placedField_(ThreadBuffers().PlacedField),
       colourJ_(colours.Linear.size()) {
     // Without dithering the pairs are still weighed as seen; otherwise the strength moves the
     // weighing from pixel by pixel (0) to fully blurred (100 %).
@@ -234,6 +248,10 @@ Fitter<Height>::Fitter(const std::array<TColor, ScreenPixels>& source, const Sho
         for (int x = 0; x < 8; ++x)
             acrossTwice_[from][x] = std::abs(from - x) <= 4 ? kernel2_[from - x + 4] : 0.0f;
     selfWeight_ = squares * squares;
+    target_.resize(ScreenPixels);
+    carried_.assign(ScreenPixels, Vec{});
+    shownError_.assign(ScreenPixels, Vec{});
+    placed_.assign(ScreenPixels, 0);
     for (int i = 0; i < ScreenPixels; ++i) target_[i] = ToLinear(source[i]);
     if constexpr (Height < 8) {
         placedField_.assign(FieldWidth * (ScreenHeight + 2 * OutAt), Vec{});
@@ -439,7 +457,6 @@ void Fitter<Height>::PrepareSamples() {
 
 template <int Height>
 float Fitter<Height>::Estimate(const CellChoice& c) const {
-    float cost = 0;
     if (c.Count == 2 && settings_.Dither != DitherMethod::None && strength_ > 0) {
         const Vec a = colourJ_[c.Colours[0]];
         const Vec d = colourJ_[c.Colours[1]] - a;
@@ -464,7 +481,7 @@ float Fitter<Height>::Estimate(const CellChoice& c) const {
     return EstimateNearest(c);
 }
 
-// Each sample at the nearest of the choice's colours, weighed, then summed in sample order.
+// Each sample at the nearest of the choice's colours, weighed, then summed.
 template <int Height>
 float Fitter<Height>::EstimateNearest(const CellChoice& c) const {
     float cost = 0;
