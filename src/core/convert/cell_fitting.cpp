@@ -162,10 +162,9 @@ private:
     float kernel2_[9];                   // the blur applied twice
     float selfWeight_ = 0;               // sum of the squared 2-D blur weights
     float acrossTwice_[8][8];            // the blur applied twice along a cell's row
-    // Thin cells: whether the window lies within the screen, the placed cells' squared blurred
-    // error over it, and their pull on each of the cell's pixels.
+    // Thin cells: whether the window lies within the screen, and the placed cells' pull on each
+    // of the cell's pixels.
     bool interior_ = false;
-    float fixedSquares_ = 0;
     float fixedPull_[3][Height][8];
     int samples_ = 0;
     std::array<Vec, Samples> sampleJ_;
@@ -180,6 +179,7 @@ private:
     void PrepareCell(int col, int row, bool ranked);
     void BlurPlacedAround();
     void ReadPlacedField();
+    void ReadPlacedPull();
     void SpreadIntoField(const std::array<Vec, Pixels>& change);
     void TakeBack();
     void PrepareSamples();
@@ -295,27 +295,28 @@ void Fitter<Height>::PrepareCell(int col, int row, bool ranked) {
         }
     }
 
-    if constexpr (Height == 8)
-        BlurPlacedAround();
-    else
+    if constexpr (Height < 8) {
+        // A thin cell's window within the screen is judged by its pull alone (Judge), which is
+        // worked out in linear light and turned by the slope for the cell's own pixels only.
+        const int left = x0_ - CellAt + OutAt, top = y0_ - CellAt + OutAt;
+        interior_ = left >= 0 && left + OutSize <= ScreenWidth && top >= 0 &&
+                    top + OutRows <= ScreenHeight;
+        if (interior_) {
+            ReadPlacedPull();
+            if (!ranked) PrepareSamples();
+            return;
+        }
         ReadPlacedField();
+        PullOf(fixedBlurred_, fixedPull_);
+    } else {
+        BlurPlacedAround();
+    }
     for (int oy = 0; oy < OutRows; ++oy) {
         for (int ox = 0; ox < OutSize; ++ox) {
             const int x = x0_ - CellAt + OutAt + ox, y = y0_ - CellAt + OutAt + oy;
             outInside_[oy * OutSize + ox] = x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight;
             outWeight_[oy][ox] = outInside_[oy * OutSize + ox] ? 1.0f : 0.0f;
         }
-    }
-    if constexpr (Height < 8) {
-        PullOf(fixedBlurred_, fixedPull_);
-        interior_ = std::all_of(outInside_.begin(), outInside_.end(), [](bool in) { return in; });
-        float squares[OutSize] = {};  // a sum per column, side by side
-        for (int ch = 0; ch < 3; ++ch)
-            for (int oy = 0; oy < OutRows; ++oy)
-                for (int ox = 0; ox < OutSize; ++ox)
-                    squares[ox] += fixedBlurred_[ch][oy][ox] * fixedBlurred_[ch][oy][ox];
-        fixedSquares_ = 0;
-        for (const float v : squares) fixedSquares_ += v;
     }
     if (!ranked) PrepareSamples();
 }
@@ -364,6 +365,29 @@ void Fitter<Height>::ReadPlacedField() {
             fixedBlurred_[0][oy][ox] = v.R;
             fixedBlurred_[1][oy][ox] = v.G;
             fixedBlurred_[2][oy][ox] = v.B;
+        }
+    }
+}
+
+// The kept field's pull on the cell's pixels: the field is the placed error blurred once, so the
+// blur once more gives the pull, as PullOf does after the slope, here before it.
+template <int Height>
+void Fitter<Height>::ReadPlacedPull() {
+    Vec across[OutRows][8];
+    for (int oy = 0; oy < OutRows; ++oy) {
+        const Vec* row = &placedField_[(y0_ + oy) * FieldWidth + x0_];
+        for (int x = 0; x < 8; ++x) {
+            Vec sum;
+            for (int i = 0; i < 5; ++i) sum += row[x + i] * kernel_[i];
+            across[oy][x] = sum;
+        }
+    }
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            Vec sum;
+            for (int i = 0; i < 5; ++i) sum += across[y + i][x] * kernel_[i];
+            const Vec v = slope_ * sum;
+            fixedPull_[0][y][x] = v.R, fixedPull_[1][y][x] = v.G, fixedPull_[2][y][x] = v.B;
         }
     }
 }
@@ -849,7 +873,8 @@ void Fitter<Height>::PullOfError(const float (&error)[3][Height][8],
 
 // Thin cells away from the screen's edges: the window's squared blurred error is that of the
 // placed cells, plus the cell's error against the pull of both, |F|^2 + e . (2 G + M e) with
-// G = fixedPull_ and M the blur applied twice, which asks for no blurring of the window.
+// G = fixedPull_ and M the blur applied twice, which asks for no blurring of the window. |F|^2 is
+// the same for every trial of the cell and is left out.
 template <int Height>
 void Fitter<Height>::Judge(const CellChoice& c, Trial& t) const {
     t.PullKept = false;
@@ -864,7 +889,7 @@ void Fitter<Height>::Judge(const CellChoice& c, Trial& t) const {
     t.PullKept = true;
     float penalty = 0;
     for (int k = 0; k < Pixels; ++k) penalty += colours_.Penalty[c.Colours[t.Pixels[k]]];
-    float total = fixedSquares_;
+    float total = 0;
     bool exact = true;
     for (int ch = 0; ch < 3; ++ch) {
         for (int y = 0; y < Height; ++y) {
