@@ -1,6 +1,5 @@
-#include "core/editor.h"
-
 #include "core/convert/seen_measure.h"
+#include "core/editor.h"
 
 namespace qm {
 
@@ -86,6 +85,8 @@ std::vector<bool> Editor::FlickeringCells(FlickerLimit limit) const {
 
 void Editor::SetEditMode(qm::EditMode mode) {
     space_.Mode = mode;
+    // The border tool has nothing to paint in a picture without a border.
+    if (currentTool_ == Tool::Border && !space_.Current().HasBorder()) SetTool(Tool::Brush);
     NoteSelection();  // the selection stays across modes: it now goes with this mode's picture
     RefreshViews();
     changes_.Mode = true;

@@ -35,6 +35,29 @@ TEST_F(BorderModeTest, TheModesItemsOpenTheirPanelsAndAClickDraws) {
     }
 }
 
+// The border tool is offered only in the modes with a border: leaving one with it in hand gives
+// the brush back, so that the next drag draws.
+TEST_F(BorderModeTest, LeavingABorderModeWithTheBorderToolGivesTheBrushBack) {
+    action("BorderScreen1")->trigger();
+    auto* borderTool = static_cast<QPushButton*>(control("ToolBorder"));
+    EXPECT_TRUE(borderTool->isEnabled());
+    borderTool->click();
+    ASSERT_EQ(editor->CurrentTool(), qm::Tool::Border);
+
+    action("Multicolour1")->trigger();
+    EXPECT_EQ(editor->CurrentTool(), qm::Tool::Brush);
+    EXPECT_FALSE(borderTool->isEnabled());
+    EXPECT_TRUE(static_cast<QPushButton*>(control("ToolBrush"))->isChecked());
+    const int before = editor->UndoCount();
+    const QPoint origin = main->findChild<qm::app::EditImage*>()->pictureOrigin();
+    QTest::mouseClick(control("Image2"), Qt::LeftButton, {}, origin + QPoint(100, 50));
+    EXPECT_EQ(editor->UndoCount(), before + 1);
+
+    action("BorderMulticolour1")->trigger();
+    EXPECT_TRUE(borderTool->isEnabled());
+    EXPECT_EQ(editor->CurrentTool(), qm::Tool::Brush);
+}
+
 // The edit view shows the border around the picture; View › Border hides it, the view then the
 // picture's size, and a click at the same place lands on another picture pixel. The border tool
 // paints the border and the view shows its colour.

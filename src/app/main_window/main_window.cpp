@@ -228,6 +228,7 @@ void MainWindow::SelectMode() {
     Autosave1->setChecked(editor_.AutosaveOn());
     View1->setVisible(viewMenuShown());
     Border1->setChecked(editor_.BorderOn());
+    showTools();
 }
 
 }  // namespace qm::app

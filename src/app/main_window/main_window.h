@@ -133,6 +133,7 @@ private:
     void buildMenus();
     QAction* menuItem(const char* name) const;
     void SelectMode();  // the mode's panel and every menu tick
+    void showTools();   // the tool buttons the mode offers, and the editor's tool checked
     QScrollArea* modePanel(qm::EditMode mode) const;
     bool viewMenuShown() const;
     int placeDrawingTools(int panelHeight);
@@ -178,11 +179,12 @@ private:
     TwoScreenPanel* ScrollBox5 = nullptr;
     std::array<NormalPanel*, 3> multicolourPanels_{};  // 8x1, 8x2, 8x4
     UlaPlusPanel* ulaPlusPanel_ = nullptr;
-    static constexpr std::array MultiGigaModes = {qm::EditMode::MultiGiga8x1, qm::EditMode::MultiGiga8x2,
-                                                  qm::EditMode::MultiGiga8x4, qm::EditMode::MultiGiga8x8};
+    static constexpr std::array MultiGigaModes = {
+        qm::EditMode::MultiGiga8x1, qm::EditMode::MultiGiga8x2, qm::EditMode::MultiGiga8x4,
+        qm::EditMode::MultiGiga8x8};
     std::array<TwoScreenPanel*, MultiGigaModes.size()> multiGigaPanels_{};
     std::array<NormalPanel*, 3> borderPanels_{};  // border screen, border multicolour, attributes
-    std::array<QWidget*, 4> toolButtons_{};  // BitBtn4, BitBtn5, BitBtn1, BitBtn2
+    std::array<QWidget*, 4> toolButtons_{};       // BitBtn4, BitBtn5, BitBtn1, BitBtn2
     ViewNavigation* navigation_ = nullptr;
     QWidget* drawingTools_ = nullptr;  // the Brush ... Pick colour buttons
     StatusPanel* statusDocument_ = nullptr;

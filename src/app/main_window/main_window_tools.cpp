@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "app/main_window/main_window.h"
@@ -125,6 +126,20 @@ void MainWindow::buildDrawingTools() {
     viewKey(QKeySequence(Qt::Key_Return), [](qm::Editor& e) { e.CommitFloating(); });
     viewKey(QKeySequence(Qt::Key_Enter), [](qm::Editor& e) { e.CommitFloating(); });
     placeDrawingTools(modePanel(qm::EditMode::Normal)->height());
+}
+
+// The border tool is offered only where the picture has a border; leaving such a mode, the editor
+// goes back to the brush, and the buttons follow it.
+void MainWindow::showTools() {
+    if (!drawingTools_) return;  // still being built
+    for (const ToolButton& t : ToolButtons) {
+        auto* b = drawingTools_->findChild<QPushButton*>(QString::fromLatin1(t.name));
+        if (t.tool == qm::Tool::Border) b->setEnabled(editor_.Space().Current().HasBorder());
+        if (t.tool == editor_.CurrentTool() && !b->isChecked()) {
+            const QSignalBlocker quiet(b);  // the editor has the tool already
+            b->setChecked(true);
+        }
+    }
 }
 
 // A row under the tallest mode panel's controls: the narrow column beside the preview is taken
