@@ -146,8 +146,11 @@ TEST_F(BorderEditorTest, TheBorderToolPaintsTheBlocksTheDragCrosses) {
     e->Undo();
     e->Undo();
     EXPECT_EQ(Saved(*e, dir / "undone.bsc"), blank);
-    // Normal mode has no border: the tool leaves its picture alone.
+    // Normal mode has no border: the editor gives the brush back, and the tool, if chosen there
+    // all the same, leaves its picture alone.
     e->SetEditMode(EditMode::Normal);
+    EXPECT_EQ(e->CurrentTool(), Tool::Brush);
+    e->SetTool(Tool::Border);
     const test::Bytes normal = Saved(*e, dir / "normal.scr");
     Click(-10, -10);
     Click(10, 10);
