@@ -155,7 +155,7 @@ private:
     float targetJ3_[3][Pixels];        // the same, channel by channel
     // The ordered dither's thresholds at the cell's pixels, for the first screen's bit (or the
     // only one) and the second's.
-    float thresholds_[2][Pixels];
+    float thresholds_[2][Pixels] = {};
     float fixedBlurred_[3][OutRows][OutSize];  // the placed cells' error, blurred
     std::array<bool, OutRows * OutSize> outInside_;
     float outWeight_[OutRows][OutSize];  // 1 inside the screen, 0 beyond
@@ -175,8 +175,15 @@ private:
     // choice reads these, so one colour's are side by side.
     std::vector<std::array<float, Samples>> sampleDistance_;
     std::vector<std::uint16_t> sampleHits_;
+    // For the estimate along a line: each colour's dot product with each sample, the samples' and
+    // the colours' squared lengths.
+    std::vector<std::array<float, Samples>> sampleDot_;
+    std::array<float, Samples> sampleSquares_{};
+    std::vector<float> colourSquares_;
 
     void PrepareCell(int col, int row, bool ranked);
+    void LookAtCell(int slot);
+    void RecallCell(int slot);
     void BlurPlacedAround();
     void ReadPlacedField();
     void ReadPlacedPull();
@@ -212,6 +219,14 @@ private:
     std::vector<Trial> tried_;
     std::vector<int> order_;  // tried_ by score
     // A thin cell's choices worth a full trial, from its block's first pass, for the passes after.
+    struct LookedAt {
+        Matrix3 Slope;
+        std::vector<Vec> ColourJ;
+        std::array<Vec, Pixels> TargetJ;
+        float TargetJ3[3][Pixels];
+        float Thresholds[2][Pixels];
+    };
+    std::array<LookedAt, 8> lookedAt_;  // thin cells: the block's, by row within it
     // Kept for the cells of the block in hand only, trials_ places for each.
     std::vector<std::pair<float, int>> hopeful_;
     std::array<int, 8> hopefulCount_{};
@@ -270,11 +285,11 @@ Fitter<Height>::Fitter(const std::array<TColor, ScreenPixels>& source, const Sho
     }
 }
 
+// What the cell's own pixels give, which stays the same on each pass over its block: the slope,
+// the colours and the source in its terms, the ordered dither's thresholds. A thin cell keeps them
+// in its place in the block for the pass after.
 template <int Height>
-void Fitter<Height>::PrepareCell(int col, int row, bool ranked) {
-    x0_ = col * 8, y0_ = row * Height;
-    if constexpr (Height < 8)
-        if (ranked) TakeBack();
+void Fitter<Height>::LookAtCell(int slot) {
     Vec mean;
     for (int r = 0; r < Height; ++r)
         for (int c = 0; c < 8; ++c) mean += target_[(y0_ + r) * ScreenWidth + x0_ + c];
@@ -294,13 +309,41 @@ void Fitter<Height>::PrepareCell(int col, int row, bool ranked) {
             thresholds_[1][k] = threshold(SecondBayerThreshold(size, x, y));
         }
     }
+    if constexpr (Height < 8) {
+        LookedAt& kept = lookedAt_[slot];
+        kept.Slope = slope_;
+        kept.ColourJ.assign(colourJ_.begin(), colourJ_.end());
+        kept.TargetJ = targetJ_;
+        std::copy(&targetJ3_[0][0], &targetJ3_[0][0] + 3 * Pixels, &kept.TargetJ3[0][0]);
+        std::copy(&thresholds_[0][0], &thresholds_[0][0] + 2 * Pixels, &kept.Thresholds[0][0]);
+    }
+}
 
+template <int Height>
+void Fitter<Height>::RecallCell(int slot) {
+    const LookedAt& kept = lookedAt_[slot];
+    slope_ = kept.Slope;
+    std::copy(kept.ColourJ.begin(), kept.ColourJ.end(), colourJ_.begin());
+    targetJ_ = kept.TargetJ;
+    std::copy(&kept.TargetJ3[0][0], &kept.TargetJ3[0][0] + 3 * Pixels, &targetJ3_[0][0]);
+    std::copy(&kept.Thresholds[0][0], &kept.Thresholds[0][0] + 2 * Pixels, &thresholds_[0][0]);
+}
+
+template <int Height>
+void Fitter<Height>::PrepareCell(int col, int row, bool ranked) {
+    x0_ = col * 8, y0_ = row * Height;
+    if constexpr (Height < 8)
+        if (ranked) TakeBack();
+    if (ranked)
+        RecallCell(row % (8 / Height));
+    else
+        LookAtCell(row % (8 / Height));
     if constexpr (Height < 8) {
         // A thin cell's window within the screen is judged by its pull alone (Judge), which is
         // worked out in linear light and turned by the slope for the cell's own pixels only.
         const int left = x0_ - CellAt + OutAt, top = y0_ - CellAt + OutAt;
-        interior_ = left >= 0 && left + OutSize <= ScreenWidth && top >= 0 &&
-                    top + OutRows <= ScreenHeight;
+        interior_ =
+            left >= 0 && left + OutSize <= ScreenWidth && top >= 0 && top + OutRows <= ScreenHeight;
         if (interior_) {
             ReadPlacedPull();
             if (!ranked) PrepareSamples();
@@ -466,6 +509,21 @@ void Fitter<Height>::PrepareSamples() {
         if (k >= samples_) sampleWeight_[k] = 0;
     }
     const std::size_t n = colourJ_.size();
+    if (settings_.Dither != DitherMethod::None && strength_ > 0) {
+        sampleDot_.resize(n);
+        colourSquares_.resize(n);
+        for (int k = 0; k < Samples; ++k)
+            sampleSquares_[k] = sampleJ3_[0][k] * sampleJ3_[0][k] +
+                                sampleJ3_[1][k] * sampleJ3_[1][k] +
+                                sampleJ3_[2][k] * sampleJ3_[2][k];
+        for (std::size_t c = 0; c < n; ++c) {
+            const Vec v = colourJ_[c];
+            colourSquares_[c] = Dot(v, v);
+            for (int k = 0; k < Samples; ++k)
+                sampleDot_[c][k] =
+                    sampleJ3_[0][k] * v.R + sampleJ3_[1][k] * v.G + sampleJ3_[2][k] * v.B;
+        }
+    }
     sampleDistance_.resize(n);
     sampleHits_.resize(n);
     for (std::size_t c = 0; c < n; ++c) {
@@ -482,21 +540,27 @@ void Fitter<Height>::PrepareSamples() {
 template <int Height>
 float Fitter<Height>::Estimate(const CellChoice& c) const {
     if (c.Count == 2 && settings_.Dither != DitherMethod::None && strength_ > 0) {
-        const Vec a = colourJ_[c.Colours[0]];
-        const Vec d = colourJ_[c.Colours[1]] - a;
+        // With u the sample less the first colour and d the second less the first, the sample
+        // sits at alpha = u.d / d.d along the line and |u - alpha d|^2 from it; u.d and |u|^2 come
+        // from the dot products of samples and colours worked out once for the cell.
+        const int first = c.Colours[0], second = c.Colours[1];
+        const Vec a = colourJ_[first];
+        const Vec d = colourJ_[second] - a;
         const float dd = Dot(d, d);
         const float inv = dd > 0 ? 1.0f / dd : 0.0f;
         const float noise = DitherNoiseWeight * strength_;
+        const float kept = dd * (1 - noise), spread = dd * noise;
+        const float ad = Dot(a, d), aa = colourSquares_[first];
+        const std::array<float, Samples>& sa = sampleDot_[first];
+        const std::array<float, Samples>& sb = sampleDot_[second];
         // Every sample place is worked out, side by side, the unused ones too: they weigh
         // nothing, so all are summed, in four running sums rather than one chain of additions.
         float each[Samples];
         for (int s = 0; s < Samples; ++s) {
-            const float ur = sampleJ3_[0][s] - a.R, ug = sampleJ3_[1][s] - a.G;
-            const float ub = sampleJ3_[2][s] - a.B;
-            const float alpha = Within01((ur * d.R + ug * d.G + ub * d.B) * inv);
-            const float offR = ur - d.R * alpha, offG = ug - d.G * alpha, offB = ub - d.B * alpha;
-            each[s] = sampleWeight_[s] *
-                      (offR * offR + offG * offG + offB * offB + noise * alpha * (1 - alpha) * dd);
+            const float ud = (sb[s] - sa[s]) - ad;
+            const float uu = sampleSquares_[s] - 2 * sa[s] + aa;
+            const float alpha = Within01(ud * inv);
+            each[s] = sampleWeight_[s] * (uu - 2 * alpha * ud + alpha * (alpha * kept + spread));
         }
         float sums[4] = {};
         for (int s = 0; s < Samples; ++s) sums[s % 4] += each[s];
