@@ -3,14 +3,16 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
 #include "bmp_reader.h"
+#include "core/render/colour.h"
 #include "core/render/enlargement.h"
+#include "editor_access.h"
 #include "fake_tool_runner.h"
 #include "main_window_fixture.h"
-#include "editor_access.h"
 
 using namespace qm::app;
 
@@ -76,6 +78,39 @@ TEST_F(FullscreenPreviewTest, ShowsTheEnlargedSourceAsTheCoreMadeIt) {
         EXPECT_EQ(shown.pixel(0, 0) & 0xFFFFFF, editor->PreviewView().At(0, 0) & 0xFFFFFF);
         preview->close();
     }
+}
+
+// In a border mode the preview shows the frame with its border, doubled like the picture, which
+// sits in it where the edit view shows it; with View › Border off, the picture alone.
+TEST_F(FullscreenPreviewTest, ABorderModeShowsTheFrameAroundThePicture) {
+    setOption("Previewfullscreen1", false);
+    setOption("Previewfiltering1", false);
+    action("BorderScreen1")->trigger();
+    static_cast<QPushButton*>(control("ToolBorder"))->click();
+    editor->SetInk(qm::PenId::BorderScreen, 2);
+    const int z = main->zoom();
+    QTest::mouseClick(control("Image2"), Qt::LeftButton, {}, QPoint(3 * z, 5 * z));
+    ASSERT_EQ(editor->BorderColour(3, 5), 2);
+
+    preview->showPreview();
+    QImage shown = image1->picture();
+    ASSERT_EQ(shown.size(), QSize(768, 608));
+    EXPECT_EQ(image1->geometry().size(), QSize(768, 608));
+    const auto colour = [&](int index) {
+        return 0xFF000000u | qm::ToViewPixel(editor->Palette().PaletteColour(index));
+    };
+    EXPECT_EQ(shown.pixel(6, 10), colour(2));
+    EXPECT_EQ(shown.pixel(7, 11), colour(2));
+    EXPECT_EQ(shown.pixel(40, 10), colour(0));
+    auto large = std::make_unique<qm::LargePicture>();
+    qm::Enlarge(editor->FullscreenSource(), false, *large);
+    EXPECT_EQ(shown.pixel(128 + 20, 128 + 30), 0xFF000000u | large->At(20, 30));
+    preview->close();
+
+    action("Border1")->trigger();
+    preview->showPreview();
+    EXPECT_EQ(image1->picture().size(), QSize(512, 384));
+    preview->close();
 }
 
 // "Preview fullscreen" enlarges the 4:3 picture as far as the screen takes it without changing its

@@ -92,7 +92,9 @@ TEST_F(CliOutputsTest, OutputKindFollowsTheName) {
             EXPECT_EQ(r.status, 1);
             EXPECT_EQ(r.err, ContainerRefusal(out));
             EXPECT_EQ(fs::exists(out), existed);
-            if (existed) EXPECT_EQ(ReadBytes(out), oldTape);
+            if (existed) {
+                EXPECT_EQ(ReadBytes(out), oldTape);
+            }
             continue;
         }
         ASSERT_EQ(r.status, 0) << r.err;
@@ -128,7 +130,7 @@ TEST_F(CliOutputsTest, OwnInputOnlyWithInPlace) {
     const std::string in = Write("in.scr", screen);
     fs::create_symlink(in, dir / "link.scr");
     fs::create_hard_link(in, dir / "hard.scr");
-    for (const std::string out : {in, dir / "link.scr", dir / "hard.scr"}) {
+    for (const std::string& out : {in, dir / "link.scr", dir / "hard.scr"}) {
         const CliResult r = RunCli({"chunk", in, "-o", out, "--size", "2"});
         EXPECT_EQ(r.status, 1) << out;
         EXPECT_EQ(r.err, "quillmark-cli: " + out + ": The same file as the input " + in +

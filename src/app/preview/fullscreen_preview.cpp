@@ -10,10 +10,26 @@
 #include <cstring>
 
 #include "app/common/prompts.h"
+#include "app/views/border_image.h"
 #include "core/editor.h"
+#include "core/render/border_render.h"
 #include "core/render/enlargement.h"
 
 namespace qm::app {
+
+namespace {
+
+// The doubled picture in the doubled frame when the border is shown, as the edit view shows it;
+// else the picture alone.
+QImage InFrame(const qm::Editor& editor, const QImage& picture) {
+    const QImage border = BorderImage(editor, {});
+    if (border.isNull()) return picture;
+    QImage framed = border.scaled(border.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPainter(&framed).drawImage(qm::FramePictureLeft * 2, qm::FramePictureTop * 2, picture);
+    return framed;
+}
+
+}  // namespace
 
 QRect FillingKeepingShape(QSize picture, QSize screen) {
     const QSize shown = picture.scaled(screen, Qt::KeepAspectRatio);
@@ -89,11 +105,11 @@ void FullscreenPreview::showPreview() {
     for (int y = 0; y < qm::LargePicture::Height; ++y)
         std::memcpy(picture.scanLine(y), &large_->Pixels[y * qm::LargePicture::Width],
                     qm::LargePicture::Width * sizeof(qm::ViewPixel));
+    picture = InFrame(editor_, picture);
     image1_->setPicture(picture);
     if (!state_.PreviewFullscreen)
-        image1_->setGeometry(W / 2 - qm::LargePicture::Width / 2,
-                             H / 2 - qm::LargePicture::Height / 2, qm::LargePicture::Width,
-                             qm::LargePicture::Height);
+        image1_->setGeometry(W / 2 - picture.width() / 2, H / 2 - picture.height() / 2,
+                             picture.width(), picture.height());
     else
         image1_->setGeometry(FillingKeepingShape(picture.size(), area.size()));
 
