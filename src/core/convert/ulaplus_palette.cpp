@@ -157,13 +157,13 @@ struct Table {
 };
 
 // Of the ways to put up to 8 of n colours on one side and the rest on the other, the one whose
-// pairs most often fall across the sides. A side is the low byte and the high byte of the mask;
-// each byte's subsets have their sums worked out once, so that a mask costs a few additions: what
-// joins the sides is what each colour on the first side reaches, less the pairs within it.
+// pairs most often fall across the sides: what each colour on the first side reaches, less the
+// pairs within that side. The mask of the first side is taken as its low and its high byte, and
+// each byte's subsets have their sums worked out once, so that a mask costs a few additions.
 unsigned BestCut(const float (&together)[TableColours][TableColours], int n) {
     constexpr int Half = TableColours / 2;
     const int lowBits = std::min(n, Half), highBits = std::max(0, n - Half);
-    // Per byte subset: the colours' reach, their pairs within, and each colour's pairs with it.
+    // Per subset of a byte: its colours' reach, the pairs within it, and how many colours it has.
     struct Subsets {
         float Reach[1 << Half] = {}, Within[1 << Half] = {};
         int Count[1 << Half] = {};
