@@ -175,11 +175,6 @@ private:
     // choice reads these, so one colour's are side by side.
     std::vector<std::array<float, Samples>> sampleDistance_;
     std::vector<std::uint16_t> sampleHits_;
-    // For the estimate along a line: each colour's dot product with each sample, the samples' and
-    // the colours' squared lengths.
-    std::vector<std::array<float, Samples>> sampleDot_;
-    std::array<float, Samples> sampleSquares_{};
-    std::vector<float> colourSquares_;
 
     void PrepareCell(int col, int row, bool ranked);
     void LookAtCell(int slot);
@@ -509,21 +504,6 @@ void Fitter<Height>::PrepareSamples() {
         if (k >= samples_) sampleWeight_[k] = 0;
     }
     const std::size_t n = colourJ_.size();
-    if (settings_.Dither != DitherMethod::None && strength_ > 0) {
-        sampleDot_.resize(n);
-        colourSquares_.resize(n);
-        for (int k = 0; k < Samples; ++k)
-            sampleSquares_[k] = sampleJ3_[0][k] * sampleJ3_[0][k] +
-                                sampleJ3_[1][k] * sampleJ3_[1][k] +
-                                sampleJ3_[2][k] * sampleJ3_[2][k];
-        for (std::size_t c = 0; c < n; ++c) {
-            const Vec v = colourJ_[c];
-            colourSquares_[c] = Dot(v, v);
-            for (int k = 0; k < Samples; ++k)
-                sampleDot_[c][k] =
-                    sampleJ3_[0][k] * v.R + sampleJ3_[1][k] * v.G + sampleJ3_[2][k] * v.B;
-        }
-    }
     sampleDistance_.resize(n);
     sampleHits_.resize(n);
     for (std::size_t c = 0; c < n; ++c) {
@@ -540,27 +520,23 @@ void Fitter<Height>::PrepareSamples() {
 template <int Height>
 float Fitter<Height>::Estimate(const CellChoice& c) const {
     if (c.Count == 2 && settings_.Dither != DitherMethod::None && strength_ > 0) {
-        // With u the sample less the first colour and d the second less the first, the sample
-        // sits at alpha = u.d / d.d along the line and |u - alpha d|^2 from it; u.d and |u|^2 come
-        // from the dot products of samples and colours worked out once for the cell.
-        const int first = c.Colours[0], second = c.Colours[1];
-        const Vec a = colourJ_[first];
-        const Vec d = colourJ_[second] - a;
+        const Vec a = colourJ_[c.Colours[0]];
+        const Vec d = colourJ_[c.Colours[1]] - a;
         const float dd = Dot(d, d);
         const float inv = dd > 0 ? 1.0f / dd : 0.0f;
         const float noise = DitherNoiseWeight * strength_;
-        const float kept = dd * (1 - noise), spread = dd * noise;
-        const float ad = Dot(a, d), aa = colourSquares_[first];
-        const std::array<float, Samples>& sa = sampleDot_[first];
-        const std::array<float, Samples>& sb = sampleDot_[second];
         // Every sample place is worked out, side by side, the unused ones too: they weigh
         // nothing, so all are summed, in four running sums rather than one chain of additions.
+        // The distance from the line is taken from the sample's own offset, so that a sample at
+        // one of the colours is exactly 0 away and choices that show it tie exactly.
         float each[Samples];
         for (int s = 0; s < Samples; ++s) {
-            const float ud = (sb[s] - sa[s]) - ad;
-            const float uu = sampleSquares_[s] - 2 * sa[s] + aa;
-            const float alpha = Within01(ud * inv);
-            each[s] = sampleWeight_[s] * (uu - 2 * alpha * ud + alpha * (alpha * kept + spread));
+            const float ur = sampleJ3_[0][s] - a.R, ug = sampleJ3_[1][s] - a.G;
+            const float ub = sampleJ3_[2][s] - a.B;
+            const float alpha = Within01((ur * d.R + ug * d.G + ub * d.B) * inv);
+            const float offR = ur - d.R * alpha, offG = ug - d.G * alpha, offB = ub - d.B * alpha;
+            each[s] = sampleWeight_[s] *
+                      (offR * offR + offG * offG + offB * offB + noise * alpha * (1 - alpha) * dd);
         }
         float sums[4] = {};
         for (int s = 0; s < Samples; ++s) sums[s % 4] += each[s];
