@@ -21,13 +21,15 @@
 #include "app/import/colour_import_job.h"
 #include "core/convert/colour_conversion.h"
 #include "core/convert/colour_into_kind.h"
-#include "core/formats/screen_kind_conversion.h"
 #include "core/convert/giga_colour_conversion.h"
 #include "core/convert/picture_preparation.h"
+#include "core/convert/seen_measure.h"
+#include "core/formats/screen_kind_conversion.h"
+#include "core/render/picture_render.h"
+#include "editor_access.h"
 #include "main_window_fixture.h"
 #include "picture_io/picture_reader.h"
 #include "picture_io/source_picture_image.h"
-#include "editor_access.h"
 
 using namespace qm::picture_io;
 
@@ -115,7 +117,8 @@ TEST_F(ImportDialogTest, APictureLandsUnscaledAtTheSourcesCorner) {
     int wrong = 0;
     for (int y = 0; y < qm::ScreenHeight; ++y)
         for (int x = 0; x < qm::ScreenWidth; ++x)
-            wrong += windows.Import->conversion().Source[y * 256 + x] != tcolorOf(picture.pixel(x, y));
+            wrong +=
+                windows.Import->conversion().Source[y * 256 + x] != tcolorOf(picture.pixel(x, y));
     EXPECT_EQ(wrong, 0);
     const QImage shown = shownImage(windows.Import, "Image1");
     EXPECT_EQ(shown.pixel(3, 3), picture.pixel(3, 3));
@@ -151,7 +154,8 @@ TEST_F(ImportDialogTest, TransparentPartsShowWhatWasThereBefore) {
     windows.Import->run();
     ASSERT_TRUE(readDone(windows.Import));
     EXPECT_EQ(windows.Import->conversion().Source[5 * 256 + 5], 0x00FF00u);
-    EXPECT_EQ(windows.Import->conversion().Source[6 * 256 + 6], 0xFFFFFFu);  // the white the source began with
+    EXPECT_EQ(windows.Import->conversion().Source[6 * 256 + 6],
+              0xFFFFFFu);  // the white the source began with
 }
 
 // Whatever the picture reader refuses is shown in its own words after the file's name, and
@@ -387,8 +391,8 @@ TEST_F(ImportConversionDialogTest, OkWritesTheResultIntoTheNormalScreen) {
     int wrong = 0;
     for (int y = 0; y < 192; ++y)
         for (int x = 0; x < 256; ++x)
-            wrong +=
-                NormalDoc(editor).Planes[0].PixelPlane[y * 256 + x] != (shown.pixel(x, y) != 0xFF000000u);
+            wrong += NormalDoc(editor).Planes[0].PixelPlane[y * 256 + x] !=
+                     (shown.pixel(x, y) != 0xFF000000u);
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(NormalDoc(editor).Planes[0].PixelPlane[100 * 256 + 50], 1);   // light: ink
     EXPECT_EQ(NormalDoc(editor).Planes[0].PixelPlane[100 * 256 + 200], 0);  // dark: paper
@@ -421,7 +425,8 @@ TEST_F(ImportConversionDialogTest, SettingsStayForTheNextImport) {
     EXPECT_TRUE(child<QRadioButton>(QStringLiteral("RadioButton2"))->isChecked());
     EXPECT_FALSE(child<QCheckBox>(QStringLiteral("CheckBox2"))->isChecked());
     EXPECT_EQ(child<QSlider>(QStringLiteral("TrackBar3"))->value(), 40);
-    EXPECT_EQ(windows.Import->conversion().WeightB, 40);  // the conversion on showing took the weight
+    EXPECT_EQ(windows.Import->conversion().WeightB,
+              40);  // the conversion on showing took the weight
     EXPECT_FALSE(windows.Import->conversion().UseG);
 }
 
@@ -525,7 +530,8 @@ TEST_F(ColourImportDialogTest, FlickerLimitFiguresAndScreensInTurn) {
     child<QRadioButton>(QStringLiteral("RadioButton6"))->click();
     ASSERT_TRUE(settle());
     EXPECT_FALSE(flicker->isEnabled());
-    EXPECT_TRUE(figures->text().startsWith(QStringLiteral("Seen \u0394E "))) << figures->text().toStdString();
+    EXPECT_TRUE(figures->text().startsWith(QStringLiteral("Seen \u0394E ")))
+        << figures->text().toStdString();
     EXPECT_FALSE(figures->text().contains(QStringLiteral("Flicker")));
 
     // Blue over red everywhere: only a flickering pair of screens makes it.
@@ -543,7 +549,8 @@ TEST_F(ColourImportDialogTest, FlickerLimitFiguresAndScreensInTurn) {
     flicker->setCurrentIndex(static_cast<int>(qm::FlickerLimit::Full));
     ASSERT_TRUE(settle());
     EXPECT_TRUE(flicker->isEnabled());
-    EXPECT_TRUE(figures->text().contains(QStringLiteral("Flicker"))) << figures->text().toStdString();
+    EXPECT_TRUE(figures->text().contains(QStringLiteral("Flicker")))
+        << figures->text().toStdString();
     std::array<qm::TColor, qm::ScreenPixels> flat;
     flat.fill(mix);
     const qm::GigaImage full =
@@ -555,12 +562,14 @@ TEST_F(ColourImportDialogTest, FlickerLimitFiguresAndScreensInTurn) {
     ASSERT_NE(one, two);
     dialog->setAlternating(true);
     bool sawOne = false, sawTwo = false;
-    const bool both = QTest::qWaitFor([&] {
-        const QImage now = shownImage(dialog, "Image2");
-        sawOne = sawOne || now == one;
-        sawTwo = sawTwo || now == two;
-        return sawOne && sawTwo;
-    }, 2000);
+    const bool both = QTest::qWaitFor(
+        [&] {
+            const QImage now = shownImage(dialog, "Image2");
+            sawOne = sawOne || now == one;
+            sawTwo = sawTwo || now == two;
+            return sawOne && sawTwo;
+        },
+        2000);
     EXPECT_TRUE(both) << "first " << sawOne << ", second " << sawTwo;
     dialog->setAlternating(false);
     EXPECT_EQ(shownImage(dialog, "Image2"), ShownGiga(full, SpaceOf(editor).Palette));
@@ -600,22 +609,42 @@ TEST_F(ColourImportDialogTest, InAMultiGigaModeBothColourMethodsConvertAtItsCell
     editor->SetEditMode(qm::EditMode::MultiGiga8x2);
     const qm::GigaImage giga = GigaPicture(editor);
     const qm::PaletteTable& palette = SpaceOf(editor).Palette;
+    const auto twoScreens = [&](qm::FlickerLimit limit) {
+        return qm::ConvertIntoKind(prepared({}), qm::ScreenKind::MultiGiga2, palette,
+                                   qm::DitherMethod::None, 100, limit);
+    };
+    // GigaScreen colour keeps within the flicker limit the dialog shows, as into a .gsc.
     const struct {
         const char* Button;
+        qm::FlickerLimit Flicker;
         qm::SpectrumPicture Expected;
     } methods[] = {
-        {"RadioButton6", qm::ConvertColourIntoKind(prepared({}), qm::ScreenKind::MultiGiga2, palette,
-                                                   qm::DitherMethod::None, 100)},
-        {"RadioButton7", qm::ConvertIntoKind(prepared({}), qm::ScreenKind::MultiGiga2, palette,
-                                             qm::DitherMethod::None, 100)},
+        {"RadioButton6", qm::FlickerLimit::Low,
+         qm::ConvertColourIntoKind(prepared({}), qm::ScreenKind::MultiGiga2, palette,
+                                   qm::DitherMethod::None, 100)},
+        {"RadioButton7", qm::FlickerLimit::Full, twoScreens(qm::FlickerLimit::Full)},
+        {"RadioButton7", qm::FlickerLimit::Low, twoScreens(qm::FlickerLimit::Low)},
     };
     EXPECT_NE(methods[0].Expected.Bitmaps, methods[1].Expected.Bitmaps);
+    EXPECT_NE(methods[1].Expected.Bitmaps, methods[2].Expected.Bitmaps);
     dither()->setCurrentIndex(static_cast<int>(qm::DitherMethod::None));
     for (const auto& m : methods) {
-        SCOPED_TRACE(m.Button);
+        SCOPED_TRACE(std::string(m.Button) + " flicker " +
+                     std::to_string(static_cast<int>(m.Flicker)));
+        child<QComboBox>(QStringLiteral("FlickerBox"))
+            ->setCurrentIndex(static_cast<int>(m.Flicker));
         child<QRadioButton>(QLatin1String(m.Button))->click();
         ASSERT_TRUE(settle());
         EXPECT_EQ(shownImage(dialog, "Image2"), ShownPicture(m.Expected, palette));
+        // The figures measure the picture shown.
+        const std::vector<qm::TColor> seen = qm::SeenColours(m.Expected, palette);
+        qm::ScreenPicture shown;
+        std::copy(seen.begin(), seen.end(), shown.begin());
+        const QString expected =
+            QStringLiteral("Seen \u0394E %1")
+                .arg(qm::MeasureSeenDifference(prepared({}), shown).Mean, 0, 'f', 2);
+        const QString figures = child<QLabel>(QStringLiteral("PreviewFigures"))->text();
+        EXPECT_TRUE(figures.startsWith(expected)) << figures.toStdString();
         qm::ModeDocument& d = SpaceOf(editor).Document(qm::EditMode::MultiGiga8x2);
         const int undo = d.UndoCount();
         child<QPushButton>(QStringLiteral("Button1"))->click();
@@ -691,8 +720,9 @@ TEST_F(ColourImportDialogTest, ABurstOverALargePictureEndsWithTheLastSettings) {
     child<QPushButton>(QStringLiteral("Button1"))->click();
     options.Scale = qm::ScaleMode::Fit;
     options.Adjustments.Saturation = -60;
-    const qm::ScreenImage applied = qm::ConvertColour(
-        qm::PreparePicture(whole, options), SpaceOf(editor).Palette, qm::DitherMethod::Ordered4, 100);
+    const qm::ScreenImage applied =
+        qm::ConvertColour(qm::PreparePicture(whole, options), SpaceOf(editor).Palette,
+                          qm::DitherMethod::Ordered4, 100);
     EXPECT_TRUE(SameScreen(NormalDoc(editor).Image.Screen1, applied));
     ASSERT_TRUE(settle());
     EXPECT_TRUE(SameScreen(NormalDoc(editor).Image.Screen1, applied));

@@ -47,12 +47,13 @@ qm::ScreenPicture ColoursOf(const std::vector<qm::TColor>& colours) {
 // screens against each other.
 void MeasureResult(const ColourImportRequest& request, ColourImportResult& result) {
     if (request.Family == ImportFamily::InkOnPaper) return;
-    const qm::SpectrumPicture picture =
-        request.Family == ImportFamily::GigaColour ? qm::PictureOfGiga(result.Giga)
-        : request.Kind                             ? result.Picture
-                                                   : qm::PictureOfScreen(result.Screen);
-    result.Seen = qm::MeasureSeenDifference(
-        result.Prepared, ColoursOf(qm::SeenColours(picture, request.Palette)));
+    // A conversion into the mode's kind leaves its result in Picture, whichever the method.
+    const qm::SpectrumPicture picture = request.Kind ? result.Picture
+                                        : request.Family == ImportFamily::GigaColour
+                                            ? qm::PictureOfGiga(result.Giga)
+                                            : qm::PictureOfScreen(result.Screen);
+    result.Seen = qm::MeasureSeenDifference(result.Prepared,
+                                            ColoursOf(qm::SeenColours(picture, request.Palette)));
     if (picture.ScreenCount == 2)
         result.Flicker =
             qm::MeasureFlicker(ColoursOf(qm::ScreenColours(picture, request.Palette, 0)),
@@ -81,9 +82,9 @@ ColourImportResult ConvertPrepared(const ColourImportRequest& request) {
     switch (request.Family) {
         case ImportFamily::Colour:
             if (request.Kind) {
-                result.Picture = qm::ConvertColourIntoKind(result.Prepared, *request.Kind,
-                                                           request.Palette, request.Dither,
-                                                           request.Strength);
+                result.Picture =
+                    qm::ConvertColourIntoKind(result.Prepared, *request.Kind, request.Palette,
+                                              request.Dither, request.Strength);
                 break;
             }
             result.Screen = qm::ConvertColour(result.Prepared, request.Palette, request.Dither,
@@ -91,9 +92,9 @@ ColourImportResult ConvertPrepared(const ColourImportRequest& request) {
             break;
         case ImportFamily::GigaColour:
             if (request.Kind) {
-                result.Picture = qm::ConvertIntoKind(result.Prepared, *request.Kind,
-                                                     request.Palette, request.Dither,
-                                                     request.Strength);
+                result.Picture =
+                    qm::ConvertIntoKind(result.Prepared, *request.Kind, request.Palette,
+                                        request.Dither, request.Strength, request.Flicker);
                 break;
             }
             result.Giga = qm::ConvertGigaColour(result.Prepared, request.Palette, request.Dither,
