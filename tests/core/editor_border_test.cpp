@@ -31,17 +31,6 @@ std::string Extension(const KindMode& m) {
     return std::string(m.File).substr(1);
 }
 
-test::Bytes Saved(Editor& e, const std::string& path) {
-    EXPECT_TRUE(e.SaveScreen(path));
-    return test::ReadBytes(path);
-}
-
-SpectrumPicture Read(const test::Bytes& bytes, ScreenKind kind) {
-    ReadResult read = ReadPicture(bytes, kind);
-    EXPECT_TRUE(read.Picture) << read.Error;
-    return read.Picture ? *read.Picture : BlankPicture(kind);
-}
-
 // Random bytes, the flash bits included, come back byte for byte from Load screen in whatever
 // mode is current (the extension names the mode) and Save, a plot and an undo between.
 TEST_F(BorderEditorTest, EveryKindRoundTripsByteForByte) {
@@ -53,7 +42,7 @@ TEST_F(BorderEditorTest, EveryKindRoundTripsByteForByte) {
         ASSERT_EQ(e->Mode(), m.Mode);
         Click(30, 40);
         e->Undo();
-        EXPECT_EQ(Saved(*e, dir / ("out" + Extension(m))), test::ReadBytes(in));
+        EXPECT_EQ(Saved(dir / ("out" + Extension(m))), test::ReadBytes(in));
     }
 }
 
@@ -63,13 +52,13 @@ TEST_F(BorderEditorTest, APlotChangesItsCellsAttributeOnly) {
     for (const KindMode& m : Modes) {
         SCOPED_TRACE(m.File);
         const std::string in = RandomFile(m.File, RowOf(m.Kind).FileSize, 50 + ModeIndex(m.Mode));
-        const SpectrumPicture before = Read(test::ReadBytes(in), m.Kind);
+        const SpectrumPicture before = PictureIn(test::ReadBytes(in), m.Kind);
         ASSERT_TRUE(e->LoadScreen(in));
         e->SetInk(m.Pen, 2);
         e->SetPaper(m.Pen, 6);
         const int x = 101, y = 77;
         Click(x, y);
-        const SpectrumPicture after = Read(Saved(*e, dir / ("out" + Extension(m))), m.Kind);
+        const SpectrumPicture after = PictureIn(Saved(dir / ("out" + Extension(m))), m.Kind);
         const int cell = CellIndex(x, y, RowOf(m.Kind).CellHeight);
         int changed = 0;
         for (std::size_t i = 0; i < after.Attributes[0].size(); ++i)
@@ -97,17 +86,17 @@ TEST_F(BorderEditorTest, NewClearsToThePenAndUndoes) {
         SCOPED_TRACE(m.File);
         e->SetEditMode(m.Mode);
         Click(10, 10);
-        const test::Bytes drawn = Saved(*e, dir / ("drawn" + Extension(m)));
+        const test::Bytes drawn = Saved(dir / ("drawn" + Extension(m)));
         e->SetInk(m.Pen, 5);
         e->SetPaper(m.Pen, 1);
         e->NewDocument(true);
-        const SpectrumPicture cleared = Read(Saved(*e, dir / ("new" + Extension(m))), m.Kind);
+        const SpectrumPicture cleared = PictureIn(Saved(dir / ("new" + Extension(m))), m.Kind);
         for (const std::uint8_t a : cleared.Attributes[0]) ASSERT_EQ(a, 1 << 3 | 5);
         if (!RowOf(m.Kind).FixedBitmap) {
             for (const std::uint8_t b : cleared.Bitmaps[0]) ASSERT_EQ(b, 0);
         }
         e->Undo();
-        EXPECT_EQ(Saved(*e, dir / ("undone" + Extension(m))), drawn);
+        EXPECT_EQ(Saved(dir / ("undone" + Extension(m))), drawn);
     }
 }
 
@@ -116,7 +105,7 @@ TEST_F(BorderEditorTest, NewClearsToThePenAndUndoes) {
 // nothing.
 TEST_F(BorderEditorTest, TheBorderToolPaintsTheBlocksTheDragCrosses) {
     e->SetEditMode(EditMode::BorderScreen);
-    const test::Bytes blank = Saved(*e, dir / "blank.bsc");
+    const test::Bytes blank = Saved(dir / "blank.bsc");
     e->SetTool(Tool::Border);
     e->SetInk(PenId::BorderScreen, 3);
     e->SetPaper(PenId::BorderScreen, 5);
@@ -125,14 +114,14 @@ TEST_F(BorderEditorTest, TheBorderToolPaintsTheBlocksTheDragCrosses) {
     e->MoveOnView(0, -33, -64);
     e->ReleaseOnView(ButtonLeft, 0, -33, -64);
     EXPECT_TRUE(e->TakeChanges().Border);
-    test::Bytes out = Saved(*e, dir / "painted.bsc");
+    test::Bytes out = Saved(dir / "painted.bsc");
     EXPECT_EQ(out[BorderStart], 3 | 3 << 3);
     EXPECT_EQ(out[BorderStart + 1], 3 | 3 << 3);
     EXPECT_EQ(out[BorderStart + 2], 0);
     EXPECT_TRUE(std::equal(out.begin(), out.begin() + BorderStart, blank.begin()));
     // The right button paints the paper, here one block right of the picture (frame x 320).
     Click(256, 10, ButtonRight);
-    out = Saved(*e, dir / "right.bsc");
+    out = Saved(dir / "right.bsc");
     EXPECT_EQ(SpaceOf(e)
                   .Document(EditMode::BorderScreen)
                   .BorderColour(FramePictureLeft + 256, FramePictureTop + 10),
@@ -142,19 +131,19 @@ TEST_F(BorderEditorTest, TheBorderToolPaintsTheBlocksTheDragCrosses) {
     const int steps = e->UndoCount();
     Click(100, 100);
     EXPECT_EQ(e->UndoCount(), steps);
-    EXPECT_EQ(Saved(*e, dir / "inside.bsc"), out);
+    EXPECT_EQ(Saved(dir / "inside.bsc"), out);
     e->Undo();
     e->Undo();
-    EXPECT_EQ(Saved(*e, dir / "undone.bsc"), blank);
+    EXPECT_EQ(Saved(dir / "undone.bsc"), blank);
     // Normal mode has no border: the editor gives the brush back, and the tool, if chosen there
     // all the same, leaves its picture alone.
     e->SetEditMode(EditMode::Normal);
     EXPECT_EQ(e->CurrentTool(), Tool::Brush);
     e->SetTool(Tool::Border);
-    const test::Bytes normal = Saved(*e, dir / "normal.scr");
+    const test::Bytes normal = Saved(dir / "normal.scr");
     Click(-10, -10);
     Click(10, 10);
-    EXPECT_EQ(Saved(*e, dir / "normal2.scr"), normal);
+    EXPECT_EQ(Saved(dir / "normal2.scr"), normal);
 }
 
 // The border tool outlines the 8 x 1 block a press would paint while the pointer is over the
@@ -197,9 +186,9 @@ TEST_F(BorderEditorTest, TheMulticolourBorderIsPaintedAfterItsBanks) {
     e->SetTool(Tool::Border);
     e->SetInk(PenId::BorderMulticolour4, 6);
     Click(-1, 191 + 48);  // the frame's last row, block 7
-    const test::Bytes out = Saved(*e, dir / "a.bmc4");
+    const test::Bytes out = Saved(dir / "a.bmc4");
     EXPECT_EQ(out[11904 - 24 + 3], 6 << 3);
-    EXPECT_EQ(Read(out, ScreenKind::BorderMulticolour4).Border[4224 - 24 + 3], 6 << 3);
+    EXPECT_EQ(PictureIn(out, ScreenKind::BorderMulticolour4).Border[4224 - 24 + 3], 6 << 3);
 }
 
 // The border shows in the border modes only, unless View › Border hides it in all of them.
@@ -228,7 +217,7 @@ TEST_F(BorderEditorTest, ConvertingIntoABorderModeKeepsItsBorder) {
     Click(5, 5);
     e->SetEditMode(EditMode::BorderScreen);
     e->ConvertFrom(EditMode::Normal);
-    const test::Bytes out = Saved(*e, dir / "b.bsc");
+    const test::Bytes out = Saved(dir / "b.bsc");
     const test::Bytes original = test::ReadBytes(in);
     EXPECT_TRUE(std::equal(out.begin() + BorderStart, out.end(), original.begin() + BorderStart));
     EXPECT_NE(out, original);
@@ -236,7 +225,7 @@ TEST_F(BorderEditorTest, ConvertingIntoABorderModeKeepsItsBorder) {
     SpectrumPicture imported = BlankPicture(ScreenKind::Border);
     imported.Attributes[0].assign(768, 0x11);
     e->ApplyKindImport(imported);
-    const test::Bytes afterImport = Saved(*e, dir / "c.bsc");
+    const test::Bytes afterImport = Saved(dir / "c.bsc");
     EXPECT_EQ(afterImport[6144], 0x11);
     EXPECT_TRUE(std::equal(afterImport.begin() + BorderStart, afterImport.end(),
                            original.begin() + BorderStart));
@@ -340,7 +329,7 @@ TEST_F(BorderEditorTest, AttributesOnlyFillSpreadsOverCellsOfOneColour) {
     e->SetPaper(PenId::AttributesOnly, 3);
     e->SetTool(Tool::Fill);
     Click(13, 13);
-    const SpectrumPicture out = Read(Saved(*e, dir / "filled.atr"), ScreenKind::AttributesOnly);
+    const SpectrumPicture out = PictureIn(Saved(dir / "filled.atr"), ScreenKind::AttributesOnly);
     for (int row = 0; row < 24; ++row)
         for (int col = 0; col < 32; ++col) {
             const bool wall = col == 10 && row < 23;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/editor.h"
+#include "core/formats/screen_kinds.h"
 #include "file_bytes.h"
 #include "mode_printer.h"
 #include "temp_dir.h"
@@ -40,6 +41,19 @@ protected:
     std::string RandomFile(const std::string& name, std::size_t size, unsigned seed) {
         WriteBytes(dir / name, RandomBytes(size, seed));
         return dir / name;
+    }
+
+    // What Save screen writes under the name, in the current mode.
+    Bytes Saved(const std::string& path) {
+        EXPECT_TRUE(e->SaveScreen(path));
+        return ReadBytes(path);
+    }
+
+    // A file's bytes read as a picture of the kind; a blank one, and a failure, if they are not.
+    static SpectrumPicture PictureIn(const Bytes& bytes, ScreenKind kind) {
+        ReadResult read = ReadPicture(bytes, kind);
+        EXPECT_TRUE(read.Picture) << read.Error;
+        return read.Picture ? *read.Picture : BlankPicture(kind);
     }
 
     // Sets one pixel in the planes as a stroke would, without committing.

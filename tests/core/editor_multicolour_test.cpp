@@ -44,11 +44,6 @@ std::string Extension(const MulticolourMode& m) {
     return std::filesystem::path(m.File).extension().string();
 }
 
-test::Bytes Saved(Editor& e, const std::string& path) {
-    EXPECT_TRUE(e.SaveScreen(path));
-    return test::ReadBytes(path);
-}
-
 // Open a file of each multicolour kind (in whichever mode is current: an .ifl's size says which
 // of its kinds it is), plot one pixel and save: exactly that pixel's bit and the attribute of its
 // 8 x h cell change, in the layout the file was read in.
@@ -69,7 +64,7 @@ TEST_F(MulticolourEditorTest, APlotChangesItsBitAndItsCellsAttributeInTheFilesOw
             const int x = 100, y = 77;  // a paper pixel: its band's bytes are 0x0F or 0xF0
             Click(x, y);
             ASSERT_EQ(SpaceOf(e).Document(m.Mode).Planes[0].PixelPlane[y * 256 + x], 1);
-            const ReadResult read = ReadPicture(Saved(*e, dir / ("out" + Extension(m))), m.Kind, layout);
+            const ReadResult read = ReadPicture(Saved(dir / ("out" + Extension(m))), m.Kind, layout);
             ASSERT_TRUE(read.Picture) << read.Error;
             const SpectrumPicture& after = *read.Picture;
             int bits = 0, attributes = 0;
@@ -91,16 +86,16 @@ TEST_F(MulticolourEditorTest, NewClearsEveryCellToThePenAndUndoes) {
         SCOPED_TRACE(m.File);
         e->SetEditMode(m.Mode);
         Click(10, 10);
-        const test::Bytes drawn = Saved(*e, dir / ("drawn" + Extension(m)));
+        const test::Bytes drawn = Saved(dir / ("drawn" + Extension(m)));
         e->SetInk(m.Pen, 5);
         e->SetPaper(m.Pen, 1);
         e->NewDocument(true);
-        const ReadResult cleared = ReadPicture(Saved(*e, dir / ("new" + Extension(m))), m.Kind);
+        const ReadResult cleared = ReadPicture(Saved(dir / ("new" + Extension(m))), m.Kind);
         ASSERT_TRUE(cleared.Picture);
         for (const std::uint8_t a : cleared.Picture->Attributes[0]) ASSERT_EQ(a, 1 << 3 | 5);
         for (const std::uint8_t b : cleared.Picture->Bitmaps[0]) ASSERT_EQ(b, 0);
         e->Undo();
-        EXPECT_EQ(Saved(*e, dir / ("undone" + Extension(m))), drawn);
+        EXPECT_EQ(Saved(dir / ("undone" + Extension(m))), drawn);
     }
 }
 
@@ -113,7 +108,7 @@ TEST_F(MulticolourEditorTest, ALongScrOpensAsMulticolour) {
     ASSERT_EQ(e->Mode(), EditMode::Normal);
     ASSERT_TRUE(e->LoadScreen(dir / "tall.scr"));
     EXPECT_EQ(e->Mode(), EditMode::Multicolour8x1);
-    EXPECT_EQ(Saved(*e, dir / "again.scr"), bytes);
+    EXPECT_EQ(Saved(dir / "again.scr"), bytes);
 }
 
 // A "Colour" import made at a mode's cells replaces that mode's picture as one undo step, in the
@@ -131,13 +126,13 @@ TEST_F(MulticolourEditorTest, AnImportAtTheModesCellsReplacesItsPicture) {
     e->ApplyKindImport(imported);
     EXPECT_EQ(e->Mode(), EditMode::Multicolour8x1);
     const ReadResult read =
-        ReadPicture(Saved(*e, dir / "imported.mlt"), ScreenKind::Multicolour8x1,
+        ReadPicture(Saved(dir / "imported.mlt"), ScreenKind::Multicolour8x1,
                     MulticolourLayout::ScreenOrder);
     ASSERT_TRUE(read.Picture);
     EXPECT_EQ(read.Picture->Attributes, imported.Attributes);
     EXPECT_EQ(read.Picture->Bitmaps, imported.Bitmaps);
     e->Undo();
-    EXPECT_EQ(Saved(*e, dir / "undone.mlt"), tall);
+    EXPECT_EQ(Saved(dir / "undone.mlt"), tall);
 }
 
 // Mode › Convert from: a Normal screen goes into 8×1 unchanged as seen; an 8×1 picture comes back
@@ -149,10 +144,10 @@ TEST_F(MulticolourEditorTest, ConvertFromAnotherModeWidensOrConverts) {
         screen.Attributes[i] = std::uint8_t(i % 128);
     test::WriteBytes(dir / "a.scr", test::BytesOf(screen));
     ASSERT_TRUE(e->LoadScreen(dir / "a.scr"));
-    const test::Bytes normal = Saved(*e, dir / "normal.scr");
+    const test::Bytes normal = Saved(dir / "normal.scr");
     e->SetEditMode(EditMode::Multicolour8x1);
     e->ConvertFrom(EditMode::Normal);
-    const ReadResult widened = ReadPicture(Saved(*e, dir / "wide.mlt"), ScreenKind::Multicolour8x1,
+    const ReadResult widened = ReadPicture(Saved(dir / "wide.mlt"), ScreenKind::Multicolour8x1,
                                            MulticolourLayout::Linear);
     ASSERT_TRUE(widened.Picture);
     EXPECT_EQ(SeenColours(*widened.Picture, e->Palette()),
@@ -160,13 +155,13 @@ TEST_F(MulticolourEditorTest, ConvertFromAnotherModeWidensOrConverts) {
 
     e->SetEditMode(EditMode::Normal);
     Click(3, 3);
-    const test::Bytes drawn = Saved(*e, dir / "drawn.scr");
+    const test::Bytes drawn = Saved(dir / "drawn.scr");
     const int steps = e->UndoCount();
     e->ConvertFrom(EditMode::Multicolour8x1);
     EXPECT_EQ(e->UndoCount(), steps + 1);
-    EXPECT_NE(Saved(*e, dir / "converted.scr"), drawn);
+    EXPECT_NE(Saved(dir / "converted.scr"), drawn);
     e->Undo();
-    EXPECT_EQ(Saved(*e, dir / "back.scr"), drawn);
+    EXPECT_EQ(Saved(dir / "back.scr"), drawn);
 
     EXPECT_FALSE(Editor::CanConvert(EditMode::Ifli));
     EXPECT_FALSE(Editor::CanConvert(EditMode::Flash));

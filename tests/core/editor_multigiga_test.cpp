@@ -48,17 +48,6 @@ test::Bytes RandomFileOf(ScreenKind kind, unsigned seed) {
     return WritePicture(p);
 }
 
-test::Bytes Saved(Editor& e, const std::string& path) {
-    EXPECT_TRUE(e.SaveScreen(path));
-    return test::ReadBytes(path);
-}
-
-SpectrumPicture PictureIn(const test::Bytes& bytes, ScreenKind kind) {
-    ReadResult read = ReadPicture(bytes, kind);
-    EXPECT_TRUE(read.Picture) << read.Error;
-    return read.Picture ? *read.Picture : BlankPicture(kind);
-}
-
 // Open a file of each kind from another mode, save it unchanged, then plot one pixel with a pen
 // of its own colours on each screen: the file comes back byte for byte, header and all, and the
 // plot changes exactly that pixel's bit and the attribute of its 8 x h cell on each screen.
@@ -70,7 +59,7 @@ TEST_F(MultiGigaEditorTest, FilesRoundTripAndAPlotChangesOneCellOnEachScreen) {
         e->SetEditMode(EditMode::Normal);
         ASSERT_TRUE(e->LoadScreen(dir / (std::string("in") + m.Extension)));
         ASSERT_EQ(e->Mode(), m.Mode);
-        EXPECT_EQ(Saved(*e, dir / (std::string("same") + m.Extension)), file);
+        EXPECT_EQ(Saved(dir / (std::string("same") + m.Extension)), file);
 
         e->SetInk(m.Pens[0], 2);
         e->SetPaper(m.Pens[0], 6);
@@ -80,7 +69,7 @@ TEST_F(MultiGigaEditorTest, FilesRoundTripAndAPlotChangesOneCellOnEachScreen) {
         Click(x, y);
         const SpectrumPicture before = PictureIn(file, m.Kind);
         const SpectrumPicture after =
-            PictureIn(Saved(*e, dir / (std::string("drawn") + m.Extension)), m.Kind);
+            PictureIn(Saved(dir / (std::string("drawn") + m.Extension)), m.Kind);
         EXPECT_EQ(after.Header, before.Header);
         const int cell = CellIndex(x, y, RowOf(m.Kind).CellHeight);
         for (int s = 0; s < 2; ++s) {
@@ -113,7 +102,7 @@ TEST_F(MultiGigaEditorTest, NewClearsBothScreensToTheirPensAndUndoes) {
         e->NewDocument(true);
         EXPECT_FALSE(e->IsModified(m.Mode));
         const SpectrumPicture cleared =
-            PictureIn(Saved(*e, dir / (std::string("new") + m.Extension)), m.Kind);
+            PictureIn(Saved(dir / (std::string("new") + m.Extension)), m.Kind);
         EXPECT_EQ(cleared.Header, BlankPicture(m.Kind).Header);
         for (int s = 0; s < 2; ++s) {
             const std::uint8_t pen = s == 0 ? (1 << 3 | 5) : (4 << 3 | 3);
@@ -123,7 +112,7 @@ TEST_F(MultiGigaEditorTest, NewClearsBothScreensToTheirPensAndUndoes) {
                                     [](std::uint8_t b) { return b == 0; }));
         }
         e->Undo();
-        EXPECT_EQ(Saved(*e, dir / (std::string("undone") + m.Extension)), file);
+        EXPECT_EQ(Saved(dir / (std::string("undone") + m.Extension)), file);
     }
 }
 
@@ -164,7 +153,7 @@ TEST_F(MultiGigaEditorTest, ShortLongOrHeaderlessFilesChangeNothing) {
         e->SetEditMode(m.Mode);
         EXPECT_FALSE(e->LoadScreen(dir / "noname"));
         e->SetEditMode(m.Mode);
-        EXPECT_EQ(Saved(*e, dir / (std::string("again") + m.Extension)), good);
+        EXPECT_EQ(Saved(dir / (std::string("again") + m.Extension)), good);
     }
 }
 
@@ -185,12 +174,12 @@ TEST_F(MultiGigaEditorTest, GigaScreenOpensAndSavesImgInItsOwnOrder) {
     test::WriteBytes(dir / "in.img", img);
     ASSERT_TRUE(e->LoadScreen(dir / "in.img"));
     EXPECT_EQ(e->Mode(), EditMode::Giga);
-    EXPECT_EQ(Saved(*e, dir / "out.gsc"), gsc);
-    EXPECT_EQ(Saved(*e, dir / "out.img"), img);
+    EXPECT_EQ(Saved(dir / "out.gsc"), gsc);
+    EXPECT_EQ(Saved(dir / "out.img"), img);
 
     test::WriteBytes(dir / "short.img", test::Bytes(img.begin(), img.end() - 2));
     EXPECT_FALSE(e->LoadScreen(dir / "short.img"));
-    EXPECT_EQ(Saved(*e, dir / "still.gsc"), gsc);
+    EXPECT_EQ(Saved(dir / "still.gsc"), gsc);
 }
 
 // Convert from another mode: into a kind that holds the picture it is unchanged as seen (a
@@ -216,7 +205,7 @@ TEST_F(MultiGigaEditorTest, ConvertFromWidensIntoFinerCellsAndConvertsIntoCoarse
         SCOPED_TRACE(w.File);
         e->SetEditMode(w.Into);
         e->ConvertFrom(w.From);
-        const SpectrumPicture into = PictureIn(Saved(*e, dir / w.File), w.Kind);
+        const SpectrumPicture into = PictureIn(Saved(dir / w.File), w.Kind);
         EXPECT_EQ(SeenColours(into, e->Palette()), seen);
         EXPECT_EQ(into.Header, BlankPicture(w.Kind).Header);
     }
@@ -224,13 +213,13 @@ TEST_F(MultiGigaEditorTest, ConvertFromWidensIntoFinerCellsAndConvertsIntoCoarse
     e->SetEditMode(EditMode::MultiGiga8x1);
     Click(3, 3);  // a pixel at 8x1 cells the GigaScreen picture cannot hold as it is
     e->SetEditMode(EditMode::Giga);
-    const test::Bytes before = Saved(*e, dir / "before.gsc");
+    const test::Bytes before = Saved(dir / "before.gsc");
     const int steps = e->UndoCount();
     e->ConvertFrom(EditMode::MultiGiga8x1);
     EXPECT_EQ(e->UndoCount(), steps + 1);
-    EXPECT_NE(Saved(*e, dir / "converted.gsc"), before);
+    EXPECT_NE(Saved(dir / "converted.gsc"), before);
     e->Undo();
-    EXPECT_EQ(Saved(*e, dir / "back.gsc"), before);
+    EXPECT_EQ(Saved(dir / "back.gsc"), before);
 }
 
 // Import in a MultiGigaScreen mode: "GigaScreen colour" makes the kind's own cells on both
@@ -256,12 +245,12 @@ TEST_F(MultiGigaEditorTest, ImportsConvertAtTheModesCells) {
         e->ApplyKindImport(colour);
         EXPECT_EQ(e->Mode(), m.Mode);
         const SpectrumPicture imported =
-            PictureIn(Saved(*e, dir / (std::string("imported") + m.Extension)), m.Kind);
+            PictureIn(Saved(dir / (std::string("imported") + m.Extension)), m.Kind);
         EXPECT_EQ(imported.Header, PictureIn(file, m.Kind).Header);
         EXPECT_EQ(imported.Attributes, colour.Attributes);
         EXPECT_EQ(imported.Bitmaps, colour.Bitmaps);
         e->Undo();
-        EXPECT_EQ(Saved(*e, dir / (std::string("undone") + m.Extension)), file);
+        EXPECT_EQ(Saved(dir / (std::string("undone") + m.Extension)), file);
     }
 }
 
@@ -272,7 +261,7 @@ TEST_F(MultiGigaEditorTest, AutosavesAreRecoveredAndSpoiledOnesRefused) {
     e->SetEditMode(m.Mode);
     Click(5, 5);
     e->FlushAutosave();
-    const test::Bytes drawn = Saved(*e, dir / "drawn.mg1");
+    const test::Bytes drawn = Saved(dir / "drawn.mg1");
     Start();  // the session before never ended
     const auto& left = e->LeftOverAutosaves();
     const auto found = std::find_if(left.begin(), left.end(),
@@ -285,18 +274,18 @@ TEST_F(MultiGigaEditorTest, AutosavesAreRecoveredAndSpoiledOnesRefused) {
     spoiled[1] = 0;
     test::WriteBytes(crashed, spoiled);
     e->SetEditMode(m.Mode);
-    const test::Bytes fresh = Saved(*e, dir / "fresh.mg1");
+    const test::Bytes fresh = Saved(dir / "fresh.mg1");
     e->TakeChanges();
     EXPECT_FALSE(e->RecoverAutosave());
     const EditorChanges changes = e->TakeChanges();
     ASSERT_EQ(changes.Messages.size(), 1u);
     EXPECT_EQ(changes.Messages[0].rfind(crashed + ": ", 0), 0u) << changes.Messages[0];
     EXPECT_NE(changes.Messages[0].find("header"), std::string::npos) << changes.Messages[0];
-    EXPECT_EQ(Saved(*e, dir / "unchanged.mg1"), fresh);
+    EXPECT_EQ(Saved(dir / "unchanged.mg1"), fresh);
 
     test::WriteBytes(crashed, drawn);
     ASSERT_TRUE(e->RecoverAutosave());
-    EXPECT_EQ(Saved(*e, dir / "recovered.mg1"), drawn);
+    EXPECT_EQ(Saved(dir / "recovered.mg1"), drawn);
 }
 
 }  // namespace

@@ -15,11 +15,6 @@ using UlaPlusEditorTest = test::EditorTest;
 constexpr std::size_t PaletteAt = 6912;  // the palette follows the screen in the file
 constexpr std::size_t AttributesAt = 6144;
 
-test::Bytes Saved(Editor& e, const std::string& path) {
-    EXPECT_TRUE(e.SaveScreen(path));
-    return test::ReadBytes(path);
-}
-
 // Every cell in another table, ink and paper, every palette entry a different colour, the left
 // half of each cell's bytes ink and the right half paper.
 SpectrumPicture TablesPicture() {
@@ -61,7 +56,7 @@ TEST_F(UlaPlusEditorTest, ARandomFileOpensInTheModeAndSavesBackByteForByte) {
     ASSERT_TRUE(e->LoadScreen(dir / "a.scr"));
     EXPECT_EQ(e->Mode(), EditMode::UlaPlus);
     EXPECT_FALSE(e->IsModified(EditMode::UlaPlus));
-    EXPECT_EQ(Saved(*e, dir / "b.scr"), bytes);
+    EXPECT_EQ(Saved(dir / "b.scr"), bytes);
 }
 
 // Both views show every cell's ink and paper in the palette's colours of its table.
@@ -92,14 +87,14 @@ TEST_F(LoadedUlaPlusTest, APlottedPixelTakesThePensTable) {
         const int x = 4 + 8 * table, y = 20;  // a paper pixel of cell (table, 2)
         Click(x, y);
         const int attribute = table << 6 | 5 << 3 | 3;
-        EXPECT_EQ(Saved(*e, dir / "drawn.scr")[AttributesAt + 2 * 32 + table], attribute);
+        EXPECT_EQ(Saved(dir / "drawn.scr")[AttributesAt + 2 * 32 + table], attribute);
         EXPECT_EQ(e->EditView().ColourAt(x, y), UlaPlusColour(picture.UlaPalette[table * 16 + 3]));
         EXPECT_EQ(e->EditView().ColourAt(x + 1, y), UlaPlusColour(picture.UlaPalette[table * 16 + 8 + 5]));
     }
     PenOf(e, PenId::UlaPlus).BrightTransp = 1;
     const std::uint8_t kept = picture.Attributes[0][5 * 32 + 9];
     Click(9 * 8 + 6, 5 * 8);
-    EXPECT_EQ(Saved(*e, dir / "kept.scr")[AttributesAt + 5 * 32 + 9], (kept & 0xC0) | 5 << 3 | 3);
+    EXPECT_EQ(Saved(dir / "kept.scr")[AttributesAt + 5 * 32 + 9], (kept & 0xC0) | 5 << 3 | 3);
 }
 
 // A palette entry changed is one undo step: the file's byte and the pixels that show it change,
@@ -118,14 +113,14 @@ TEST_F(LoadedUlaPlusTest, APaletteEditIsOneUndoStep) {
     EXPECT_TRUE(e->IsModified(EditMode::UlaPlus));
     test::Bytes edited = original;
     edited[PaletteAt + entry] = grb;
-    EXPECT_EQ(Saved(*e, dir / "edited.scr"), edited);
+    EXPECT_EQ(Saved(dir / "edited.scr"), edited);
 
     e->Undo();
     EXPECT_EQ(e->EditView().ColourAt(0, 0), ExpectedColour(picture, a, true));
-    EXPECT_EQ(Saved(*e, dir / "undone.scr"), original);
+    EXPECT_EQ(Saved(dir / "undone.scr"), original);
     e->Redo();
     EXPECT_EQ(e->EditView().ColourAt(0, 0), UlaPlusColour(grb));
-    EXPECT_EQ(Saved(*e, dir / "redone.scr"), edited);
+    EXPECT_EQ(Saved(dir / "redone.scr"), edited);
 
     e->SetUlaPlusEntry(entry, grb);  // the same colour again changes nothing
     EXPECT_EQ(e->UndoCount(), steps + 1);
@@ -137,13 +132,13 @@ TEST_F(LoadedUlaPlusTest, NewEmptiesInThePensTableWithTheStandardPalette) {
     Pen& pen = PenOf(e, PenId::UlaPlus);
     pen.Flash = 1, pen.Bright = 0, pen.Ink = 4, pen.Paper = 1;
     e->NewDocument(true);
-    const ReadResult read = ReadPicture(Saved(*e, dir / "new.scr"), ScreenKind::UlaPlus);
+    const ReadResult read = ReadPicture(Saved(dir / "new.scr"), ScreenKind::UlaPlus);
     ASSERT_TRUE(read.Picture) << read.Error;
     for (const std::uint8_t a : read.Picture->Attributes[0]) ASSERT_EQ(a, 0x80 | 1 << 3 | 4);
     for (const std::uint8_t b : read.Picture->Bitmaps[0]) ASSERT_EQ(b, 0);
     EXPECT_EQ(read.Picture->UlaPalette, StandardUlaPalette(DefaultPalette()));
     e->Undo();
-    EXPECT_EQ(Saved(*e, dir / "undone.scr"), original);
+    EXPECT_EQ(Saved(dir / "undone.scr"), original);
 }
 
 // Saved without its palette, the picture is the plain screen it begins with; the document keeps
@@ -152,7 +147,7 @@ TEST_F(LoadedUlaPlusTest, SavingWithoutThePaletteWritesThePlainScreen) {
     Click(0, 0);
     ASSERT_TRUE(e->SaveWithoutPalette(dir / "plain.scr"));
     const test::Bytes plain = test::ReadBytes(dir / "plain.scr");
-    const test::Bytes whole = Saved(*e, dir / "whole.scr");
+    const test::Bytes whole = Saved(dir / "whole.scr");
     EXPECT_EQ(plain, test::Bytes(whole.begin(), whole.begin() + PaletteAt));
 
     Click(100, 100);
@@ -203,14 +198,14 @@ TEST_F(LoadedUlaPlusTest, ConvertAndImportCarryThePalette) {
     ASSERT_EQ(e->Mode(), EditMode::Normal);
     e->SetEditMode(EditMode::UlaPlus);
     e->ConvertFrom(EditMode::Normal);
-    const ReadResult widened = ReadPicture(Saved(*e, dir / "wide.scr"), ScreenKind::UlaPlus);
+    const ReadResult widened = ReadPicture(Saved(dir / "wide.scr"), ScreenKind::UlaPlus);
     ASSERT_TRUE(widened.Picture);
     const ViewPicture& view = e->EditView();
     const std::vector<TColor> seen = SeenColours(*widened.Picture, e->Palette());
     for (int i = 0; i < ScreenPixels; ++i) ASSERT_EQ(view.Pixels[i], ToViewPixel(seen[i])) << i;
 
     e->Undo();
-    EXPECT_EQ(Saved(*e, dir / "back.scr"), original);
+    EXPECT_EQ(Saved(dir / "back.scr"), original);
     e->SetEditMode(EditMode::Normal);
     const int steps = e->UndoCount();
     e->ConvertFrom(EditMode::UlaPlus);
@@ -222,7 +217,7 @@ TEST_F(LoadedUlaPlusTest, ConvertAndImportCarryThePalette) {
     EXPECT_EQ(e->Mode(), EditMode::UlaPlus);
     EXPECT_EQ(e->UlaPlusPalette(), imported.UlaPalette);
     e->Undo();
-    EXPECT_EQ(Saved(*e, dir / "unimported.scr"), original);
+    EXPECT_EQ(Saved(dir / "unimported.scr"), original);
 }
 
 }  // namespace
